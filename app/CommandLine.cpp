@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace catline {
+namespace {
+
+bool ToDouble(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+bool ToU64(const std::string& text, uint64_t& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: catline [options]\n"
+           "  --headless            run without a window on the fixed 60 fps step\n"
+           "  --seconds S           quit after S seconds of game time\n"
+           "  --save-dir DIR        folder of the save database and the log\n"
+           "  --assets DIR          folder of the game's assets\n"
+           "  --seed N              fix every random draw\n"
+           "  --language CODE       language instead of the system's (en, zh, ja, ...)\n"
+           "  --script FILE         run automation commands from FILE (- for stdin)\n"
+           "  --clock UNIX          start the device clock at this time\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --size WxH            window size (default 540x960)\n"
+           "  --safe-area X,Y,W,H   screen safe area in pixels\n"
+           "  --report FILE         play the economy and write a pacing report\n"
+           "  --help                this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                result.error = "missing value for " + a;
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v)) break;
+            if (!ToDouble(v, s) || s < 0) {
+                result.error = "bad --seconds: " + v;
+                break;
+            }
+            o.seconds = s;
+        } else if (a == "--save-dir") {
+            if (!value(o.saveDir)) break;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) break;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v)) break;
+            if (!ToU64(v, s)) {
+                result.error = "bad --seed: " + v;
+                break;
+            }
+            o.seed = s;
+        } else if (a == "--language") {
+            if (!value(o.language)) break;
+        } else if (a == "--script") {
+            if (!value(o.script)) break;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) break;
+        } else if (a == "--report") {
+            if (!value(o.report)) break;
+        } else if (a == "--clock") {
+            double c = 0;
+            if (!value(v)) break;
+            if (!ToDouble(v, c)) {
+                result.error = "bad --clock: " + v;
+                break;
+            }
+            o.clock = c;
+        } else if (a == "--size") {
+            if (!value(v)) break;
+            size_t x = v.find('x');
+            uint64_t w = 0, h = 0;
+            if (x == std::string::npos || !ToU64(v.substr(0, x), w) || !ToU64(v.substr(x + 1), h) ||
+                w == 0 || h == 0 || w > 8192 || h > 8192) {
+                result.error = "bad --size: " + v;
+                break;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+        } else if (a == "--safe-area") {
+            if (!value(o.safeArea)) break;
+        } else {
+            result.error = "unknown option: " + a;
+            break;
+        }
+    }
+    return result;
+}
+
+std::string DefaultSaveDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::string(xdg) + "/catline";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/catline";
+    }
+    return "catline-save";
+}
+
+}  // namespace catline

@@ -1,0 +1,38 @@
+// CommandLine: the options of the catline program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace catline {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> seconds;  // run this long, then quit
+    std::string saveDir;            // empty: the user's data folder
+    std::string assetsDir;          // empty: the assets next to the build
+    std::optional<uint64_t> seed;
+    std::string language;  // empty: the system language
+    std::string script;    // automation script ("-" for standard input)
+    std::string screenshot;
+    std::string report;
+    std::optional<double> clock;  // device clock start (Unix seconds)
+    int width = 540;
+    int height = 960;
+    std::string safeArea;  // "x,y,w,h"
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+// The default save folder: $XDG_DATA_HOME/catline or ~/.local/share/catline.
+std::string DefaultSaveDir();
+
+}  // namespace catline

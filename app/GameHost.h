@@ -1,0 +1,57 @@
+// GameHost: boots one game (stored preferences, log, scene, Launch) and steps its frames.
+// Used by the program, the automation driver, the tests and the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Scene.h"
+
+namespace catline {
+
+struct GameConfig {
+    std::string saveDir;          // database and log live here; empty: in-memory store, no log file
+    std::string assetsDir;        // empty: the source tree's assets
+    std::optional<uint64_t> seed;
+    std::optional<double> clock;  // fixed device clock start (Unix seconds)
+    std::string language;         // empty: the system language
+};
+
+class GameHost {
+public:
+    static constexpr const char* kDatabaseName = "catline.db";
+    static constexpr const char* kLogName = "catline.log";
+
+    explicit GameHost(GameConfig config);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    // Creates Launch; the start routine runs from here and over the next frames.
+    void Boot();
+    // One frame of `seconds` (default: the fixed 60 fps step). The frame's order, top to bottom.
+    void Step(float seconds = 1.0f / 60.0f);
+    // Steps until `done` holds or `maxFrames` have run; whether it held.
+    bool UpdateUntil(int maxFrames, const std::function<bool()>& done);
+    void RunSeconds(double seconds);
+
+    void LoseFocus();
+    void RegainFocus();
+    // A real quit: the game saves and the stored preferences are flushed.
+    void Quit();
+    bool HasQuit() const { return quit_; }
+
+    engine::Scene& scene() { return scene_; }
+    const GameConfig& config() const { return config_; }
+
+private:
+    GameConfig config_;
+    engine::Scene scene_;
+    bool booted_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace catline

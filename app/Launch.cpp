@@ -1,0 +1,88 @@
+#include "app/Launch.h"
+
+#include <clocale>
+#include <locale>
+
+#include "engine/log/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/time/Time.h"
+#include "framework/core/CoDelegator.h"
+#include "framework/core/GradeMgr.h"
+#include "framework/save/LocalSave.h"
+#include "framework/state/GameStateMgr.h"
+#include "framework/bus/Send.h"
+#include "model/battle/BattleMgr.h"
+
+namespace catline {
+
+std::vector<Launch::InitStep> Launch::InitSteps() {
+    return {
+        {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
+        {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
+        {"InitView", [] { InitView(); }},
+        {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
+    };
+}
+
+void Launch::Awake() {
+    engine::Log::Info("==================== Catline start ====================");
+    engine::Log::Info(kVersionLine);
+    // Numbers are written and parsed with "." everywhere, whatever the device's language.
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+    if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
+    engine::Display::SetKeepAwake(true);
+    engine::Display::SetVsync(true);
+    // There is one scene for the whole run, so Launch's object survives by construction.
+    GameStateMgr::Instance().onMainEntered = [] { BattleMgr::Instance().StartBattle(); };
+}
+
+void Launch::OnEnable() {
+    if (started_) return;
+    started_ = true;
+    CoDelegator::Instance().StartRoutine(InitClient(), "InitClient");
+}
+
+engine::Routine Launch::InitClient() {
+    GameStateMgr::Instance().SwitchState(GameState::Loading);
+    co_await engine::NextFrame{};
+    InitLogic();
+}
+
+void Launch::InitLogic() {
+    for (const InitStep& step : InitSteps()) step.run();
+}
+
+void Launch::InitView() {}
+
+void Launch::Update() {
+    if (BattleMgr::Instance().state == BattleState::Game) {
+        UpdateView();
+    }
+    autosaveClock_ += engine::Time::unscaledDeltaTime();
+    if (autosaveClock_ >= kAutosaveSeconds) {
+        autosaveClock_ = 0.0f;
+        LocalSave::SaveAll();
+    }
+}
+
+void Launch::UpdateView() {}
+
+void Launch::LateUpdate() {}
+
+void Launch::OnApplicationFocus(bool focus) {
+    if (focus) {
+        Send::SendMsg(SendType::FocusOn);
+    } else {
+        SaveData();
+    }
+}
+
+void Launch::OnApplicationQuit() { SaveData(); }
+
+void Launch::SaveData() {
+    Send::SendMsg(SendType::SaveGame);
+    LocalSave::SaveAll();
+}
+
+}  // namespace catline

@@ -1,0 +1,62 @@
+// catline: the game. Opens the window when a display is there; runs headless otherwise.
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+#include "engine/log/Log.h"
+
+namespace {
+
+std::atomic<bool> g_stop{false};
+void OnStopSignal(int) { g_stop = true; }
+
+bool HasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    catline::ParseResult parsed = catline::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "catline: " << parsed.error << "\n" << catline::Usage();
+        return 2;
+    }
+    catline::Options& options = parsed.options;
+    if (options.help) {
+        std::cout << catline::Usage();
+        return 0;
+    }
+    if (!options.headless && !HasDisplay()) {
+        std::cerr << "catline: no display found, running headless\n";
+        options.headless = true;
+    }
+
+    catline::GameConfig config;
+    config.saveDir = options.saveDir.empty() ? catline::DefaultSaveDir() : options.saveDir;
+    config.assetsDir = options.assetsDir;
+    config.seed = options.seed;
+    config.clock = options.clock;
+    config.language = options.language;
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    catline::GameHost host(config);
+    host.Boot();
+    const double limit = options.seconds.value_or(-1.0);
+    const int64_t frames = limit < 0 ? -1 : static_cast<int64_t>(limit * 60.0 + 0.5);
+    for (int64_t i = 0; (frames < 0 || i < frames) && !g_stop && !host.HasQuit(); ++i) {
+        host.Step();
+    }
+    host.Quit();
+    return 0;
+}

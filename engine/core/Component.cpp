@@ -1,0 +1,38 @@
+#include "engine/core/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && owner_ && !owner_->destroyed() && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->scene() || owner_->destroyed() || !awoken_) return;
+    if (!owner_->activeInHierarchy()) return;
+    if (enabled && !enableNotified_) {
+        enableNotified_ = true;
+        OnEnable();
+    } else if (!enabled && enableNotified_) {
+        enableNotified_ = false;
+        OnDisable();
+    }
+}
+
+void Component::Read(const nlohmann::json& fields) {
+    if (auto it = fields.find("enabled"); it != fields.end() && it->is_boolean()) {
+        enabled_ = it->get<bool>();
+    }
+}
+
+void Component::Write(nlohmann::json& fields) const { fields["enabled"] = enabled_; }
+
+}  // namespace engine

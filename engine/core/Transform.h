@@ -1,0 +1,64 @@
+// Transform: local position, rotation and scale of a GameObject, its place in the hierarchy, its
+// world matrix and lookup of descendants by "A/B/C" path. Depends on core.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+// Position in the hierarchy; the owning GameObject keeps the children alive.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(&owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return *owner_; }
+
+    Vec3 localPosition{};
+    Quat localRotation{};
+    Vec3 localScale{1, 1, 1};
+
+    Transform* parent() const { return parent_; }
+    // Moves this object under `parent` (null: to the scene roots), keeping its world position
+    // when asked. Refuses to make an object its own descendant.
+    bool SetParent(Transform* parent, bool worldPositionStays = false);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Descendant by path of child names, "A/B/C"; null when any step is missing.
+    Transform* Find(std::string_view path) const;
+    // Path from the root ("Root/A/B").
+    std::string Path() const;
+
+    Mat4 localToParent() const { return Mat4::TRS(localPosition, localRotation, localScale); }
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+    Vec3 position() const { return localToWorldMatrix().Translation(); }
+    void SetPosition(Vec3 world);
+    Quat rotation() const;
+    void SetRotation(const Quat& world);
+    Vec3 lossyScale() const;
+    Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    Vec3 InverseTransformPoint(Vec3 world) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// Log: plain text lines at information, warning and error level, to stderr and a log file;
+// LogCapture lets tests assert on the lines written while it lives. Depends on nothing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Process-wide sink. Writes "[I] text", "[W] text", "[E] text".
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    // Appends to the given file from now on (creates folders). False when it cannot be opened.
+    static bool OpenFile(const std::filesystem::path& path);
+    static void CloseFile();
+    static void Flush();
+    // Lines below this level are not echoed to stderr (they still reach the file and captures).
+    static void SetStderrLevel(LogLevel level);
+    static void SetStderrEnabled(bool enabled);
+};
+
+// Records every line written while it is alive (nested captures each see all lines).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    // Whether a line of this level contains the fragment.
+    bool Has(LogLevel level, std::string_view fragment) const;
+    // Whether a line of this level equals the text exactly.
+    bool HasExact(LogLevel level, std::string_view text) const;
+    int Count(LogLevel level) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
