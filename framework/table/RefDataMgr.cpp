@@ -1,0 +1,71 @@
+#include "framework/table/RefDataMgr.h"
+
+#include <utility>
+#include <vector>
+
+#include "framework/core/CoDelegator.h"
+#include "framework/table/RefAchievement.h"
+#include "framework/table/RefBoost.h"
+#include "framework/table/RefCEO.h"
+#include "framework/table/RefCEOSkill.h"
+#include "framework/table/RefFloor.h"
+#include "framework/table/RefLanguage.h"
+#include "framework/table/RefMap.h"
+#include "framework/table/RefMission.h"
+#include "framework/table/RefProduct.h"
+#include "framework/table/RefShop.h"
+#include "framework/table/RefSpin.h"
+#include "framework/table/RefTipGift.h"
+#include "framework/table/RefTipGuide.h"
+#include "framework/table/RefUnits.h"
+#include "framework/table/RefUpgrade.h"
+#include "framework/table/RefWorld.h"
+
+namespace catline {
+
+engine::Routine RefDataMgr::Init() {
+    engine::Log::Info("RefDataMgr Init Start!!!");
+    std::vector<engine::Routine> loads;
+    loads.push_back(Co_LoadGeneric(RefFloor::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefProduct::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefUnits::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefWorld::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefMap::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefCEO::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefCEOSkill::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefBoost::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefShop::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefMission::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefSpin::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefUpgrade::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefAchievement::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefTipGift::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefTipGuide::cacheMap));
+    loads.push_back(Co_LoadGeneric(RefLanguage::cacheMap));
+    for (engine::Routine& load : loads) {
+        co_await CoDelegator::Instance().StartRoutine(std::move(load));
+    }
+    engine::Log::Info("RefDataMgr Init End!!!");
+}
+
+void RefDataMgr::ClearAll() {
+    RefFloor::cacheMap.Clear();
+    RefProduct::cacheMap.Clear();
+    RefUnits::cacheMap.Clear();
+    RefWorld::cacheMap.Clear();
+    RefMap::cacheMap.Clear();
+    RefCEO::cacheMap.Clear();
+    RefCEOSkill::cacheMap.Clear();
+    RefBoost::cacheMap.Clear();
+    RefShop::cacheMap.Clear();
+    RefMission::cacheMap.Clear();
+    RefSpin::cacheMap.Clear();
+    RefUpgrade::cacheMap.Clear();
+    RefAchievement::cacheMap.Clear();
+    RefTipGift::cacheMap.Clear();
+    RefTipGuide::cacheMap.Clear();
+    RefLanguage::cacheMap.Clear();
+    pendings = 0;
+}
+
+}  // namespace catline

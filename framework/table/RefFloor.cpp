@@ -1,0 +1,24 @@
+#include "framework/table/RefFloor.h"
+
+namespace catline {
+
+RefTable<int32_t, RefFloor> RefFloor::cacheMap;
+
+const RefFloor* RefFloor::GetRef(int32_t key) {
+    const RefFloor* row = cacheMap.Find(key);
+    if (row == nullptr) LogMissingRef(kClassName, key);
+    return row;
+}
+
+void RefFloor::LoadByLine(const RowView& value, int lineNumber) {
+    RefBase::LoadByLine(value, lineNumber);
+    FloorID = GetInt("FloorID");
+    Factory = GetInt("Factory");
+    GrindRate = GetInt("GrindRate");
+    // Whole seconds only: a fraction reads as 0.
+    UnlockTime = static_cast<float>(GetInt("UnlockTime"));
+    ProductID = GetInt("ProductID");
+    TipModel = GetInt("TipModel");
+}
+
+}  // namespace catline

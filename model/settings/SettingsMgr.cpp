@@ -1,0 +1,76 @@
+#include "model/settings/SettingsMgr.h"
+
+#include <utility>
+
+#include "framework/bus/Send.h"
+#include "framework/lang/LanguageMgr.h"
+#include "framework/save/LocalSave.h"
+
+namespace catline {
+
+SettingsMgr::Outputs& SettingsMgr::OutputSlot() {
+    static Outputs outputs;
+    return outputs;
+}
+
+void SettingsMgr::SetOutputs(Outputs outputs) { OutputSlot() = std::move(outputs); }
+
+void SettingsMgr::Init() {
+    m_openSound = LocalSave::GetBool(SOUND_KEY, true);
+    m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
+    m_openVibrate = LocalSave::GetBool(VIBRATE_KEY, true);
+    ApplyMusic();
+    ApplySound();
+    languageDic = SupportedLanguages();
+    SetCurLang(ChooseStartLanguage());
+    InitMsg();
+}
+
+void SettingsMgr::ApplyMusic() const {
+    if (OutputSlot().setMusicVol) OutputSlot().setMusicVol(musicValue, !m_openMusic);
+}
+
+void SettingsMgr::ApplySound() const {
+    if (OutputSlot().setSoundVol) OutputSlot().setSoundVol(soundValue, !m_openSound);
+}
+
+void SettingsMgr::SetOpenSound(bool value) {
+    m_openSound = value;
+    LocalSave::SetBool(SOUND_KEY, value);
+    ApplySound();
+}
+
+void SettingsMgr::SetOpenMusic(bool value) {
+    m_openMusic = value;
+    LocalSave::SetBool(MUSIC_KEY, value);
+    ApplyMusic();
+    Send::SendMsg(SendType::OpenMusicChange);
+}
+
+void SettingsMgr::SetOpenVibrate(bool value) {
+    m_openVibrate = value;
+    if (value) Vibrate();
+    LocalSave::SetBool(VIBRATE_KEY, value);
+}
+
+void SettingsMgr::SetCurLang(int32_t code) {
+    curLang = code;
+    LanguageMgr::Instance().SetCurLang(code);
+    LocalSave::SetInt(CUR_LANGUAGE_KEY, code);
+}
+
+std::string SettingsMgr::GetLanguageDesc(int32_t lang) const {
+    if (lang == LanguageCode::Chinese) lang = LanguageCode::ChineseSimplified;
+    std::string_view english;
+    for (const LanguageEntry& entry : SupportedLanguages()) {
+        if (entry.code == lang) return std::string(entry.displayName);
+        if (entry.code == LanguageCode::English) english = entry.displayName;
+    }
+    return std::string(english);
+}
+
+void SettingsMgr::Vibrate() const {
+    if (m_openVibrate && OutputSlot().vibrate) OutputSlot().vibrate();
+}
+
+}  // namespace catline

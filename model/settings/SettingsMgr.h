@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/Singleton.h"
+#include "framework/lang/LanguageTable.h"
+
+namespace catline {
+
+// The sound, music and vibration switches and the chosen language: stored and applied.
+class SettingsMgr : public Singleton<SettingsMgr> {
+public:
+    static constexpr std::string_view SOUND_KEY = "OpenSound";
+    static constexpr std::string_view MUSIC_KEY = "OpenMusic";
+    static constexpr std::string_view VIBRATE_KEY = "OpenVibrate";
+
+    // Where the switches take effect. The sound player and the haptics install these; until
+    // then nothing plays. A closed channel plays at volume 0.
+    struct Outputs {
+        std::function<void(float vol, bool close)> setMusicVol;
+        std::function<void(float vol, bool close)> setSoundVol;
+        std::function<void()> vibrate;
+    };
+    static void SetOutputs(Outputs outputs);
+
+    void Init();
+    void InitMsg() {}
+    void Clear() {}
+    void ClearMsg() {}
+
+    bool OpenSound() const { return m_openSound; }
+    void SetOpenSound(bool value);
+    bool OpenMusic() const { return m_openMusic; }
+    // Also sends OpenMusicChange.
+    void SetOpenMusic(bool value);
+    bool OpenVibrate() const { return m_openVibrate; }
+    // Turning it on gives one light haptic as feedback.
+    void SetOpenVibrate(bool value);
+
+    // The language texts are shown in; 10 (English) until set.
+    static int32_t CurLang() { return curLang; }
+    // Hands the number to the localisation (which stores it and sends LangChange), stores it.
+    static void SetCurLang(int32_t code);
+
+    // Display name of an offered language (6 read as 40); English's for any other.
+    std::string GetLanguageDesc(int32_t lang) const;
+    const std::vector<LanguageEntry>& LanguageDic() const { return languageDic; }
+
+    // One light haptic impact when vibration is on.
+    void Vibrate() const;
+    void PlayVibrate() const { Vibrate(); }
+
+    float musicValue = 0.5f;
+    float soundValue = 0.3f;
+
+private:
+    void ApplyMusic() const;
+    void ApplySound() const;
+    static Outputs& OutputSlot();
+
+    bool m_openSound = true;
+    bool m_openMusic = true;
+    bool m_openVibrate = true;
+    static inline int32_t curLang = LanguageCode::English;
+    std::vector<LanguageEntry> languageDic;
+};
+
+}  // namespace catline
