@@ -1,0 +1,21 @@
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<PrefStore>& Installed() {
+    static std::unique_ptr<PrefStore> store;
+    return store;
+}
+
+}  // namespace
+
+void Prefs::Install(std::unique_ptr<PrefStore> store) { Installed() = std::move(store); }
+
+PrefStore& Prefs::Store() {
+    std::unique_ptr<PrefStore>& store = Installed();
+    if (!store) store = PrefStore::InMemory();
+    return *store;
+}
+
+}  // namespace engine

@@ -1,0 +1,347 @@
+#include "engine/prefs/SqlitePrefBackend.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another writer on the same file (a second copy of the game) gets this long before a Save fails.
+constexpr int kBusyTimeoutMs = 100;
+
+constexpr std::array<std::string_view, 5> kColumns = {"key", "type", "int_value", "real_value",
+                                                      "text_value"};
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "int_value INTEGER, real_value REAL, text_value TEXT)";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, type, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5) "
+    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, int_value = excluded.int_value, "
+    "real_value = excluded.real_value, text_value = excluded.text_value";
+
+// A statement used once while opening.
+struct OneShot {
+    sqlite3_stmt* statement = nullptr;
+    ~OneShot() { sqlite3_finalize(statement); }
+};
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+                : std::string();
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += suffix;
+    return result;
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Renames the file and its -wal/-shm companions together, so the set can still be opened later
+// for a rescue. Nothing is ever deleted.
+std::optional<fs::path> MoveAside(const fs::path& path) {
+    if (!Exists(path)) return std::nullopt;
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const std::string stamp = ".corrupt-" + std::to_string(now);
+    fs::path aside = WithSuffix(path, stamp);
+    for (int n = 1; Exists(aside) || Exists(WithSuffix(aside, "-wal")); ++n) {
+        aside = WithSuffix(path, stamp + "-" + std::to_string(n));
+    }
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("Prefs: cannot move " + path.string() + " aside: " + ec.message());
+        return std::nullopt;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        const fs::path from = WithSuffix(path, companion);
+        if (!Exists(from)) continue;
+        fs::rename(from, WithSuffix(aside, companion), ec);
+        if (ec) {
+            // A stale log left beside a fresh database would be replayed into it.
+            Log::Error("Prefs: cannot move " + from.string() + " aside: " + ec.message());
+            return std::nullopt;
+        }
+    }
+    return aside;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+std::unique_ptr<SqlitePrefBackend> SqlitePrefBackend::Open(const fs::path& path, PrefMap& loaded) {
+    std::unique_ptr<SqlitePrefBackend> backend(new SqlitePrefBackend(path));
+    std::error_code ec;
+    // A folder that cannot be made shows up as a failed open below.
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+
+    Attempt attempt = backend->TryOpen(loaded);
+    if (attempt.outcome == Outcome::Damaged) {
+        backend->Close();
+        loaded.clear();
+        if (std::optional<fs::path> aside = MoveAside(path)) {
+            Log::Error("Prefs: " + path.string() + " is damaged (" + attempt.reason +
+                       "); moved it to " + aside->string() + " and started empty");
+            attempt = backend->TryOpen(loaded);
+        }
+    }
+    if (attempt.outcome != Outcome::Ok) {
+        backend->Close();
+        loaded.clear();
+        Log::Error("Prefs: cannot use " + path.string() + " (" + attempt.reason +
+                   "); nothing will be saved this run");
+    }
+    return backend;
+}
+
+SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
+
+void SqlitePrefBackend::Close() {
+    for (sqlite3_stmt** statement :
+         {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::Failed(int code, const std::string& what) const {
+    std::string reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
+    switch (code & 0xff) {
+        // The file may be fine; it just cannot be used right now. Leave it where it is.
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return {Outcome::Unavailable, std::move(reason)};
+        default:
+            return {Outcome::Damaged, std::move(reason)};
+    }
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::TryOpen(PrefMap& loaded) {
+    loaded.clear();
+    int rc =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return Failed(rc, "open");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // Until the file is known to be good, closing must not delete a -wal file beside it.
+    SetPersistentWal(true);
+
+    Attempt attempt = CheckIntegrity();
+    if (attempt.outcome != Outcome::Ok) return attempt;
+    bool exists = false;
+    attempt = CheckShape(exists);
+    if (attempt.outcome != Outcome::Ok) return attempt;
+    if (exists) {
+        attempt = Load(loaded);
+        if (attempt.outcome != Outcome::Ok) return attempt;
+    }
+
+    // WAL keeps a committed Save even when the process is killed right after it; NORMAL sync
+    // skips the fsync per commit (a power cut may lose the last Saves, never consistency).
+    OneShot mode;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode.statement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(mode.statement);
+    if (rc != SQLITE_ROW) return Failed(rc, "journal mode");
+    if (ColumnText(mode.statement, 0) != "wal") {
+        Log::Warning("Prefs: " + path_.string() + " runs in journal mode " +
+                     ColumnText(mode.statement, 0));
+    }
+    rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failed(rc, "synchronous");
+    if (!exists) {
+        rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Failed(rc, "create table");
+    }
+    attempt = Prepare();
+    if (attempt.outcome == Outcome::Ok) SetPersistentWal(false);
+    return attempt;
+}
+
+void SqlitePrefBackend::SetPersistentWal(bool persistent) {
+    int flag = persistent ? 1 : 0;
+    sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::CheckIntegrity() {
+    OneShot check;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check.statement, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(check.statement);
+    if (rc != SQLITE_ROW) return Failed(rc, "integrity check");
+    const std::string verdict = ColumnText(check.statement, 0);
+    if (verdict != "ok") return {Outcome::Damaged, "integrity check: " + verdict};
+    return {Outcome::Ok, {}};
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::CheckShape(bool& exists) {
+    OneShot info;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info.statement, nullptr);
+    if (rc != SQLITE_OK) return Failed(rc, "table info");
+    size_t count = 0;
+    bool shapeOk = true;
+    while ((rc = sqlite3_step(info.statement)) == SQLITE_ROW) {
+        // Columns of table_info: cid, name, type, notnull, dflt_value, pk.
+        const std::string name = ColumnText(info.statement, 1);
+        const bool isKey = sqlite3_column_int(info.statement, 5) != 0;
+        if (count >= kColumns.size() || name != kColumns[count] || isKey != (count == 0)) {
+            shapeOk = false;
+        }
+        ++count;
+    }
+    if (rc != SQLITE_DONE) return Failed(rc, "table info");
+    exists = count > 0;
+    if (exists && (!shapeOk || count != kColumns.size())) {
+        return {Outcome::Damaged, "table prefs has an unexpected shape"};
+    }
+    return {Outcome::Ok, {}};
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::Load(PrefMap& loaded) {
+    OneShot select;
+    int rc =
+        sqlite3_prepare_v2(db_, "SELECT key, type, int_value, real_value, text_value FROM prefs",
+                           -1, &select.statement, nullptr);
+    if (rc != SQLITE_OK) return Failed(rc, "load");
+    sqlite3_stmt* row = select.statement;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+            return {Outcome::Damaged, "a row has no text key"};
+        }
+        std::string key = ColumnText(row, 0);
+        const sqlite3_int64 type =
+            sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : -1;
+        const int intColumn = sqlite3_column_type(row, 2);
+        const int realColumn = sqlite3_column_type(row, 3);
+        if (type == static_cast<int>(PrefType::Int)) {
+            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (intColumn != SQLITE_INTEGER || value < std::numeric_limits<int32_t>::min() ||
+                value > std::numeric_limits<int32_t>::max()) {
+                return {Outcome::Damaged, "row " + Quoted(key) + " holds no 32-bit int"};
+            }
+            loaded.emplace(std::move(key), PrefValue(static_cast<int32_t>(value)));
+        } else if (type == static_cast<int>(PrefType::Float)) {
+            if (realColumn != SQLITE_FLOAT && realColumn != SQLITE_INTEGER &&
+                realColumn != SQLITE_NULL) {
+                return {Outcome::Damaged, "row " + Quoted(key) + " holds no number"};
+            }
+            // SQLite stores a NaN as NULL.
+            const float value = realColumn == SQLITE_NULL
+                                    ? std::numeric_limits<float>::quiet_NaN()
+                                    : static_cast<float>(sqlite3_column_double(row, 3));
+            loaded.emplace(std::move(key), PrefValue(value));
+        } else if (type == static_cast<int>(PrefType::Text)) {
+            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) {
+                return {Outcome::Damaged, "row " + Quoted(key) + " holds no text"};
+            }
+            loaded.emplace(std::move(key), PrefValue(ColumnText(row, 4)));
+        } else {
+            return {Outcome::Damaged, "row " + Quoted(key) + " has an unknown type"};
+        }
+    }
+    if (rc != SQLITE_DONE) return Failed(rc, "load");
+    return {Outcome::Ok, {}};
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::Prepare() {
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
+        {&upsert_, kUpsert},
+        {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+        {&deleteAll_, "DELETE FROM prefs"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        const int rc =
+            sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
+        if (rc != SQLITE_OK) return Failed(rc, "prepare");
+    }
+    return {Outcome::Ok, {}};
+}
+
+bool SqlitePrefBackend::Step(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+int SqlitePrefBackend::BindValue(const PrefValue& value) {
+    const int rc = sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    if (rc != SQLITE_OK) return rc;
+    switch (TypeOfValue(value)) {
+        case PrefType::Int:
+            return sqlite3_bind_int64(upsert_, 3, std::get<int32_t>(value));
+        case PrefType::Float:
+            return sqlite3_bind_double(upsert_, 4, static_cast<double>(std::get<float>(value)));
+        case PrefType::Text: {
+            const std::string& text = std::get<std::string>(value);
+            return sqlite3_bind_text64(upsert_, 5, text.data(), text.size(), SQLITE_STATIC,
+                                       SQLITE_UTF8);
+        }
+    }
+    return SQLITE_MISUSE;
+}
+
+bool SqlitePrefBackend::WriteChange(const PrefChange& change) {
+    sqlite3_stmt* statement = change.value ? upsert_ : delete_;
+    int rc = sqlite3_bind_text64(statement, 1, change.key.data(), change.key.size(), SQLITE_STATIC,
+                                 SQLITE_UTF8);
+    if (rc == SQLITE_OK && change.value) rc = BindValue(*change.value);
+    if (rc != SQLITE_OK) {
+        lastError_ = sqlite3_errstr(rc);
+        sqlite3_clear_bindings(statement);
+        return false;
+    }
+    return Step(statement);
+}
+
+bool SqlitePrefBackend::Write(const PrefBatch& batch) {
+    if (!db_) {
+        Log::Error("Prefs: cannot save " + path_.string() + ": no usable database");
+        return false;
+    }
+    const char* failedAt = nullptr;
+    if (!Step(begin_)) {
+        failedAt = "begin";
+    } else {
+        if (batch.deleteAll && !Step(deleteAll_)) failedAt = "delete all";
+        for (size_t i = 0; !failedAt && i < batch.changes.size(); ++i) {
+            if (!WriteChange(batch.changes[i])) failedAt = "write";
+        }
+        if (!failedAt && !Step(commit_)) failedAt = "commit";
+    }
+    if (!failedAt) return true;
+    const std::string message = lastError_;
+    if (!sqlite3_get_autocommit(db_)) Step(rollback_);
+    Log::Error("Prefs: saving " + path_.string() + " failed at " + failedAt + ": " + message);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "framework/save/LocalSave.h"
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+#include "framework/save/NumberText.h"
+
+namespace catline {
+namespace {
+
+using engine::Prefs;
+
+void LogParseError(const std::string& text, const std::string& why) {
+    engine::Log::Error(text + " Error:" + why);
+}
+
+}  // namespace
+
+int LocalSave::GetInt(std::string_view key, int defaultValue) {
+    return Prefs::GetInt(key, defaultValue);
+}
+void LocalSave::SetInt(std::string_view key, int value) { Prefs::SetInt(key, value); }
+
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    return Prefs::GetFloat(key, defaultValue);
+}
+void LocalSave::SetFloat(std::string_view key, float value) { Prefs::SetFloat(key, value); }
+
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    return Prefs::GetString(key, defaultValue);
+}
+void LocalSave::SetString(std::string_view key, std::string_view value) {
+    Prefs::SetString(key, value);
+}
+
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+    return Prefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void LocalSave::SetBool(std::string_view key, bool value) { Prefs::SetInt(key, value ? 1 : 0); }
+
+bool LocalSave::HasKey(std::string_view key) { return Prefs::HasKey(key); }
+
+int64_t LocalSave::GetLong(std::string_view key, int64_t defaultValue) {
+    const std::string* text = Prefs::Store().FindString(key);
+    if (!text) return defaultValue;
+    int64_t value = 0;
+    std::string why;
+    if (ParseLong(*text, value, &why)) return value;
+    LogParseError(*text, why);
+    return defaultValue;
+}
+
+void LocalSave::SetLong(std::string_view key, int64_t value) {
+    Prefs::SetString(key, FormatLong(value));
+}
+
+double LocalSave::GetDouble(std::string_view key, double defaultValue) {
+    const std::string* text = Prefs::Store().FindString(key);
+    if (!text) return defaultValue;
+    double value = 0.0;
+    std::string why;
+    if (ParseDouble(*text, value, &why)) return value;
+    LogParseError(*text, why);
+    return defaultValue;
+}
+
+void LocalSave::SetDouble(std::string_view key, double value) {
+    if (!std::isfinite(value)) {
+        // Stored, it would read back as 0 and wipe the balance; the last good value stays.
+        engine::Log::Error("LocalSave: refused to store " + FormatDouble0(value) + " under \"" +
+                           std::string(key) + "\"");
+        return;
+    }
+    Prefs::SetString(key, FormatDouble0(value));
+}
+
+bool LocalSave::SaveAll() { return Prefs::Save(); }
+
+void LocalSave::DeleteAll() { Prefs::DeleteAll(); }
+
+}  // namespace catline
