@@ -42,7 +42,6 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::NotifyActiveChanged(bool nowActive) {
-    if (!active_) return;  // this subtree stays inactive either way
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (nowActive && c.enabled_ && c.awoken_ && !c.enableNotified_) {
@@ -56,7 +55,10 @@ void GameObject::NotifyActiveChanged(bool nowActive) {
             }
         }
     }
-    for (size_t i = 0; i < children_.size(); ++i) children_[i]->NotifyActiveChanged(nowActive);
+    for (size_t i = 0; i < children_.size(); ++i) {
+        // A child switched off by its own flag stays inactive either way.
+        if (children_[i]->active_) children_[i]->NotifyActiveChanged(nowActive);
+    }
 }
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {

@@ -75,7 +75,12 @@ private:
 class MsgArgs {
 public:
     MsgArgs() = default;
+    // A view of a braced list at the call site; it lives as long as the call. Never keep a
+    // MsgArgs beyond the call that received it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winit-list-lifetime"
     MsgArgs(std::initializer_list<MsgValue> values) : data_(values.begin()), size_(values.size()) {}
+#pragma GCC diagnostic pop
     MsgArgs(const MsgValue* data, size_t size) : data_(data), size_(size) {}
 
     size_t size() const { return size_; }
