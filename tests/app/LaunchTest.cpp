@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "support/TempDir.h"
+#include "app/Launch.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PrefStore.h"
+#include "framework/bus/Send.h"
+#include "framework/core/GradeMgr.h"
+#include "framework/save/LocalSave.h"
+#include "framework/window/WindowMgr.h"
+#include "model/battle/BattleMgr.h"
+
+namespace catline::test {
+namespace {
+
+struct MessageLog {
+    std::vector<std::string> seen;
+    void OnSave(MsgArgs) { seen.push_back("SaveGame"); }
+    void OnFocus(MsgArgs) { seen.push_back("FocusOn"); }
+    void Listen() {
+        Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Of<&MessageLog::OnSave>(this));
+        Send::RegisterMsg(SendType::FocusOn, BroadcastCallBack::Of<&MessageLog::OnFocus>(this));
+    }
+};
+
+using LaunchTest = GameFixture;
+
+TEST_F(LaunchTest, AFreshStartGoesThroughLoadingToMainAndOpensTheEconomyLast) {
+    engine::LogCapture log;
+    Boot();
+    EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(), (std::vector<std::string>{"LoadingWindow"}));
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+
+    ASSERT_TRUE(host->UpdateUntil(600, [] {
+        return GameStateMgr::Instance().curState == GameState::Main;
+    }));
+    EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Loading);
+    EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(),
+              (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Info, Launch::kVersionLine));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
+    // Managers join this list at their step as they are built.
+    const std::vector<std::string> order{"BattleMgr", "GradeMgr", "InitView", "SwitchState(Main)"};
+    EXPECT_EQ(names, order);
+}
+
+TEST_F(LaunchTest, FocusLossSavesFocusReturnAnnouncesAndQuitSavesOnce) {
+    BootToMain();
+    MessageLog messages;
+    messages.Listen();
+    host->LoseFocus();
+    EXPECT_EQ(messages.seen, (std::vector<std::string>{"SaveGame"}));
+    messages.seen.clear();
+    host->RegainFocus();
+    EXPECT_EQ(messages.seen, (std::vector<std::string>{"FocusOn"}));
+    messages.seen.clear();
+    host->Quit();
+    host->Quit();
+    EXPECT_EQ(messages.seen, (std::vector<std::string>{"SaveGame"}));
+}
+
+TEST_F(LaunchTest, SwitchingToTheCurrentStateLogsAndReopensItsWindows) {
+    BootToMain();
+    engine::LogCapture log;
+    BattleMgr::Instance().state = BattleState::Wait;
+    GameStateMgr::Instance().SwitchState(GameState::Main);
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "The Same State, Please Check Code"));
+    EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(),
+              (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
+
+    GameStateMgr::Instance().SwitchState(static_cast<GameState>(9));
+    EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "Undefined:9"));
+    EXPECT_TRUE(WindowMgr::Instance().OpenWindowNames().empty());
+}
+
+TEST_F(LaunchTest, GradeIsReadOnceAtStartUp) {
+    TempDir dir;
+    {
+        auto store = engine::PrefStore::OpenSqlite(dir.path() / GameHost::kDatabaseName);
+        store->SetInt("Grade", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    GameConfig config;
+    config.saveDir = dir.str();
+    BootToMain(config);
+    EXPECT_EQ(GradeMgr::Instance().m_curGrade, 3);
+    EXPECT_EQ(GradeMgr::Instance().m_maxExp, 400);
+    EXPECT_EQ(GradeMgr::Instance().m_curExp, 0);
+}
+
+TEST_F(LaunchTest, PlayIsFlushedEveryFewSecondsSoAKilledProcessKeepsIt) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        GameConfig config;
+        config.saveDir = dir.str();
+        GameHost game(config);
+        game.Boot();
+        game.RunSeconds(0.5);
+        LocalSave::SetString("Gold", "12345");
+        LocalSave::SetInt("CurLanguage", 7);
+        game.RunSeconds(Launch::kAutosaveSeconds + 0.5);
+        LocalSave::SetInt("AfterFlush", 1);  // never flushed
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    auto store = engine::PrefStore::OpenSqlite(dir.path() / GameHost::kDatabaseName);
+    EXPECT_EQ(store->GetString("Gold"), "12345");
+    EXPECT_EQ(store->GetInt("CurLanguage"), 7);
+    EXPECT_FALSE(store->HasKey("AfterFlush"));
+}
+
+TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {
+    TempDir dir;
+    GameConfig config;
+    config.saveDir = dir.str();
+    BootToMain(config);
+    LocalSave::SetDouble("Diamond", 250);
+    LocalSave::SetBool("OpenMusic", false);
+    host->Quit();
+    host.reset();
+
+    BootToMain(config);
+    EXPECT_EQ(LocalSave::GetDouble("Diamond"), 250);
+    EXPECT_FALSE(LocalSave::GetBool("OpenMusic", true));
+}
+
+}  // namespace
+}  // namespace catline::test
