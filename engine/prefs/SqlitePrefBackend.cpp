@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 5> kColumns = {"key", "type", "int_value"
                                                       "text_value"};
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "int_value INTEGER, real_value REAL, text_value TEXT)";
+    "int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, int_value = excluded.int_value, "
