@@ -55,7 +55,7 @@ std::string LayoutGeneral(const Scientific& s, int scientificFrom) {
     if (s.negative) text.push_back('-');
     int count = s.count;
     while (count > 1 && s.digits[count - 1] == '0') --count;
-    if (s.exponent >= scientificFrom || s.exponent < -5) {
+    if (s.exponent >= scientificFrom || s.exponent < -4) {
         text.push_back(s.digits[0]);
         if (count > 1) {
             text.push_back('.');

@@ -49,7 +49,7 @@ std::string FormatFixed(double value, int decimals);
 std::string FormatNumber(double value, std::string_view pattern);
 
 // The general format: shortest text that reads back to the same value; exponent form
-// ("1E+15") from 10^15 up and below 10^-5.
+// ("1E+15") from 10^15 up and below 10^-4 ("1E-05").
 std::string FormatGeneral(double value);
 std::string FormatGeneral(float value);
 

@@ -24,7 +24,8 @@ protected:
     // 2024-03-10 12:00:00 UTC.
     static constexpr double kNoon = 1710072000.0;
 
-    void SetUp() override {
+    // Resets in the constructor, so members of derived fixtures may hold managers.
+    FreshGame() {
         SingletonRegistry::DestroyAll();
         engine::Prefs::Install(nullptr);
         RefDataMgr::ClearAll();
