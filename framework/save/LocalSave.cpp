@@ -10,8 +10,17 @@ namespace {
 
 using engine::Prefs;
 
-void LogParseError(const std::string& text, const std::string& why) {
-    engine::Log::Error(text + " Error:" + why);
+// The text under `key` read by `parse`; absent, not text or malformed (logged) gives the default.
+template <class T>
+T ReadNumber(std::string_view key, T defaultValue,
+             bool (*parse)(std::string_view, T&, std::string*)) {
+    const std::string* text = Prefs::Store().FindString(key);
+    if (!text) return defaultValue;
+    T value{};
+    std::string why;
+    if (parse(*text, value, &why)) return value;
+    engine::Log::Error(*text + " Error:" + why);
+    return defaultValue;
 }
 
 }  // namespace
@@ -41,13 +50,7 @@ void LocalSave::SetBool(std::string_view key, bool value) { Prefs::SetInt(key, v
 bool LocalSave::HasKey(std::string_view key) { return Prefs::HasKey(key); }
 
 int64_t LocalSave::GetLong(std::string_view key, int64_t defaultValue) {
-    const std::string* text = Prefs::Store().FindString(key);
-    if (!text) return defaultValue;
-    int64_t value = 0;
-    std::string why;
-    if (ParseLong(*text, value, &why)) return value;
-    LogParseError(*text, why);
-    return defaultValue;
+    return ReadNumber(key, defaultValue, ParseLong);
 }
 
 void LocalSave::SetLong(std::string_view key, int64_t value) {
@@ -55,13 +58,7 @@ void LocalSave::SetLong(std::string_view key, int64_t value) {
 }
 
 double LocalSave::GetDouble(std::string_view key, double defaultValue) {
-    const std::string* text = Prefs::Store().FindString(key);
-    if (!text) return defaultValue;
-    double value = 0.0;
-    std::string why;
-    if (ParseDouble(*text, value, &why)) return value;
-    LogParseError(*text, why);
-    return defaultValue;
+    return ReadNumber(key, defaultValue, ParseDouble);
 }
 
 void LocalSave::SetDouble(std::string_view key, double value) {

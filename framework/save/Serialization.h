@@ -2,6 +2,7 @@
 // ({"keys":[...],"values":[...]}).
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -1,9 +1,8 @@
-// Helpers for tests of the stored preferences: a scratch folder and raw SQL on a database file.
+// Helpers for tests of the stored preferences: raw SQL and bytes on a database file.
 #pragma once
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,27 +11,6 @@
 #include <string_view>
 
 namespace prefs_test {
-
-// A fresh folder under the temp dir, removed with its content at the end.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "catline-prefs-XXXXXX");
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Runs SQL on the file with a connection of its own; fails the test on an error.
 inline void ExecSql(const std::filesystem::path& file, const std::string& sql) {

@@ -15,14 +15,15 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefsTestSupport.h"
+#include "support/TempDir.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using catline::test::TempDir;
 using prefs_test::ExecSql;
 using prefs_test::ReadFile;
-using prefs_test::TempDir;
 using prefs_test::WriteFile;
 
 constexpr const char* kGoodTable =
@@ -48,7 +49,7 @@ std::vector<fs::path> AsideFiles(const fs::path& folder, const std::string& pref
 class SqlitePrefStoreTest : public ::testing::Test {
 protected:
     TempDir dir;
-    fs::path db = dir / "save" / "prefs.db";
+    fs::path db = dir.path() / "save" / "prefs.db";
 };
 
 TEST_F(SqlitePrefStoreTest, EveryKindOfValueSurvivesAReopen) {
@@ -170,7 +171,7 @@ TEST_F(SqlitePrefStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir caseDir;
-        const fs::path path = caseDir / "prefs.db";
+        const fs::path path = caseDir.path() / "prefs.db";
         c.make(path);
         if (c.companions) {
             WriteFile(WithSuffix(path, "-wal"), "old wal");
@@ -185,7 +186,7 @@ TEST_F(SqlitePrefStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(store->Size(), 0u);
 
         // Moved, never deleted: the same bytes under the aside name, companions beside it.
-        const std::vector<fs::path> aside = AsideFiles(caseDir.Path(), "prefs.db");
+        const std::vector<fs::path> aside = AsideFiles(caseDir.path(), "prefs.db");
         ASSERT_EQ(aside.size(), c.companions ? 3u : 1u);
         const fs::path moved = aside.front();
         EXPECT_EQ(isFile ? ReadFile(moved) : ReadFile(moved / "inside.txt"),
@@ -234,7 +235,7 @@ TEST_F(SqlitePrefStoreTest, SaveBlockedByAnotherWriterFailsAndKeepsTheKeysDirty)
 
 TEST_F(SqlitePrefStoreTest, NoUsablePathRunsInMemoryAndEverySaveFails) {
     // The folder cannot be made: a file stands where it should be.
-    const fs::path blocker = dir / "blocker";
+    const fs::path blocker = dir.path() / "blocker";
     WriteFile(blocker, "not a folder");
     LogCapture log;
     auto store = PrefStore::OpenSqlite(blocker / "prefs.db");

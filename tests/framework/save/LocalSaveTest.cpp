@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/log/Log.h"
-#include "engine/prefs/PrefsTestSupport.h"
 #include "framework/save/LocalSave.h"
+#include "support/TempDir.h"
 
 namespace catline {
 namespace {
@@ -153,8 +153,8 @@ TEST(SerializationTest, BrokenDictionaryFailsTheReadWithAnErrorLine) {
 }
 
 TEST(LocalSaveDiskTest, DeleteAllThenSaveAllGivesAFirstRunAfterRestart) {
-    prefs_test::TempDir dir;
-    const auto path = dir / "prefs.db";
+    test::TempDir dir;
+    const auto path = dir.path() / "prefs.db";
     Prefs::Install(PrefStore::OpenSqlite(path));
     LocalSave::SetDouble("Gold", 5e20);
     LocalSave::SetBool("BUILD_FLOOR_1_1", true);
