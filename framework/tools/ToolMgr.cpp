@@ -8,6 +8,8 @@
 #include "engine/platform/Display.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/table/RefUnits.h"
 #include "framework/tools/Format.h"
@@ -90,6 +92,53 @@ engine::TweenHandle ToolMgr::Timer(float time, std::function<void()> action) {
         });
 }
 
+engine::TweenHandle ToolMgr::Timer_Text(float start, float target, float time, engine::Text& txt,
+                                        std::function<void()> action) {
+    engine::Weak<engine::Text> label(&txt);
+    return engine::Tweener::Main()
+        .To(start, target, time,
+            [this, label](float value) {
+                if (engine::Text* t = label.get()) t->SetText(GetTimeDesc(value, true));
+            })
+        .SetEase(engine::Ease::Flash)
+        .SetTarget(&txt)
+        .OnComplete([action = std::move(action)] {
+            if (action) action();
+        });
+}
+
+engine::TweenHandle ToolMgr::Timer_Count(double start, double target, float time, engine::Text& txt,
+                                         std::function<void()> action) {
+    // The tween clock runs floats; the double is carried as a blend between the two ends.
+    engine::Weak<engine::Text> label(&txt);
+    return engine::Tweener::Main()
+        .To(0.0f, 1.0f, time,
+            [this, label, start, target](float blend) {
+                const double value = start + (target - start) * static_cast<double>(blend);
+                if (engine::Text* t = label.get()) t->SetText(ACNum(value, false, 3) + "%");
+            })
+        .SetEase(engine::Ease::Flash)
+        .SetTarget(&txt)
+        .OnComplete([action = std::move(action)] {
+            if (action) action();
+        });
+}
+
+engine::TweenHandle ToolMgr::Timer_Image(float start, float target, float time,
+                                         engine::Image& image, std::function<void()> action) {
+    engine::Weak<engine::Image> filled(&image);
+    return engine::Tweener::Main()
+        .To(start, target, time,
+            [filled](float value) {
+                if (engine::Image* i = filled.get()) i->SetFillAmount(value);
+            })
+        .SetEase(engine::Ease::Flash)
+        .SetTarget(&image)
+        .OnComplete([action = std::move(action)] {
+            if (action) action();
+        });
+}
+
 void ToolMgr::DelayCallBack(std::function<void()> callBack, float delayTime) {
     CoDelegator::Instance().StartRoutine(WaitThenCall(std::move(callBack), delayTime));
 }
@@ -167,6 +216,32 @@ void ToolMgr::Seed(uint64_t seed) { Source().seed(seed); }
 std::mt19937_64& ToolMgr::Source() {
     static std::mt19937_64 source{std::random_device{}()};
     return source;
+}
+
+engine::Color ToolMgr::HexToColor(const std::string& hex) const {
+    const auto nibble = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    const size_t digits = hex.size() - 1;
+    bool ok =
+        !hex.empty() && hex[0] == '#' && (digits == 3 || digits == 4 || digits == 6 || digits == 8);
+    for (size_t i = 1; ok && i < hex.size(); ++i) ok = nibble(hex[i]) >= 0;
+    if (!ok) {
+        engine::Log::Error("Hex " + hex + " To Color Failed!");
+        return engine::Color::White();
+    }
+    float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    const bool shortForm = digits == 3 || digits == 4;
+    const size_t count = shortForm ? digits : digits / 2;
+    for (size_t i = 0; i < count; ++i) {
+        const int value = shortForm ? nibble(hex[1 + i]) * 17
+                                    : nibble(hex[1 + 2 * i]) * 16 + nibble(hex[2 + 2 * i]);
+        channels[i] = static_cast<float>(value) / 255.0f;
+    }
+    return engine::Color(channels[0], channels[1], channels[2], channels[3]);
 }
 
 std::vector<engine::GameObject*> ToolMgr::FindAllFirstChild(

@@ -9,11 +9,14 @@
 
 #include "engine/core/Math.h"
 #include "engine/log/Log.h"
+#include "engine/render/Color.h"
 #include "engine/tween/TweenHandle.h"
 #include "framework/core/Singleton.h"
 
 namespace engine {
 class GameObject;
+class Image;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -39,6 +42,15 @@ public:
 
     // Calls `action` once, `time` seconds later on the tween clock.
     engine::TweenHandle Timer(float time, std::function<void()> action);
+    // Tweens from start to target over `time`, writing GetTimeDesc(value) into the label.
+    engine::TweenHandle Timer_Text(float start, float target, float time, engine::Text& txt,
+                                   std::function<void()> action = {});
+    // The same with ACNum(value) + "%".
+    engine::TweenHandle Timer_Count(double start, double target, float time, engine::Text& txt,
+                                    std::function<void()> action = {});
+    // The same, setting the image's fill amount.
+    engine::TweenHandle Timer_Image(float start, float target, float time, engine::Image& image,
+                                    std::function<void()> action = {});
     // Waits `delayTime` seconds of game time on CoDelegator, then calls `callBack`.
     void DelayCallBack(std::function<void()> callBack, float delayTime);
     // The same, one frame later.
@@ -68,6 +80,10 @@ public:
     // The one random source of the game; seed it for repeatable runs.
     static void Seed(uint64_t seed);
     static std::mt19937_64& Source();
+
+    // "#RGB", "#RRGGBB", "#RGBA" or "#RRGGBBAA"; anything else logs
+    // "Hex <hex> To Color Failed!" and gives white.
+    engine::Color HexToColor(const std::string& hex) const;
 
     // The direct children of the object, in order.
     std::vector<engine::GameObject*> FindAllFirstChild(const engine::GameObject& object) const;

@@ -59,13 +59,17 @@ void CurrencyMgr::SetNotAdsTicket(int32_t value) {
 }
 
 void CurrencyMgr::AddCoin(double value) {
-    SetGold(gold_ + value);
+    const double target = gold_ + value;
+    SetGold(target);
+    if (!std::isfinite(target)) return;
     Send::SendMsg(SendType::MissionValueAdd,
                   {MsgValue(MissionType::Earn), MsgValue(value), MsgValue(int32_t{0})});
 }
 
 void CurrencyMgr::MinusCoin(double value) {
-    SetGold(gold_ - value);
+    const double target = gold_ - value;
+    SetGold(target);
+    if (!std::isfinite(target)) return;
     Send::SendMsg(SendType::MissionValueAdd,
                   {MsgValue(MissionType::Spend), MsgValue(std::fabs(value)), MsgValue(int32_t{0})});
 }

@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/tools/ToolMgr.h"
 #include "support/FreshGame.h"
 
@@ -198,6 +200,38 @@ TEST_F(ToolMgrTest, SpringBouncesAndSettlesAtTheOriginScale) {
     EXPECT_NEAR(button.transform().localScale.x, 2.4f, 1e-4f);
     for (int i = 0; i < 5; ++i) Frame(0.05f);
     EXPECT_NEAR(button.transform().localScale.y, 2.0f, 1e-4f);
+}
+
+TEST_F(ToolMgrTest, HexToColorReadsHtmlColours) {
+    LogCapture capture;
+    EXPECT_EQ(tools.HexToColor("#FF9600"), engine::Color(1.0f, 150.0f / 255.0f, 0.0f, 1.0f));
+    EXPECT_EQ(tools.HexToColor("#58c3ff80"),
+              engine::Color(0x58 / 255.0f, 0xC3 / 255.0f, 1.0f, 0x80 / 255.0f));
+    EXPECT_EQ(tools.HexToColor("#F00"), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    for (const char* bad : {"", "#", "FF9600", "#FF960", "#GG0000", "#FF9600FF00"}) {
+        EXPECT_EQ(tools.HexToColor(bad), engine::Color::White()) << bad;
+        EXPECT_TRUE(
+            capture.HasExact(LogLevel::Error, std::string("Hex ") + bad + " To Color Failed!"));
+    }
+}
+
+TEST_F(ToolMgrTest, ValueTimersWriteEveryStepAndEndOnTheTarget) {
+    engine::GameObject& panel = scene_.CreateGameObject("panel");
+    engine::Text& text = panel.AddComponent<engine::Text>();
+    engine::Image& image = panel.CreateChild("bar").AddComponent<engine::Image>();
+    engine::Text& percent = panel.CreateChild("percent").AddComponent<engine::Text>();
+    int done = 0;
+    tools.Timer_Text(10.0f, 0.0f, 1.0f, text, [&] { ++done; });
+    tools.Timer_Image(0.0f, 1.0f, 1.0f, image);
+    tools.Timer_Count(0.0, 2500.0, 1.0f, percent);
+    Frame(0.1f);
+    EXPECT_FALSE(text.text.empty());
+    for (int i = 0; i < 12; ++i) Frame(0.1f);
+    EXPECT_EQ(text.text, "00:00");
+    EXPECT_EQ(image.fillAmount(), 1.0f);
+    EXPECT_EQ(percent.text, "2.50K%");
+    EXPECT_EQ(done, 1);
 }
 
 }  // namespace
