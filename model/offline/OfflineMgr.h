@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/core/Singleton.h"
+
+namespace catline {
+
+// Remembers when the player left, counts the capped absence on return and prices offline
+// income with the boost time still owed.
+class OfflineMgr : public Singleton<OfflineMgr> {
+public:
+    static constexpr std::string_view OFFLINE_DATE_KEY = "OfflineDate";
+    static constexpr std::string_view OFFLINE_WINDOW = "OfflineWindow";
+
+    // Reads the departure stamp (a damaged stamp logs an error and reads as 0).
+    void Init();
+    void InitMsg() {}
+    void Clear() {}
+    void ClearMsg() {}
+
+    int64_t OfflineDate() const { return m_offlineDate; }
+    // Stores at once.
+    void SetOfflineDate(int64_t value);
+
+    // Leaving (true) stamps now; returning (false) counts the absence, stamps now, sends
+    // OfflineTimeGain and, from showWindowTime seconds, opens the offline window. Ignored
+    // before Init.
+    void OnPause(bool pause = true);
+    // Seconds since the stamp, capped by the away-time CEOs; 0 without a stamp or when the
+    // clock went back.
+    int64_t CountOffTime() const;
+    // Income over `time` seconds with the owed boosts applied, each from the start of the
+    // absence.
+    double CountBoostReward(double income, int64_t time) const;
+    // rewardMul x (1 + away-profit CEOs), single precision.
+    float GetOffTimeRewardMul() const;
+
+    bool hasInit = false;
+    int maxOffTime = 300;
+    int showWindowTime = 300;
+    float rewardMul = 0.1f;
+
+private:
+    int64_t m_offlineDate = 0;
+};
+
+}  // namespace catline
