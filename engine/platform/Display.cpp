@@ -12,6 +12,15 @@ ScreenRect Display::SafeArea() {
     return {0, 0, static_cast<float>(s_width), static_cast<float>(s_height)};
 }
 
+void Display::Reset() {
+    s_width = 540;
+    s_height = 960;
+    s_hasSafeArea = false;
+    s_safeArea = {};
+    s_targetFps = 0;
+    s_refreshHz = 60;
+}
+
 void Display::SetSafeArea(ScreenRect area) {
     s_hasSafeArea = true;
     s_safeArea = area;

@@ -1,5 +1,6 @@
-// Display: what the game asks of the screen (keep awake, vsync, size, safe area). The window
-// backend reads these; headless runs keep the values only. Depends on core math.
+// Display: what the game asks of the screen (keep awake, vsync, frame-rate cap, size, safe
+// area, orientation). The window backend reads and sets these; headless runs keep the values
+// only. Depends on core math.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -12,12 +13,21 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+enum class ScreenOrientation { Portrait, Landscape };
+
+// Process-wide screen state.
 class Display {
 public:
     static void SetKeepAwake(bool on) { s_keepAwake = on; }
     static bool KeepAwake() { return s_keepAwake; }
     static void SetVsync(bool on) { s_vsync = on; }
     static bool Vsync() { return s_vsync; }
+
+    // Frames per second the loop aims at when the display does not pace it (0: no cap).
+    static void SetTargetFrameRate(int fps) { s_targetFps = fps < 0 ? 0 : fps; }
+    static int TargetFrameRate() { return s_targetFps; }
+    static void SetRefreshRate(int hz) { s_refreshHz = hz > 0 ? hz : 60; }
+    static int RefreshRate() { return s_refreshHz; }
 
     static int width() { return s_width; }
     static int height() { return s_height; }
@@ -26,10 +36,17 @@ public:
     static ScreenRect SafeArea();
     static void SetSafeArea(ScreenRect area);
     static void ClearSafeArea() { s_hasSafeArea = false; }
+    static ScreenOrientation Orientation() {
+        return s_width > s_height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
+    }
+    // Back to the defaults: 540 x 960, no safe area, no cap (tests).
+    static void Reset();
 
 private:
     static inline bool s_keepAwake = false;
     static inline bool s_vsync = false;
+    static inline int s_targetFps = 0;
+    static inline int s_refreshHz = 60;
     static inline int s_width = 540;
     static inline int s_height = 960;
     static inline bool s_hasSafeArea = false;

@@ -1,0 +1,24 @@
+// SdlAudioDevice: plays the mixer's output on the default SDL audio device. When no device
+// opens the game stays silent and says so once. Depends on audio/AudioMixer and SDL2.
+#pragma once
+
+namespace engine {
+
+class SdlAudioDevice {
+public:
+    SdlAudioDevice() = default;
+    ~SdlAudioDevice();
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    // True when a device plays; false (one information line) when the game stays silent.
+    bool Open();
+    void Close();
+    bool isOpen() const { return device_ != 0; }
+
+private:
+    unsigned int device_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace engine

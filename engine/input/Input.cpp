@@ -1,0 +1,62 @@
+#include "engine/input/Input.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct PointerState {
+    bool down = false;
+    Vec2 position;
+};
+
+std::vector<PointerEvent>& Queue() {
+    static std::vector<PointerEvent> events;
+    return events;
+}
+
+std::map<int, PointerState>& States() {
+    static std::map<int, PointerState> states;
+    return states;
+}
+
+}  // namespace
+
+void Input::Push(PointerEvent event) {
+    PointerState& s = States()[event.pointerId];
+    s.position = event.position;
+    if (event.phase == PointerPhase::Down) s.down = true;
+    if (event.phase == PointerPhase::Up) s.down = false;
+    Queue().push_back(event);
+}
+
+void Input::Tap(Vec2 position, int pointerId) {
+    Push({PointerPhase::Down, pointerId, position});
+    Push({PointerPhase::Up, pointerId, position});
+}
+
+void Input::Wheel(float steps) { s_pinch += steps * kPinchPerStep; }
+
+std::vector<PointerEvent>& Input::Events() { return Queue(); }
+
+bool Input::PointerDown(int pointerId) {
+    auto it = States().find(pointerId);
+    return it != States().end() && it->second.down;
+}
+
+Vec2 Input::PointerPosition(int pointerId) {
+    auto it = States().find(pointerId);
+    return it == States().end() ? Vec2{} : it->second.position;
+}
+
+void Input::EndFrame() {
+    Queue().clear();
+    s_pinch = 0.0f;
+}
+
+void Input::Reset() {
+    EndFrame();
+    States().clear();
+}
+
+}  // namespace engine

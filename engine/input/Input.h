@@ -1,0 +1,45 @@
+// Input: the pointer events of one frame, from the window or from the automation driver. The
+// mouse is one finger (id 0), touches are fingers 1 and up; the wheel gives a pinch.
+// Positions are screen pixels with the origin at the bottom left. Depends on core math.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class PointerPhase : unsigned char { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    int pointerId = 0;
+    Vec2 position;
+    // Set once the interface took the event, so the scene can leave it alone.
+    bool usedByUi = false;
+};
+
+// Collects the events of the current frame; EndFrame drops them.
+class Input {
+public:
+    static void Push(PointerEvent event);
+    // A tap: down and up at the same point.
+    static void Tap(Vec2 position, int pointerId = 0);
+    // Wheel steps (positive: away from the user) become a pinch of kPinchPerStep each.
+    static void Wheel(float steps);
+    static constexpr float kPinchPerStep = 0.1f;
+
+    static std::vector<PointerEvent>& Events();
+    // Pinch of this frame: positive spreads (zoom in), negative closes.
+    static float PinchDelta() { return s_pinch; }
+    static bool PointerDown(int pointerId = 0);
+    static Vec2 PointerPosition(int pointerId = 0);
+
+    static void EndFrame();
+    static void Reset();
+
+private:
+    static inline float s_pinch = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Display.h"
+
+namespace engine {
+namespace {
+
+// SDL counts y downwards from the top; the game counts it upwards from the bottom.
+Vec2 ToScreen(float x, float y) { return {x, static_cast<float>(Display::height()) - y}; }
+
+}  // namespace
+
+SdlWindow::~SdlWindow() { Close(); }
+
+bool SdlWindow::Open(const std::string& title, int width, int height) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Window: no video: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        Log::Error(std::string("Window: could not be opened: ") + SDL_GetError());
+        return false;
+    }
+    if (Display::KeepAwake()) SDL_DisableScreenSaver();
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0) {
+        Display::SetRefreshRate(mode.refresh_rate);
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Display::SetSize(w, h);
+    return true;
+}
+
+void SdlWindow::Close() {
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+WindowEvents SdlWindow::Poll() {
+    WindowEvents out;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                out.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        if (focused_) out.focusLost = true;
+                        focused_ = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                        if (!focused_) out.focusGained = true;
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Display::SetSize(e.window.data1, e.window.data2);
+                        out.resized = true;
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        out.quit = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches also arrive as mouse events; they are taken as fingers below.
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
+                Input::Push(
+                    {e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                     ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK))
+                    break;
+                Input::Push(
+                    {PointerPhase::Move, 0,
+                     ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+                break;
+            case SDL_MOUSEWHEEL:
+                Input::Wheel(static_cast<float>(e.wheel.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                           : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                    : PointerPhase::Move;
+                const int id = 1 + static_cast<int>(e.tfinger.fingerId % 1000);
+                Input::Push({phase, id,
+                             ToScreen(e.tfinger.x * static_cast<float>(Display::width()),
+                                      e.tfinger.y * static_cast<float>(Display::height()))});
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+// DrawList: what the interface asks the renderer to draw in one frame, in order: filled
+// rectangles, sprite pieces and text boxes, each with an optional clip rectangle. Pixel
+// coordinates with the origin at the top left. Depends on render/Color and render/Texture.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A rectangle in pixels (x right, y down).
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+enum class DrawKind : uint8_t { Fill, Sprite, Text };
+
+// Where a text sits inside its box.
+enum class TextAnchor : uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+// One command. `text` points into the component that asked; it stays valid until the list
+// has been drawn.
+struct DrawCmd {
+    DrawKind kind = DrawKind::Fill;
+    PixelRect dst;
+    Color color;
+    bool clipped = false;
+    PixelRect clip;
+    // Sprite: the piece of the texture to stretch over dst.
+    const Texture* texture = nullptr;
+    PixelRect src;
+    // Text.
+    std::string_view text;
+    float fontPixels = 0;
+    TextAnchor anchor = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool bold = false;
+};
+
+// The commands of one frame and the size of the surface they are meant for.
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Color background{0.0f, 0.0f, 0.0f, 1.0f};
+    std::vector<DrawCmd> cmds;
+
+    void Reset(int w, int h) {
+        width = w;
+        height = h;
+        cmds.clear();
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/sdl/SdlFonts.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+struct FontFile {
+    const char* regular;
+    const char* bold;  // null: the regular face made bold by the library
+};
+
+// Latin, Cyrillic and Vietnamese; then Chinese, Japanese and Korean; then Thai.
+constexpr FontFile kChain[] = {
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", nullptr},
+    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
+};
+
+std::u32string Decode(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0xFFFD;
+        size_t n = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
+            cp = ((c & 0x1F) << 6) | (s[i + 1] & 0x3F);
+            n = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
+            cp = ((c & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F);
+            n = 3;
+        } else if ((c >> 3) == 0x1E && i + 3 < s.size()) {
+            cp = ((c & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
+                 (s[i + 3] & 0x3F);
+            n = 4;
+        }
+        out.push_back(cp);
+        i += n;
+    }
+    return out;
+}
+
+std::string Encode(std::u32string_view s) {
+    std::string out;
+    for (char32_t cp : s) {
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// Marks that sit on the previous letter (Thai vowels and tones, general combining marks):
+// never break a line in front of them.
+bool IsCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) ||
+           (c >= 0x0E47 && c <= 0x0E4E);
+}
+
+std::u32string_view TrimRight(std::u32string_view s) {
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+int FontFor(const std::vector<TTF_Font*>& chain, char32_t cp) {
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i] && TTF_GlyphIsProvided32(chain[i], static_cast<Uint32>(cp))) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+// Splits a line into runs of one font each; spaces join the run before them.
+template <class Fn>
+void ForEachRun(const std::vector<TTF_Font*>& chain, std::u32string_view line, Fn fn) {
+    size_t start = 0;
+    int font = -1;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const int f = (IsSpace(line[i]) && font >= 0) ? font : FontFor(chain, line[i]);
+        if (font < 0) font = f;
+        if (f != font) {
+            fn(chain[font], line.substr(start, i - start));
+            start = i;
+            font = f;
+        }
+    }
+    if (start < line.size()) fn(chain[font < 0 ? 0 : font], line.substr(start));
+}
+
+}  // namespace
+
+SdlFonts& SdlFonts::Get() {
+    static SdlFonts fonts;
+    return fonts;
+}
+
+std::vector<std::string> SdlFonts::FoundFonts() {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const FontFile& f : kChain) {
+        if (std::filesystem::exists(f.regular, ec)) found.emplace_back(f.regular);
+    }
+    return found;
+}
+
+bool SdlFonts::Available() {
+    if (!initialised_) {
+        initialised_ = true;
+        if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+            Log::Warning(std::string("Text: the font library did not start: ") + TTF_GetError());
+            return false;
+        }
+        std::error_code ec;
+        for (const FontFile& f : kChain) {
+            if (std::filesystem::exists(f.regular, ec)) {
+                ok_ = true;
+            } else {
+                Log::Warning(std::string("Text: font missing, its scripts fall back: ") +
+                             f.regular);
+            }
+        }
+        if (!ok_) Log::Warning("Text: no font found, labels are not drawn");
+    }
+    return ok_;
+}
+
+const std::vector<TTF_Font*>& SdlFonts::Chain(int pixels, bool bold) {
+    auto key = std::make_pair(pixels, bold);
+    auto it = chains_.find(key);
+    if (it != chains_.end()) return it->second;
+    std::vector<TTF_Font*> chain;
+    std::error_code ec;
+    for (const FontFile& f : kChain) {
+        const char* path = bold && f.bold ? f.bold : f.regular;
+        if (!std::filesystem::exists(path, ec)) path = f.regular;
+        if (!std::filesystem::exists(path, ec)) continue;
+        TTF_Font* font = TTF_OpenFontIndex(path, pixels, 0);
+        if (!font) continue;
+        if (bold && !f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        chain.push_back(font);
+    }
+    return chains_.emplace(key, std::move(chain)).first->second;
+}
+
+int SdlFonts::Width(const std::vector<TTF_Font*>& chain, std::u32string_view text) {
+    int total = 0;
+    ForEachRun(chain, text, [&](TTF_Font* font, std::u32string_view run) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(font, Encode(run).c_str(), &w, &h) == 0) total += w;
+    });
+    return total;
+}
+
+SDL_Surface* SdlFonts::RenderLine(const std::vector<TTF_Font*>& chain, std::u32string_view line) {
+    int ascent = 0, height = 0;
+    for (TTF_Font* f : chain) {
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        height = std::max(height, TTF_FontLineSkip(f));
+    }
+    const int width = std::max(1, Width(chain, line));
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    int x = 0;
+    const SDL_Color white{255, 255, 255, 255};
+    ForEachRun(chain, line, [&](TTF_Font* font, std::u32string_view run) {
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, Encode(run).c_str(), white);
+        if (!s) return;
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, ascent - TTF_FontAscent(font), s->w, s->h};
+        SDL_BlitSurface(s, nullptr, out, &dst);
+        x += s->w;
+        SDL_FreeSurface(s);
+    });
+    return out;
+}
+
+SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool wrap,
+                              float boxWidth, TextAnchor anchor) {
+    if (!Available() || text.empty()) return nullptr;
+    pixels = std::clamp(pixels, 4, 256);
+    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
+    if (chain.empty()) return nullptr;
+    const std::u32string all = Decode(text);
+    const int maxWidth = std::max(1, static_cast<int>(boxWidth));
+    std::vector<std::u32string> lines;
+    std::u32string_view rest(all);
+    while (true) {
+        const size_t nl = rest.find(U'\n');
+        std::u32string_view para = rest.substr(0, nl);
+        if (!wrap || Width(chain, para) <= maxWidth) {
+            lines.emplace_back(para);
+        } else {
+            std::u32string current;
+            auto push = [&] {
+                lines.emplace_back(TrimRight(current));
+                current.clear();
+            };
+            size_t i = 0;
+            while (i < para.size()) {
+                size_t j = i;
+                while (j < para.size() && !IsSpace(para[j])) ++j;
+                while (j < para.size() && IsSpace(para[j])) ++j;
+                std::u32string_view token = para.substr(i, j - i);
+                i = j;
+                if (Width(chain, TrimRight(current + std::u32string(token))) <= maxWidth) {
+                    current += token;
+                    continue;
+                }
+                if (!current.empty()) push();
+                if (Width(chain, TrimRight(token)) <= maxWidth) {
+                    current = token;
+                    continue;
+                }
+                // A word wider than the box: break between characters.
+                for (size_t k = 0; k < token.size(); ++k) {
+                    std::u32string next = current + token[k];
+                    if (!current.empty() && !IsCombining(token[k]) &&
+                        Width(chain, TrimRight(next)) > maxWidth) {
+                        push();
+                        next = std::u32string(1, token[k]);
+                    }
+                    current = std::move(next);
+                }
+            }
+            if (!current.empty()) push();
+        }
+        if (nl == std::u32string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+    std::vector<SDL_Surface*> rendered;
+    int width = 1, height = 0;
+    for (const auto& line : lines) {
+        SDL_Surface* s = RenderLine(chain, line);
+        if (!s) continue;
+        width = std::max(width, s->w);
+        height += s->h;
+        rendered.push_back(s);
+    }
+    if (rendered.empty()) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out) SDL_FillRect(out, nullptr, 0);
+    const int column = static_cast<int>(anchor) % 3;  // 0 left, 1 centre, 2 right
+    int y = 0;
+    for (SDL_Surface* s : rendered) {
+        if (out) {
+            const int x = column == 0 ? 0 : column == 1 ? (width - s->w) / 2 : width - s->w;
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{x, y, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, out, &dst);
+        }
+        y += s->h;
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
+}  // namespace engine

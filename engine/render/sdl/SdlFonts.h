@@ -1,0 +1,44 @@
+// SdlFonts: the font fallback chain (DejaVu Sans, WenQuanYi Micro Hei, Loma) opened with
+// SDL2_ttf per pixel size, and the layout of a text box into one white RGBA surface: lines
+// wrapped at spaces (or between characters where a word does not fit), runs of each line drawn
+// with the first font that has their glyphs. Depends on SDL2_ttf.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlFonts {
+public:
+    // The process's fonts; the first use opens the library.
+    static SdlFonts& Get();
+    // Whether any font of the chain could be opened.
+    bool Available();
+    // A white text surface laid out for a box `boxWidth` pixels wide (wrapping when asked),
+    // lines aligned as the anchor says; null when there is nothing to draw. The caller frees it.
+    SDL_Surface* Render(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth,
+                        TextAnchor anchor);
+    // Fonts of the chain that exist on this machine, as paths.
+    std::vector<std::string> FoundFonts();
+
+private:
+    SdlFonts() = default;
+    const std::vector<TTF_Font*>& Chain(int pixels, bool bold);
+    int Width(const std::vector<TTF_Font*>& chain, std::u32string_view text);
+    SDL_Surface* RenderLine(const std::vector<TTF_Font*>& chain, std::u32string_view line);
+
+    bool initialised_ = false;
+    bool ok_ = false;
+    std::map<std::pair<int, bool>, std::vector<TTF_Font*>> chains_;
+};
+
+}  // namespace engine

@@ -1,0 +1,234 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "engine/log/Log.h"
+#include "engine/render/sdl/SdlFonts.h"
+#include "engine/resources/Assets.h"
+
+namespace engine {
+namespace {
+
+using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+
+struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+};
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+SDL_Rect ToClip(const PixelRect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)),
+              y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen only
+    bool software = false;
+    std::map<std::string, SDL_Texture*> textures;
+    std::set<std::string> missing;
+    std::map<TextKey, TextEntry> texts;
+    long frame = 0;
+
+    ~Impl() {
+        for (auto& [path, t] : textures) {
+            if (t) SDL_DestroyTexture(t);
+        }
+        for (auto& [key, e] : texts) {
+            if (e.texture) SDL_DestroyTexture(e.texture);
+        }
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    SDL_Texture* TextureFor(const Texture& tex) {
+        auto it = textures.find(tex.path);
+        if (it != textures.end()) return it->second;
+        SDL_Texture* texture = nullptr;
+        if (Assets::IsConfined(tex.path)) {
+            const std::string full = (Assets::Root() / tex.path).string();
+            if (SDL_Surface* s = IMG_Load(full.c_str())) {
+                texture = SDL_CreateTextureFromSurface(renderer, s);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else if (missing.insert(tex.path).second) {
+            Log::Warning("Render: texture " + tex.path + " could not be loaded");
+        }
+        textures.emplace(tex.path, texture);
+        return texture;
+    }
+
+    void Clip(const DrawCmd& cmd) {
+        if (cmd.clipped) {
+            const SDL_Rect r = ToClip(cmd.clip);
+            SDL_RenderSetClipRect(renderer, &r);
+        } else {
+            SDL_RenderSetClipRect(renderer, nullptr);
+        }
+    }
+
+    void DrawText(const DrawCmd& cmd) {
+        const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
+        if (pixels <= 0) return;
+        TextKey key{std::string(cmd.text),
+                    pixels,
+                    cmd.bold,
+                    cmd.wrap,
+                    cmd.wrap ? static_cast<int>(cmd.dst.w) : 0,
+                    static_cast<int>(cmd.anchor) % 3};
+        auto it = texts.find(key);
+        if (it == texts.end()) {
+            TextEntry entry;
+            if (SDL_Surface* s = SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
+                                                        cmd.dst.w, cmd.anchor)) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+                entry.w = s->w;
+                entry.h = s->h;
+                SDL_FreeSurface(s);
+                if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            }
+            it = texts.emplace(std::move(key), entry).first;
+        }
+        TextEntry& e = it->second;
+        e.lastUsed = frame;
+        if (!e.texture) return;
+        const int column = static_cast<int>(cmd.anchor) % 3;
+        const int row = static_cast<int>(cmd.anchor) / 3;
+        const float x = column == 0   ? cmd.dst.x
+                        : column == 1 ? cmd.dst.x + (cmd.dst.w - e.w) * 0.5f
+                                      : cmd.dst.x + cmd.dst.w - e.w;
+        const float y = row == 0   ? cmd.dst.y
+                        : row == 1 ? cmd.dst.y + (cmd.dst.h - e.h) * 0.5f
+                                   : cmd.dst.y + cmd.dst.h - e.h;
+        const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
+                            static_cast<float>(e.h)};
+        SDL_SetTextureColorMod(e.texture, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
+                               ColorByte(cmd.color.b));
+        SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
+        SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+    }
+
+    void Draw(const DrawList& list) {
+        ++frame;
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, ColorByte(list.background.r), ColorByte(list.background.g),
+                               ColorByte(list.background.b), 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (const DrawCmd& cmd : list.cmds) {
+            Clip(cmd);
+            switch (cmd.kind) {
+                case DrawKind::Fill: {
+                    SDL_SetRenderDrawColor(renderer, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
+                                           ColorByte(cmd.color.b), ColorByte(cmd.color.a));
+                    const SDL_FRect r = ToSdl(cmd.dst);
+                    SDL_RenderFillRectF(renderer, &r);
+                    break;
+                }
+                case DrawKind::Sprite: {
+                    SDL_Texture* t = cmd.texture ? TextureFor(*cmd.texture) : nullptr;
+                    if (!t) break;
+                    SDL_SetTextureColorMod(t, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
+                                           ColorByte(cmd.color.b));
+                    SDL_SetTextureAlphaMod(t, ColorByte(cmd.color.a));
+                    const SDL_Rect src{static_cast<int>(cmd.src.x), static_cast<int>(cmd.src.y),
+                                       std::max(1, static_cast<int>(cmd.src.w)),
+                                       std::max(1, static_cast<int>(cmd.src.h))};
+                    const SDL_FRect dst = ToSdl(cmd.dst);
+                    SDL_RenderCopyF(renderer, t, &src, &dst);
+                    break;
+                }
+                case DrawKind::Text:
+                    DrawText(cmd);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_RenderPresent(renderer);
+        // Forget text surfaces that were not drawn for a while (counters change every second).
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (frame - it->second.lastUsed > kTextCacheFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    impl->renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        Log::Error(std::string("Render: no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
+        impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                   SDL_PIXELFORMAT_RGBA32);
+    if (!impl->surface) return nullptr;
+    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) return nullptr;
+    impl->software = true;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+void SdlRenderer::Draw(const DrawList& list) { impl_->Draw(list); }
+
+const char* SdlRenderer::Name() const { return impl_->software ? "software" : "accelerated"; }
+
+bool SdlRenderer::ReadPixels(RgbaImage& image) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(impl_->renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    image.width = w;
+    image.height = h;
+    image.pixels.assign(static_cast<size_t>(w) * h * 4, 0);
+    return SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                image.pixels.data(), w * 4) == 0;
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    RgbaImage image;
+    return ReadPixels(image) && SavePng(path, image);
+}
+
+bool RenderToPng(const DrawList& list, const std::string& path) {
+    auto renderer = SdlRenderer::Offscreen(list.width, list.height);
+    if (!renderer) return false;
+    renderer->Draw(list);
+    return renderer->SaveScreenshot(path);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// SdlRenderer: draws the frame's draw list with SDL's renderer, into a window or into an
+// offscreen surface with the software renderer (screenshots and reference images always come
+// from the latter). Textures and text surfaces are cached per renderer.
+// Depends on render/Renderer and SDL2, SDL2_image, SDL2_ttf.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/sdl/PngFile.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class SdlRenderer final : public Renderer {
+public:
+    // A renderer for the window (accelerated when the system has one, else software).
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // A software renderer drawing into its own RGBA surface of this size.
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    ~SdlRenderer() override;
+
+    void Draw(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& path) override;
+    const char* Name() const override;
+    // The last frame's pixels (read back from the output).
+    bool ReadPixels(RgbaImage& image);
+    // Drops cached text surfaces unused for this many frames.
+    static constexpr int kTextCacheFrames = 120;
+
+    struct Impl;
+
+private:
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// Draws one list offscreen with the software renderer and writes it as PNG.
+bool RenderToPng(const DrawList& list, const std::string& path);
+
+}  // namespace engine

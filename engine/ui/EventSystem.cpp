@@ -1,0 +1,119 @@
+#include "engine/ui/EventSystem.h"
+
+#include <map>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+struct Press {
+    Weak<Component> press;  // receives down, up and click
+    Weak<Component> drag;   // receives the drag once it starts
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+    bool dragging = false;
+    bool eligibleForClick = true;
+};
+
+std::map<int, Press>& Presses() {
+    static std::map<int, Press> presses;
+    return presses;
+}
+
+PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+
+// The first component from `object` upwards that handles presses (or drags).
+Component* FindHandler(GameObject* object, bool drag) {
+    for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            PointerHandler* h = AsHandler(c.get());
+            if (!h || !c->isActiveAndEnabled()) continue;
+            if (drag ? h->HandlesDrag() : h->HandlesPress()) return c.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
+    std::vector<Canvas*> canvases = Canvas::Sorted();
+    std::vector<RaycastResult> results;
+    PointerEventData data;
+    data.position = screenPosition;
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        auto* raycaster = canvas->gameObject().GetComponent<BaseRaycaster>();
+        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        results.clear();
+        raycaster->Raycast(data, results);
+        if (!results.empty() && results.front().graphic) {
+            hit = results.front();
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventSystem::Process() {
+    for (PointerEvent& event : Input::Events()) {
+        Press& state = Presses()[event.pointerId];
+        PointerEventData data;
+        data.pointerId = event.pointerId;
+        data.position = event.position;
+        data.pressPosition = state.pressPosition;
+        data.delta = event.position - state.lastPosition;
+        RaycastResult hit;
+        const bool hitSomething = RaycastAll(event.position, hit);
+        GameObject* hitObject = hitSomething ? &hit.graphic->gameObject() : nullptr;
+        switch (event.phase) {
+            case PointerPhase::Down: {
+                state = Press{};
+                state.pressPosition = state.lastPosition = event.position;
+                data.pressPosition = event.position;
+                data.delta = {};
+                state.press = FindHandler(hitObject, false);
+                state.drag = FindHandler(hitObject, true);
+                if (Component* c = state.press.get()) AsHandler(c)->OnPointerDown(data);
+                event.usedByUi = hitSomething;
+                break;
+            }
+            case PointerPhase::Move: {
+                state.lastPosition = event.position;
+                if (!state.dragging && state.drag.get() &&
+                    (event.position - state.pressPosition).Length() >= kDragThreshold) {
+                    state.dragging = true;
+                    state.eligibleForClick = false;
+                    AsHandler(state.drag.get())->OnBeginDrag(data);
+                }
+                if (state.dragging) {
+                    if (Component* c = state.drag.get()) AsHandler(c)->OnDrag(data);
+                }
+                event.usedByUi = state.press.get() || state.drag.get() || hitSomething;
+                break;
+            }
+            case PointerPhase::Up: {
+                state.lastPosition = event.position;
+                Component* press = state.press.get();
+                if (press) AsHandler(press)->OnPointerUp(data);
+                // A tap: released over the same control it pressed, without a drag between.
+                if (press && state.eligibleForClick && FindHandler(hitObject, false) == press) {
+                    if (Component* c = state.press.get()) AsHandler(c)->OnPointerClick(data);
+                }
+                if (state.dragging) {
+                    if (Component* c = state.drag.get()) AsHandler(c)->OnEndDrag(data);
+                }
+                event.usedByUi = press || state.dragging || hitSomething;
+                Presses().erase(event.pointerId);
+                break;
+            }
+        }
+    }
+}
+
+void EventSystem::Reset() { Presses().clear(); }
+
+}  // namespace engine

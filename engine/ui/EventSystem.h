@@ -1,0 +1,24 @@
+// EventSystem: turns the frame's pointer events into presses, clicks and drags of interface
+// components. Each event is hit-tested canvas by canvas from the top-most down; the first hit
+// wins, so a press reaches one control only. Depends on input, ui/Canvas, ui/PointerHandler.
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class EventSystem {
+public:
+    // Pixels a pointer must move while down before it drags instead of tapping.
+    static constexpr float kDragThreshold = 10.0f;
+
+    // Handles and marks every event of Input::Events() (the canvases must be laid out).
+    static void Process();
+    // The top-most graphic under a screen point, across all canvases.
+    static bool RaycastAll(Vec2 screenPosition, RaycastResult& hit);
+    // Forgets presses and drags in progress.
+    static void Reset();
+};
+
+}  // namespace engine

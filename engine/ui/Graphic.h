@@ -1,0 +1,69 @@
+// Graphic: the base of everything an interface canvas draws (images, texts); carries the
+// colour, whether pointer presses may hit it, and what the canvas's layout pass found for it.
+// Depends on core, render/DrawList and ui/UiRect.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/UiRect.h"
+
+namespace engine {
+
+class Canvas;
+
+// How canvas units become pixels for one canvas this frame.
+struct CanvasPixels {
+    float scale = 1.0f;      // pixels per canvas unit
+    float screenHeight = 0;  // pixels
+    PixelRect ToPixels(const UiRect& r) const {
+        return {r.xMin * scale, screenHeight - r.yMax * scale, r.width() * scale,
+                r.height() * scale};
+    }
+};
+
+// A drawn element of a canvas.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    // Multiplied into the colour while drawing (a button's pressed tint); not authored.
+    Color tint = Color::White();
+
+    Graphic() = default;
+    // A copy belongs to no canvas until the next layout pass.
+    Graphic(const Graphic& other)
+        : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+
+    // Layout results: draw order in its canvas (-1 when not drawn this frame), rectangle in
+    // canvas units, the clip of masks above it, the opacity of canvas groups above it.
+    int depth() const { return depth_; }
+    const UiRect& worldRect() const { return world_; }
+    bool clipped() const { return clipped_; }
+    const UiRect& clip() const { return clip_; }
+    float inheritedAlpha() const { return alpha_; }
+    bool blocksRaycasts() const { return blocks_; }
+    Canvas* canvas() const { return canvas_; }
+
+    // The point (canvas units) hits this graphic's own shape; by default inside any clip.
+    virtual bool IsRaycastLocationValid(Vec2 canvasPoint) const;
+    virtual void Emit(DrawList& list, const CanvasPixels& px) const = 0;
+
+    void Read(const nlohmann::json& fields) override;
+    void Write(nlohmann::json& fields) const override;
+
+protected:
+    Color DrawColor() const;
+    void SetClip(DrawCmd& cmd, const CanvasPixels& px) const;
+
+private:
+    friend class Canvas;
+    int depth_ = -1;
+    UiRect world_;
+    bool clipped_ = false;
+    UiRect clip_;
+    float alpha_ = 1.0f;
+    bool blocks_ = true;
+    Canvas* canvas_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// ScrollRect: a scroll view. Dragging moves its content inside the viewport; on release the
+// content keeps moving and slows down (inertia), and it never leaves the viewport's bounds.
+// Depends on core, time, ui/RectTransform and ui/PointerHandler.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class ScrollRect : public Behaviour, public PointerHandler {
+    ENGINE_COMPONENT(ScrollRect)
+public:
+    // Child paths from this object (looked up on use, so clones find their own).
+    std::string viewportPath = "Viewport";
+    std::string contentPath = "Viewport/Content";
+    bool horizontal = false;
+    bool vertical = true;
+    bool inertia = true;
+    // Share of the speed kept after one second of free movement.
+    float decelerationRate = 0.135f;
+
+    RectTransform* content() const;
+    RectTransform* viewport() const;
+    // Canvas units per second.
+    Vec2 velocity() const { return velocity_; }
+    void StopMovement() { velocity_ = {}; }
+    bool dragging() const { return dragging_; }
+    // Moves the content by this many canvas units (kept inside the bounds); what it moved.
+    Vec2 MoveContent(Vec2 delta);
+    // How far the content is scrolled from its start (top or left), in canvas units.
+    Vec2 ScrollOffset() const;
+
+    bool HandlesDrag() const override { return true; }
+    void OnBeginDrag(const PointerEventData&) override;
+    void OnDrag(const PointerEventData& event) override;
+    void OnEndDrag(const PointerEventData&) override;
+    void LateUpdate() override;
+
+    void Read(const nlohmann::json& fields) override;
+    void Write(nlohmann::json& fields) const override;
+
+private:
+    // Correction that puts the content back inside the bounds after moving it by `delta`.
+    Vec2 Overshoot(Vec2 delta) const;
+
+    Vec2 velocity_{};
+    bool dragging_ = false;
+    double lastDragTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/platform/Display.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RecycleList.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void UiSystem::RebuildAll() {
+    for (Canvas* canvas : Canvas::Sorted()) canvas->Rebuild();
+}
+
+void UiSystem::ProcessInput() {
+    RebuildAll();
+    EventSystem::Process();
+}
+
+void UiSystem::BuildDrawList(DrawList& list) {
+    list.Reset(Display::width(), Display::height());
+    for (Canvas* canvas : Canvas::Sorted()) {
+        canvas->Rebuild();
+        canvas->Emit(list);
+    }
+}
+
+void UiSystem::RegisterComponents() {
+    ComponentRegistry::Register<RectTransform>();
+    ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<CanvasScaler>();
+    ComponentRegistry::Register<CanvasGroup>();
+    ComponentRegistry::Register<RectMask>();
+    ComponentRegistry::Register<Image>();
+    ComponentRegistry::Register<Text>();
+    ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<ScrollRect>();
+    ComponentRegistry::Register<RecycleList>();
+    ComponentRegistry::Register<AudioSource>();
+}
+
+}  // namespace engine
