@@ -28,10 +28,15 @@ engine::Routine NextFrameThenCall(std::function<void()> callBack) {
     if (callBack) callBack();
 }
 
-std::string TwoDigits(int value) {
-    std::string text = std::to_string(value);
-    return value <= 9 ? "0" + text : text;
+// The decimal number with a "0" in front when `pad` holds.
+std::string ZeroPadded(int value, bool pad) {
+    std::string text;
+    if (pad) text.push_back('0');
+    text += std::to_string(value);
+    return text;
 }
+
+std::string TwoDigits(int value) { return ZeroPadded(value, value <= 9); }
 
 }  // namespace
 
@@ -52,10 +57,25 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
         num /= 1000.0;
         ++units;
     } while (num >= threshold);
-    const double mantissa = std::floor(num * 100.0) / 100.0;
-    std::string text = FormatFixed(mantissa, 2);
-    const size_t zeros = text.find(".00");
-    if (zeros != std::string::npos) text.erase(zeros, 3);
+    // m = floor(num x 100) / 100 shown with "#0.00". While the hundredths k = floor(num x 100)
+    // have at most 15 digits, m's fifteen-digit text is exactly k with a point before its last
+    // two digits, so the digits of k are the text; larger mantissas take the general route.
+    const double hundredths = std::floor(num * 100.0);
+    std::string text;
+    if (hundredths < 1e15) {
+        const auto k = static_cast<int64_t>(hundredths);
+        text = std::to_string(k / 100);
+        const int64_t cents = k % 100;
+        if (cents != 0) {
+            text.push_back('.');
+            text.push_back(static_cast<char>('0' + cents / 10));
+            text.push_back(static_cast<char>('0' + cents % 10));
+        }
+    } else {
+        text = FormatFixed(hundredths / 100.0, 2);
+        const size_t zeros = text.find(".00");
+        if (zeros != std::string::npos) text.erase(zeros, 3);
+    }
     return text + GetUnit(units);
 }
 
@@ -74,11 +94,7 @@ std::string ToolMgr::GetTimeDesc(float _second, bool containZero) const {
     const int s = static_cast<int>(clamped);
     const int minutes = s / 60;
     const int seconds = s % 60;
-    const std::string minuteText =
-        s < 600 ? "0" + std::to_string(minutes) : std::to_string(minutes);
-    const std::string secondText =
-        seconds <= 9 ? "0" + std::to_string(seconds) : std::to_string(seconds);
-    return FormatComposite("{0}:{1}", {minuteText, secondText});
+    return FormatComposite("{0}:{1}", {ZeroPadded(minutes, s < 600), TwoDigits(seconds)});
 }
 
 std::string ToolMgr::CountChange(int count) const { return TwoDigits(count); }

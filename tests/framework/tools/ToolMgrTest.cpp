@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/tools/Format.h"
 #include "framework/tools/ToolMgr.h"
 #include "support/FreshGame.h"
 
@@ -53,6 +56,25 @@ TEST_F(ToolMgrTest, ACNumRoundsSmallNumbersAndTruncatesMantissas) {
     for (const Case& c : cases) {
         EXPECT_EQ(tools.ACNum(c.num, c.getFloat, c.unitCount), c.expected)
             << c.num << " unitCount " << c.unitCount;
+    }
+}
+
+TEST_F(ToolMgrTest, ACNumMantissaMatchesTheFixedFormatOfTheTruncatedValue) {
+    ToolMgr::Seed(3);
+    for (int i = 0; i < 20000; ++i) {
+        const double num = std::pow(10.0, ToolMgr::GetRandomFloatInRange(3.0f, 14.0f)) +
+                           tools.Range(0, 1000) / 100.0;
+        double m = num;
+        int units = 0;
+        do {
+            m /= 1000.0;
+            ++units;
+        } while (m >= 1000.0);
+        std::string expected = FormatFixed(std::floor(m * 100.0) / 100.0, 2);
+        if (const size_t zeros = expected.find(".00"); zeros != std::string::npos) {
+            expected.erase(zeros, 3);
+        }
+        ASSERT_EQ(tools.ACNum(num), expected + tools.GetUnit(units)) << num;
     }
 }
 
