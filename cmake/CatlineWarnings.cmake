@@ -2,6 +2,10 @@
 function(catline_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
+  # GCC 12 reports string concatenations as overlapping copies at -O3 (a false positive).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(CATLINE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
