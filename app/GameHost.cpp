@@ -11,6 +11,7 @@
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
+#include "services/analytics/PublisherAnalytics.h"
 
 namespace catline {
 
@@ -23,6 +24,8 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
+    // The analytics channels write beside the save, and nowhere for an in-memory game.
+    PublisherAnalytics::SetFolder(config_.saveDir);
     if (config_.saveDir.empty()) {
         engine::Prefs::Install(engine::PrefStore::InMemory());
     } else {

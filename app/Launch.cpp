@@ -12,11 +12,13 @@
 #include "framework/state/GameStateMgr.h"
 #include "framework/bus/Send.h"
 #include "model/battle/BattleMgr.h"
+#include "services/ads/MyAdManager.h"
 
 namespace catline {
 
 std::vector<Launch::InitStep> Launch::InitSteps() {
     return {
+        {"MyAdManager", [] { MyAdManager::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},

@@ -1,0 +1,20 @@
+#include "services/publisher/PublisherBundle.h"
+
+#include <memory>
+
+#include "services/ads/AdManager.h"
+#include "services/ads/LocalAdsHandler.h"
+#include "services/publisher/PublisherSettings.h"
+
+namespace catline {
+
+void PublisherBundle::Start() {
+    AdManager& ads = AdManager::Instance();
+    if (ads.IsInitialised()) return;
+    const PublisherSettings settings = PublisherSettings::Load();
+    auto handler = std::make_shared<LocalAdsHandler>(settings.sponsorReadySeconds);
+    ads.Configure(settings, handler);
+    ads.Init();
+}
+
+}  // namespace catline
