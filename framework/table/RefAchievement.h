@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // An achievement: its product, condition and profit.
-class RefAchievement : public RefBase {
+class RefAchievement : public RefRow<RefAchievement> {
 public:
     static constexpr std::string_view kClassName = "RefAchievement";
-    static RefTable<int32_t, RefAchievement> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefAchievement* GetRef(int32_t key);
 
     int32_t Index = 0;
     int32_t WorldID = 0;
@@ -29,7 +25,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefBoost> RefBoost::cacheMap;
-
-const RefBoost* RefBoost::GetRef(int32_t key) {
-    const RefBoost* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefBoost::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     Index = GetInt("Index");

@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A timed income boost kind.
-class RefBoost : public RefBase {
+class RefBoost : public RefRow<RefBoost> {
 public:
     static constexpr std::string_view kClassName = "RefBoost";
-    static RefTable<int32_t, RefBoost> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefBoost* GetRef(int32_t key);
 
     int32_t Index = 0;
     ::catline::BoostType BoostType = ::catline::BoostType{};
@@ -26,7 +22,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefCEO> RefCEO::cacheMap;
-
-const RefCEO* RefCEO::GetRef(int32_t key) {
-    const RefCEO* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefCEO::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     Index = GetInt("Index");

@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A CEO that can be hired: cost, skills and looks.
-class RefCEO : public RefBase {
+class RefCEO : public RefRow<RefCEO> {
 public:
     static constexpr std::string_view kClassName = "RefCEO";
-    static RefTable<int32_t, RefCEO> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefCEO* GetRef(int32_t key);
 
     int32_t Index = 0;
     std::string Name;
@@ -30,7 +26,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefFloor> RefFloor::cacheMap;
-
-const RefFloor* RefFloor::GetRef(int32_t key) {
-    const RefFloor* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefFloor::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     FloorID = GetInt("FloorID");

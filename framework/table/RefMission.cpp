@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefMission> RefMission::cacheMap;
-
-const RefMission* RefMission::GetRef(int32_t key) {
-    const RefMission* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefMission::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     MissionId = GetInt("MissionId");

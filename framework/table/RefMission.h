@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A mission: what is counted, its target and reward.
-class RefMission : public RefBase {
+class RefMission : public RefRow<RefMission> {
 public:
     static constexpr std::string_view kClassName = "RefMission";
-    static RefTable<int32_t, RefMission> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefMission* GetRef(int32_t key);
 
     int32_t MissionId = 0;
     ::catline::MissionType MissionType = ::catline::MissionType{};
@@ -29,7 +25,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "MissionId"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A shop item and how it is unlocked.
-class RefShop : public RefBase {
+class RefShop : public RefRow<RefShop> {
 public:
     static constexpr std::string_view kClassName = "RefShop";
-    static RefTable<int32_t, RefShop> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefShop* GetRef(int32_t key);
 
     int32_t ItemId = 0;
     ::catline::UnLockType UnLockType = ::catline::UnLockType{};
@@ -27,7 +23,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "ItemId"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

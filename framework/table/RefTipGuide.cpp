@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefTipGuide> RefTipGuide::cacheMap;
-
-const RefTipGuide* RefTipGuide::GetRef(int32_t key) {
-    const RefTipGuide* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefTipGuide::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     Index = GetInt("Index");

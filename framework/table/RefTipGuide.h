@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A guide tip: what it points at and when it shows.
-class RefTipGuide : public RefBase {
+class RefTipGuide : public RefRow<RefTipGuide> {
 public:
     static constexpr std::string_view kClassName = "RefTipGuide";
-    static RefTable<int32_t, RefTipGuide> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefTipGuide* GetRef(int32_t key);
 
     int32_t Index = 0;
     ::catline::TipGuideType TipGuideType = ::catline::TipGuideType{};
@@ -27,7 +23,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

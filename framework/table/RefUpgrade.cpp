@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefUpgrade> RefUpgrade::cacheMap;
-
-const RefUpgrade* RefUpgrade::GetRef(int32_t key) {
-    const RefUpgrade* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefUpgrade::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     Index = GetInt("Index");

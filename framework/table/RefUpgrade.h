@@ -4,19 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "framework/table/RefBase.h"
 #include "framework/table/RefEnums.h"
-#include "framework/table/RefTable.h"
+#include "framework/table/RefRow.h"
 
 namespace catline {
 
 // A research upgrade: cost, profit kind and cap.
-class RefUpgrade : public RefBase {
+class RefUpgrade : public RefRow<RefUpgrade> {
 public:
     static constexpr std::string_view kClassName = "RefUpgrade";
-    static RefTable<int32_t, RefUpgrade> cacheMap;
-    // The row with this key; nothing (and an error line) when there is none.
-    static const RefUpgrade* GetRef(int32_t key);
 
     int32_t Index = 0;
     int32_t WorldID = 0;
@@ -32,7 +28,6 @@ public:
 
     std::string GetFirstKeyName() const override { return "Index"; }
     void LoadByLine(const RowView& value, int lineNumber) override;
-    std::string_view GetTypeName() const override { return kClassName; }
 };
 
 }  // namespace catline

@@ -2,14 +2,6 @@
 
 namespace catline {
 
-RefTable<int32_t, RefWorld> RefWorld::cacheMap;
-
-const RefWorld* RefWorld::GetRef(int32_t key) {
-    const RefWorld* row = cacheMap.Find(key);
-    if (row == nullptr) LogMissingRef(kClassName, key);
-    return row;
-}
-
 void RefWorld::LoadByLine(const RowView& value, int lineNumber) {
     RefBase::LoadByLine(value, lineNumber);
     Index = GetInt("Index");
