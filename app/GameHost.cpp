@@ -8,6 +8,11 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Assets.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
@@ -21,6 +26,9 @@ namespace catline {
 
 GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     if (config_.assetsDir.empty()) config_.assetsDir = CATLINE_SOURCE_ASSETS;
+    engine::Assets::SetRoot(config_.assetsDir);
+    engine::Input::Reset();
+    engine::EventSystem::Reset();
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
@@ -58,10 +66,24 @@ void GameHost::Boot() {
 void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
+    engine::UiSystem::ProcessInput();  // pointer events reach the interface first
     scene_.Update();                // behaviours (Launch first), then their routines
     engine::Tweener::Main().Step();  // tweens and delayed calls
     scene_.LateUpdate();
     scene_.EndFrame();              // objects destroyed during the frame go now
+    engine::Input::EndFrame();
+    if (renderer_) {
+        engine::UiSystem::BuildDrawList(drawList_);
+        renderer_->Draw(drawList_);
+    }
+}
+
+bool GameHost::SaveScreenshot(const std::string& path) {
+    engine::DrawList list;
+    engine::UiSystem::BuildDrawList(list);
+    if (engine::RenderToPng(list, path)) return true;
+    engine::Log::Error("Screenshot could not be written: " + path);
+    return false;
 }
 
 bool GameHost::UpdateUntil(int maxFrames, const std::function<bool()>& done) {

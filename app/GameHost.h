@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 namespace catline {
 
@@ -44,6 +46,11 @@ public:
     void Quit();
     bool HasQuit() const { return quit_; }
 
+    // Draws each frame with this renderer once the frame's steps are done (null: not drawn).
+    void SetRenderer(engine::Renderer* renderer) { renderer_ = renderer; }
+    // Writes the current frame as PNG, drawn by the software renderer; false when it cannot.
+    bool SaveScreenshot(const std::string& path);
+
     engine::Scene& scene() { return scene_; }
     const GameConfig& config() const { return config_; }
 
@@ -52,6 +59,8 @@ private:
     engine::Scene scene_;
     bool booted_ = false;
     bool quit_ = false;
+    engine::Renderer* renderer_ = nullptr;
+    engine::DrawList drawList_;
 };
 
 }  // namespace catline

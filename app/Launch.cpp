@@ -7,6 +7,8 @@
 #include "engine/platform/Display.h"
 #include "engine/time/Time.h"
 #include "framework/core/CoDelegator.h"
+#include "framework/window/SoundMgr.h"
+#include "ui/UiTypes.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
@@ -32,7 +34,9 @@ void Launch::Awake() {
     // Numbers are written and parsed with "." everywhere, whatever the device's language.
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
+    RegisterUiTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
+    if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     engine::Display::SetKeepAwake(true);
     engine::Display::SetVsync(true);
     // There is one scene for the whole run, so Launch's object survives by construction.

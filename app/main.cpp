@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/WindowedRun.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -46,9 +47,19 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.clock = options.clock;
     config.language = options.language;
+    if (const std::string bad = catline::ApplyScreenOptions(options); !bad.empty()) {
+        std::cerr << "catline: " << bad << "\n";
+        return 2;
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+
+    if (!options.headless) {
+        const int rc = catline::RunWindowed(options, config, g_stop);
+        if (rc >= 0) return rc;
+        std::cerr << "catline: the window could not be opened, running headless\n";
+    }
 
     catline::GameHost host(config);
     host.Boot();
@@ -57,6 +68,7 @@ int main(int argc, char** argv) {
     for (int64_t i = 0; (frames < 0 || i < frames) && !g_stop && !host.HasQuit(); ++i) {
         host.Step();
     }
+    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
     host.Quit();
     return 0;
 }

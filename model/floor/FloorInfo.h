@@ -139,8 +139,10 @@ private:
     int FloorNumber() const;
     // n mod 10, 0 read as 10.
     int Position() const;
-    // The once-a-second countdown check.
-    void CheckUnlockTime();
+    // The once-a-second countdown check; `skipped` counts the countdown as over.
+    void CheckUnlockTime(bool skipped);
+    // Carriages per line (the line's count, 10 without a line).
+    int LineFloorCount() const;
     bool IsCurrentLine() const;
     // 1 + c + s of the upgrade and seat prices, in single precision.
     float PriceFactor() const;

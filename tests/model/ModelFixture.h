@@ -21,6 +21,14 @@
 #include "framework/table/RefProduct.h"
 #include "framework/table/RefUpgrade.h"
 #include "framework/table/RefWorld.h"
+#include "framework/tools/TimeMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/ceo/CEOMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "model/offline/ResetWorldMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
 #include "support/FreshGame.h"
 
 namespace catline::testing {
@@ -98,6 +106,22 @@ protected:
         Loader::LoadGeneric(RefUpgrade::cacheMap);
         Loader::LoadGeneric(RefBoost::cacheMap);
     }
+
+    // Initialises the economy managers in start-up order, up to the world manager.
+    static void BootModel() {
+        TimeMgr::Instance().Init();
+        ResetWorldMgr::Instance().Init();
+        CurrencyMgr::Instance().Init();
+        CEOMgr::Instance().Init();
+        UpgradeMgr::Instance().Init();
+        BoostMgr::Instance().Init();
+        OfflineMgr::Instance().Init();
+        FactoryMgr::Instance().Init();
+    }
+
+    // Moves the device clock `seconds` past the fixture's noon.
+    static void ClockAt(double seconds) { engine::DeviceClock::SetFixed(kNoon + seconds); }
+    static int64_t NoonStamp() { return static_cast<int64_t>(kNoon); }
 
     // Starts journalling every send of `type`.
     void Journal(SendType type) {

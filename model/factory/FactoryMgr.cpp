@@ -1,0 +1,341 @@
+#include "model/factory/FactoryMgr.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "framework/bus/Send.h"
+#include "framework/save/LocalSave.h"
+#include "framework/table/RefFloor.h"
+#include "framework/tools/TimeMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
+
+namespace catline {
+
+void FactoryMgr::Init() {
+    m_curFactoryID = LocalSave::GetInt(CURRENT_FACTORY_ID_KEY, 1);
+    m_curWorldID = LocalSave::GetInt(CUR_WORLD_ID_KEY, kFirstWorld);
+    m_showNextWorld = LocalSave::GetBool(SHOW_NEXT_WORLD, false);
+    m_guideClick = LocalSave::GetBool(GUIDE_LINE_CLICK, false);
+
+    refWorldDic.clear();
+    for (const auto& [index, row] : RefWorld::cacheMap) refWorldDic[row.WorldID] = &row;
+    refWorld = RefWorld::cacheMap.Find(m_curWorldID);
+
+    // Lines in the order their ids first appear, carriages in row order inside each line.
+    std::vector<int> order;
+    std::unordered_map<int, std::vector<const RefFloor*>> groups;
+    for (const auto& [floorID, row] : RefFloor::cacheMap) {
+        auto [it, added] = groups.try_emplace(row.Factory);
+        if (added) order.push_back(row.Factory);
+        it->second.push_back(&row);
+    }
+    factoryDic.clear();
+    factoryIndex_.clear();
+    factoryDic.reserve(order.size());
+    for (const int lineId : order) {
+        factoryDic.push_back(std::make_unique<FactoryInfo>(lineId, groups[lineId]));
+        factoryIndex_[lineId] = factoryDic.back().get();
+    }
+
+    TimeMgr::Instance().SetIncomeSource(
+        [] { return HasInstance() ? Instance().FactorysPerSecondIncome : 0.0; });
+    RefreshTotalPerSecondIncome();
+    RefreshProfit();
+    InitMsg();
+}
+
+void FactoryMgr::InitMsg() {
+    Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Of<&FactoryMgr::OnSaveGame>(this));
+    Send::RegisterMsg(SendType::OpenBoost, BroadcastCallBack::Of<&FactoryMgr::OnOpenBoost>(this));
+    Send::RegisterMsg(SendType::OpenAutoCollect,
+                      BroadcastCallBack::Of<&FactoryMgr::OnOpenAutoCollect>(this));
+    Send::RegisterMsg(SendType::CrewMember, BroadcastCallBack::Of<&FactoryMgr::OnCrewMember>(this));
+    Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Of<&FactoryMgr::OnCEOUpgrade>(this));
+    Send::RegisterMsg(SendType::ResearchRefresh,
+                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::RegisterMsg(SendType::AchievementProfitChange,
+                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::RegisterMsg(SendType::FactoryChange,
+                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::RegisterMsg(SendType::OfflineTimeGain,
+                      BroadcastCallBack::Of<&FactoryMgr::OnOfflineTimeGain>(this));
+    Send::RegisterMsg(SendType::TrySetTotalSecondIncome,
+                      BroadcastCallBack::Of<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
+}
+
+void FactoryMgr::ClearMsg() {
+    Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Of<&FactoryMgr::OnSaveGame>(this));
+    Send::UnregisterMsg(SendType::OpenBoost, BroadcastCallBack::Of<&FactoryMgr::OnOpenBoost>(this));
+    Send::UnregisterMsg(SendType::OpenAutoCollect,
+                        BroadcastCallBack::Of<&FactoryMgr::OnOpenAutoCollect>(this));
+    Send::UnregisterMsg(SendType::CrewMember,
+                        BroadcastCallBack::Of<&FactoryMgr::OnCrewMember>(this));
+    Send::UnregisterMsg(SendType::CEOUpgrade,
+                        BroadcastCallBack::Of<&FactoryMgr::OnCEOUpgrade>(this));
+    Send::UnregisterMsg(SendType::ResearchRefresh,
+                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::UnregisterMsg(SendType::AchievementProfitChange,
+                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::UnregisterMsg(SendType::FactoryChange,
+                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
+    Send::UnregisterMsg(SendType::OfflineTimeGain,
+                        BroadcastCallBack::Of<&FactoryMgr::OnOfflineTimeGain>(this));
+    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome,
+                        BroadcastCallBack::Of<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
+}
+
+void FactoryMgr::Clear() { ClearMsg(); }
+
+void FactoryMgr::SetCurFactoryID(int value) {
+    m_curFactoryID = value;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, value);
+    Send::SendMsg(SendType::FactoryChange);
+}
+
+void FactoryMgr::SetCurWorldID(int value) {
+    m_curWorldID = value;
+    LocalSave::SetInt(CUR_WORLD_ID_KEY, value);
+}
+
+void FactoryMgr::SetShowNextWorld(bool value) {
+    m_showNextWorld = value;
+    LocalSave::SetBool(SHOW_NEXT_WORLD, value);
+    Send::SendMsg(SendType::ShowNextWorld);
+}
+
+void FactoryMgr::SetGuideLineClick(bool value) {
+    m_guideClick = value;
+    LocalSave::SetBool(GUIDE_LINE_CLICK, value);
+    Send::SendMsg(SendType::FinishGuideLine);
+}
+
+bool FactoryMgr::InCurrentWorld(int factoryID) const {
+    return refWorld == nullptr ||
+           (factoryID >= refWorld->StartFactory && factoryID <= refWorld->EndFactory);
+}
+
+void FactoryMgr::Update() { Update(engine::Time::deltaTime()); }
+
+void FactoryMgr::Update(float deltaTime) {
+    const float speedMul = GetBoostSpeedMul();
+    for (const auto& line : factoryDic) {
+        if (InCurrentWorld(line->FactoryID)) line->Update(deltaTime, speedMul);
+    }
+
+    if (BoostOpen) {
+        boostTime += deltaTime;
+        if (boostTime >= extraBoostTime + MAX_BOOST_TIME) {
+            boostTime = 0.0f;
+            BoostOpen = false;
+            Send::SendMsg(SendType::SpeedBoostOpen, {MsgValue(false)});
+        }
+    }
+
+    if (AutoCollect) {
+        collectTime += deltaTime;
+        if (collectTime - lastCollectTime >= offsetCollectTime) {
+            lastCollectTime = collectTime;
+            TotalCollect();
+        }
+        if (collectTime >= extraAutoTime + MAX_COLLEC_TIME) {
+            collectTime = 0.0f;
+            lastCollectTime = 0.0f;
+            AutoCollect = false;
+            Send::SendMsg(SendType::AutoCollectOpen, {MsgValue(false)});
+        }
+    }
+
+    if (IsCrewMember) {
+        crewMemberTime += deltaTime;
+        if (crewMemberTime >= MAX_CREW_MEMBER_TIME) {
+            IsCrewMember = false;
+            Send::SendMsg(SendType::CrewMemberOpen, {MsgValue(false)});
+        }
+    }
+}
+
+FactoryInfo* FactoryMgr::GetCurrentFactory() const { return GetFacotryInfoFromID(m_curFactoryID); }
+
+FactoryInfo* FactoryMgr::GetFacotryInfoFromID(int factoryID) const {
+    const auto it = factoryIndex_.find(factoryID);
+    if (it == factoryIndex_.end()) {
+        engine::Log::Error("FactoryInfo is null: " + std::to_string(factoryID));
+        return nullptr;
+    }
+    return it->second;
+}
+
+int FactoryMgr::GetNextFactoryID(bool isNext) const {
+    const int current = m_curFactoryID;
+    if (isNext) {
+        const int limit =
+            refWorld != nullptr ? refWorld->EndFactory : static_cast<int>(factoryDic.size());
+        const int candidate = current + 1;
+        if (candidate > limit || factoryIndex_.count(candidate) == 0) return 0;
+        const auto it = factoryIndex_.find(current);
+        return it != factoryIndex_.end() && it->second->IsUnlock() ? candidate : 0;
+    }
+    const int candidate = current - 1;
+    const int first = refWorld != nullptr ? refWorld->StartFactory : 1;
+    return candidate >= first ? candidate : 0;
+}
+
+FactoryInfo* FactoryMgr::GetNextFactory(bool isNext) const {
+    return GetFacotryInfoFromID(GetNextFactoryID(isNext));
+}
+
+bool FactoryMgr::IsShowNextWorld() const { return GetNextFactoryID(true) != 0; }
+
+bool FactoryMgr::IsShowPreWorld() const { return GetNextFactoryID(false) != 0; }
+
+const RefMap* FactoryMgr::GetMapFromID(int id) const { return RefMap::cacheMap.Find(id); }
+
+const RefMap* FactoryMgr::GetCurrentMap() const { return GetMapFromID(m_curFactoryID); }
+
+int FactoryMgr::GetUnlcokFloorCount() const {
+    const FactoryInfo* line = GetCurrentFactory();
+    if (line == nullptr) return 0;
+    int count = 0;
+    for (const auto& floor : line->FloorDic()) {
+        if (floor->State == FloorState::Unlock) ++count;
+    }
+    return count;
+}
+
+bool FactoryMgr::IsLastFloorCanUnlock() const {
+    const FactoryInfo* line = GetCurrentFactory();
+    if (line == nullptr) return false;
+    const FloorInfo* next = line->GetLastFloor(false);
+    return next != nullptr && next->CanUnlock() && next->UnlockTime() < 1;
+}
+
+int FactoryMgr::GetBoostTime() const {
+    return static_cast<int>(extraBoostTime + MAX_BOOST_TIME - boostTime);
+}
+
+int FactoryMgr::GetCollectTime() const {
+    return static_cast<int>(extraAutoTime + MAX_COLLEC_TIME - collectTime);
+}
+
+int FactoryMgr::GetCrewMemberTime() const {
+    return static_cast<int>(MAX_CREW_MEMBER_TIME - crewMemberTime);
+}
+
+int FactoryMgr::GetPointCount() const {
+    if (refWorld == nullptr) return static_cast<int>(factoryDic.size());
+    return refWorld->EndFactory - refWorld->StartFactory + 1;
+}
+
+void FactoryMgr::RefreshTotalPerSecondIncome() {
+    double sum = 0.0;
+    for (const auto& line : factoryDic) sum += line->FloorsPerSecondIncome;
+    FactorysPerSecondIncome = sum;
+}
+
+void FactoryMgr::RefreshProfit() {
+    const UpgradeMgr& upgrade = UpgradeMgr::Instance();
+    extraAutoTime = upgrade.GetProfit(ProfitType::AutoCollectTime) * 60.0f;
+    extraBoostTime = upgrade.GetProfit(ProfitType::BoostTime) * 60.0f;
+    for (const auto& line : factoryDic) line->RefreshProfit();
+}
+
+bool FactoryMgr::CheckAllComplete() {
+    if (m_curWorldID > kLastWorld) {
+        Send::SendMsg(SendType::TryResetWorld);
+        return true;
+    }
+    if (m_curWorldID != kLastWorld) return false;
+    const int start = refWorld != nullptr ? refWorld->StartFactory : 1;
+    const int count = GetPointCount();
+    int finished = 0;
+    for (int i = 0; i < count; ++i) {
+        const int lineId = start + i;
+        const auto it = factoryIndex_.find(lineId);
+        if (it == factoryIndex_.end()) {
+            engine::Log::Error("factoryInfo is null : " + std::to_string(lineId));
+            continue;
+        }
+        if (it->second->IsFinished()) ++finished;
+    }
+    if (finished < count) return false;
+    Send::SendMsg(SendType::TryResetWorld);
+    return true;
+}
+
+void FactoryMgr::EnterResetWorld() {
+    refWorld = RefWorld::cacheMap.Find(m_curWorldID);
+    int start = 1;
+    if (refWorld != nullptr) {
+        start = refWorld->StartFactory;
+    } else {
+        engine::Log::Warning("RefWorld missing for world " + std::to_string(m_curWorldID) +
+                             ", entering line 1");
+    }
+    Send::SendMsg(SendType::WorldChange, {MsgValue(start)});
+    SetCurFactoryID(start);
+}
+
+void FactoryMgr::Reset() {
+    m_curFactoryID = 1;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, 1);
+    SetCurWorldID(kFirstWorld);
+    for (const auto& line : factoryDic) line->Reset();
+    RefreshTotalPerSecondIncome();
+}
+
+void FactoryMgr::TotalCollect() {
+    for (const auto& line : factoryDic) {
+        if (InCurrentWorld(line->FactoryID)) line->CollectCoin();
+    }
+    Send::SendMsg(SendType::FactoryCoinChange, {MsgValue(m_curFactoryID)});
+}
+
+void FactoryMgr::OpenBoost() {
+    BoostOpen = true;
+    boostTime = 0.0f;
+    Send::SendMsg(SendType::SpeedBoostOpen, {MsgValue(true)});
+}
+
+void FactoryMgr::OpenAutoCollect() {
+    AutoCollect = true;
+    collectTime = 0.0f;
+    lastCollectTime = 0.0f;
+    TotalCollect();
+    Send::SendMsg(SendType::AutoCollectOpen, {MsgValue(true)});
+}
+
+void FactoryMgr::StartCrewMember() {
+    IsCrewMember = true;
+    crewMemberTime = 0.0f;
+    Send::SendMsg(SendType::CrewMemberOpen, {MsgValue(true)});
+}
+
+void FactoryMgr::OnSaveGame(MsgArgs) {
+    for (const auto& line : factoryDic) line->SaveData();
+}
+
+void FactoryMgr::OnOpenBoost(MsgArgs) { OpenBoost(); }
+
+void FactoryMgr::OnOpenAutoCollect(MsgArgs) { OpenAutoCollect(); }
+
+void FactoryMgr::OnCrewMember(MsgArgs) { StartCrewMember(); }
+
+void FactoryMgr::OnCEOUpgrade(MsgArgs) {
+    for (const auto& line : factoryDic) line->RefreshFloorData();
+}
+
+void FactoryMgr::OnRefreshProfit(MsgArgs) { RefreshProfit(); }
+
+void FactoryMgr::OnOfflineTimeGain(MsgArgs args) {
+    if (args.empty() || args[0].kind() != MsgKind::Long) {
+        engine::Log::Error("OfflineTimeGain needs the seconds away as a 64-bit integer");
+        return;
+    }
+    const int64_t offTime = args[0].AsLong();
+    for (const auto& line : factoryDic) line->OffTimeGain(offTime);
+}
+
+void FactoryMgr::OnTrySetTotalSecondIncome(MsgArgs) { RefreshTotalPerSecondIncome(); }
+
+}  // namespace catline
