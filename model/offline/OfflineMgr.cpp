@@ -1,0 +1,81 @@
+#include "model/offline/OfflineMgr.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "framework/bus/Send.h"
+#include "framework/save/LocalSave.h"
+#include "framework/tools/TimeMgr.h"
+#include "framework/window/WindowMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/ceo/CEOMgr.h"
+
+namespace catline {
+namespace {
+
+int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+
+}  // namespace
+
+void OfflineMgr::Init() {
+    // A damaged stamp has already logged its error and reads as 0: no absence is counted.
+    m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
+    hasInit = true;
+}
+
+void OfflineMgr::SetOfflineDate(int64_t value) {
+    m_offlineDate = value;
+    LocalSave::SetLong(OFFLINE_DATE_KEY, value);
+}
+
+void OfflineMgr::OnPause(bool pause) {
+    if (!hasInit) return;
+    if (pause) {
+        SetOfflineDate(Now());
+        return;
+    }
+    const int64_t off = CountOffTime();
+    engine::Log::Info("OffTime :" + std::to_string(off));
+    SetOfflineDate(Now());
+    Send::SendMsg(SendType::OfflineTimeGain, {off});
+    if (off >= showWindowTime) WindowMgr::Instance().OpenWindow(OFFLINE_WINDOW, {off});
+}
+
+int64_t OfflineMgr::CountOffTime() const {
+    if (m_offlineDate == 0) return 0;
+    const float awayMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
+    const auto cap = static_cast<int64_t>(awayMinutes * 60.0f + static_cast<float>(maxOffTime));
+    const int64_t away = std::min(Now() - m_offlineDate, cap);
+    // A clock set back would give a negative absence: it counts as none.
+    return std::max<int64_t>(away, 0);
+}
+
+double OfflineMgr::CountBoostReward(double income, int64_t time) const {
+    std::vector<BoostUseTime> owed = BoostMgr::Instance().GetUseTimeDic();
+    if (owed.empty()) return static_cast<double>(time) * income;
+    double reward = 0.0;
+    size_t first = 0;
+    while (true) {
+        const BoostUseTime& entry = owed[first];
+        float sum = 0.0f;
+        for (size_t i = first; i < owed.size(); ++i) sum += owed[i].multiple;
+        const auto rest =
+            static_cast<int64_t>(std::max(0.0f, static_cast<float>(time - entry.time)));
+        if (rest < 1) {
+            reward += static_cast<double>(sum) * income * static_cast<double>(time);
+            return reward;
+        }
+        reward += static_cast<double>(sum) * income * static_cast<double>(entry.time);
+        ++first;
+        time = rest;
+        if (first == owed.size()) return reward + static_cast<double>(rest) * income;
+    }
+}
+
+float OfflineMgr::GetOffTimeRewardMul() const {
+    return rewardMul * (1.0f + CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayProfit));
+}
+
+}  // namespace catline
