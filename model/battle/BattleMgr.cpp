@@ -1,9 +1,13 @@
 #include "model/battle/BattleMgr.h"
 
+#include "model/offline/OfflineMgr.h"
+#include "model/offline/ResetWorldMgr.h"
+
 namespace catline {
 
 void BattleMgr::StartBattle() {
-    // The offline and world-reset managers join here as they are built.
+    OfflineMgr::Instance().OnPause(false);
+    ResetWorldMgr::Instance().StartBattle();
     state = BattleState::Game;
 }
 
