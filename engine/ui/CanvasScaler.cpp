@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include <algorithm>
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/UiRect.h"
@@ -22,7 +21,7 @@ float CanvasScaler::ScaleFor(float w, float h) const {
                 break;
             case ScreenMatchMode::MatchWidthOrHeight: {
                 const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-                scale = std::exp2(std::log2(sw) + (std::log2(sh) - std::log2(sw)) * t);
+                scale = sw + (sh - sw) * t;
                 break;
             }
         }

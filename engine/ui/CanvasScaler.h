@@ -17,8 +17,9 @@ public:
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
     float scaleFactor = 1.0f;
     Vec2 referenceResolution{800.0f, 600.0f};
+    // Expand shows the whole reference area (the smaller ratio), Shrink fills the screen.
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-    // 0 follows the width, 1 the height (blended on a logarithmic scale in between).
+    // 0 follows the width, 1 the height (blended linearly in between).
     float matchWidthOrHeight = 0.0f;
 
     // Pixels per canvas unit on a screen of this size (never zero).

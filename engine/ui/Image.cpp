@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -26,7 +27,10 @@ void Image::EmitPiece(DrawList& list, const CanvasPixels& px, const UiRect& dst,
     if (dst.width() <= 0 || dst.height() <= 0 || src.w <= 0 || src.h <= 0) return;
     DrawCmd& cmd = list.cmds.emplace_back();
     cmd.kind = DrawKind::Sprite;
-    cmd.dst = px.ToPixels(dst);
+    // Whole-pixel edges, so that the pieces of a sliced sprite meet without seams.
+    const PixelRect d = px.ToPixels(dst);
+    const float x0 = std::round(d.x), y0 = std::round(d.y);
+    cmd.dst = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
     cmd.color = c;
     cmd.texture = sprite_->texture.get();
     cmd.src = src;
@@ -132,7 +136,7 @@ void Image::Read(const nlohmann::json& fields) {
         if (!sprite_) Log::Warning("Image: no sprite " + ref);
     }
     int v = static_cast<int>(type);
-    ReadField(fields, "type", v);
+    ReadField(fields, "imageType", v);
     if (v >= 0 && v <= 2) type = static_cast<Type>(v);
     v = static_cast<int>(fillMethod);
     ReadField(fields, "fillMethod", v);
@@ -146,7 +150,7 @@ void Image::Read(const nlohmann::json& fields) {
 void Image::Write(nlohmann::json& fields) const {
     Graphic::Write(fields);
     if (sprite_) fields["sprite"] = sprite_->name;
-    fields["type"] = static_cast<int>(type);
+    fields["imageType"] = static_cast<int>(type);
     fields["fillMethod"] = static_cast<int>(fillMethod);
     fields["fillOrigin"] = fillOrigin;
     fields["fillAmount"] = fillAmount_;

@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
@@ -38,7 +39,9 @@ void RectTransform::Place(const RectTransform* rt, const Transform& transform, c
     const float pw = pr.width(), ph = pr.height();
     const Vec2 aMin{pr.xMin + r.anchorMin.x * pw, pr.yMin + r.anchorMin.y * ph};
     const Vec2 aMax{pr.xMin + r.anchorMax.x * pw, pr.yMin + r.anchorMax.y * ph};
-    const Vec2 size{aMax.x - aMin.x + r.sizeDelta.x, aMax.y - aMin.y + r.sizeDelta.y};
+    // Offsets that cross over leave an empty rectangle, not a mirrored one.
+    const Vec2 size{std::max(0.0f, aMax.x - aMin.x + r.sizeDelta.x),
+                    std::max(0.0f, aMax.y - aMin.y + r.sizeDelta.y)};
     const Vec2 pivotPos{
         aMin.x + (aMax.x - aMin.x) * r.pivot.x + r.anchoredPosition.x + transform.localPosition.x,
         aMin.y + (aMax.y - aMin.y) * r.pivot.y + r.anchoredPosition.y + transform.localPosition.y};

@@ -67,6 +67,8 @@ struct SdlRenderer::Impl {
         }
         if (texture) {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            // Sprites are drawn smaller or larger than authored: filter them.
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         } else if (missing.insert(tex.path).second) {
             Log::Warning("Render: texture " + tex.path + " could not be loaded");
         }

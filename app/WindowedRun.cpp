@@ -1,0 +1,78 @@
+#include "app/WindowedRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/audio/sdl/SdlAudioDevice.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/time/Time.h"
+#include "framework/state/GameStateMgr.h"
+
+namespace catline {
+
+std::string ApplyScreenOptions(const Options& options) {
+    engine::Display::SetSize(options.width, options.height);
+    engine::Display::ClearSafeArea();
+    if (options.safeArea.empty()) return {};
+    float x = 0, y = 0, w = 0, h = 0;
+    char tail = 0;
+    if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f%c", &x, &y, &w, &h, &tail) != 4 ||
+        x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > options.width || y + h > options.height) {
+        return "bad --safe-area (X,Y,W,H inside the screen): " + options.safeArea;
+    }
+    engine::Display::SetSafeArea({x, y, w, h});
+    return {};
+}
+
+int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {
+    GameHost host(config);
+    host.Boot();  // Launch asks for keep-awake and vsync before the window opens
+    engine::SdlWindow window;
+    if (!window.Open("Catline", options.width, options.height)) return -1;
+    std::unique_ptr<engine::SdlRenderer> renderer =
+        engine::SdlRenderer::ForWindow(window.handle(), engine::Display::Vsync());
+    if (!renderer) return -1;
+    host.SetRenderer(renderer.get());
+    engine::SdlAudioDevice audio;
+    audio.Open();
+    engine::Log::Info("Window open " + std::to_string(engine::Display::width()) + "x" +
+                      std::to_string(engine::Display::height()) + ", " + renderer->Name() +
+                      " renderer");
+
+    using Clock = std::chrono::steady_clock;
+    const double limit = options.seconds.value_or(-1.0);
+    double elapsed = 0;
+    long frames = 0;
+    auto last = Clock::now();
+    while (!stop) {
+        const engine::WindowEvents events = window.Poll();
+        if (events.focusLost) host.LoseFocus();
+        if (events.focusGained) host.RegainFocus();
+        if (events.quit) break;
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // The first frame has no past: count it as one fixed step.
+        host.Step(frames == 0 ? engine::Time::kFixedStep : static_cast<float>(dt));
+        ++frames;
+        elapsed += frames == 1 ? engine::Time::kFixedStep : dt;
+        if (limit >= 0 && elapsed >= limit) break;
+        // Keep to the target rate even where presenting does not wait for the display.
+        const int fps =
+            engine::Display::TargetFrameRate() > 0 ? engine::Display::TargetFrameRate() : 60;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
+    }
+    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    host.SetRenderer(nullptr);
+    host.Quit();
+    const char* state = GameStateName(GameStateMgr::Instance().curState);
+    engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
+                      std::to_string(frames) + " frames");
+    return 0;
+}
+
+}  // namespace catline

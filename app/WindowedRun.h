@@ -1,0 +1,21 @@
+// WindowedRun: the game in its window (SDL): events to input, focus and quit to the game,
+// a frame drawn after each step, paced to the display; and the screen options (--size,
+// --safe-area) that both windowed and headless runs use.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/GameHost.h"
+
+namespace catline {
+
+// Sets the screen size and safe area from the options; an error text for a bad safe area.
+std::string ApplyScreenOptions(const Options& options);
+
+// Runs the game in a window until it is closed, `stop` is set or --seconds have passed; then
+// writes --screenshot and quits. -1 when no window could be opened (the caller goes headless).
+int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop);
+
+}  // namespace catline

@@ -1,0 +1,277 @@
+// gen_ui_assets: draws the "SampleUI" atlas (rounded panels, buttons, bars, icons) and the
+// interface clips (click, coin, a short music loop) into the assets folder. The output is
+// committed; run this again only to change the art:  gen_ui_assets <assets folder>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/uiassets/AtlasPainter.h"
+
+using engine::Color;
+using tools::AtlasPainter;
+using tools::Coverage;
+using tools::SpriteArt;
+
+namespace {
+
+Color Hex(uint32_t rgb, float a = 1.0f) {
+    return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a};
+}
+
+Color Lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+Color WithAlpha(Color c, float coverage) { return {c.r, c.g, c.b, c.a * coverage}; }
+
+float Segment(float x, float y, float ax, float ay, float bx, float by) {
+    const float ex = bx - ax, ey = by - ay, wx = x - ax, wy = y - ay;
+    const float t = std::fmax(0.0f, std::fmin(1.0f, (wx * ex + wy * ey) / (ex * ex + ey * ey)));
+    return std::hypot(wx - ex * t, wy - ey * t);
+}
+
+// A rounded box over the whole sprite, inset by `inset`, filled with a vertical gradient.
+tools::Shader Box(int w, int h, float r, float inset, Color top, Color bottom, float dy = 0,
+                  float shrinkBottom = 0) {
+    return [=](float x, float y) {
+        const float hh = (h - shrinkBottom) * 0.5f - inset;
+        const float d = tools::RoundedBox(x, y, w * 0.5f, (h - shrinkBottom) * 0.5f + dy,
+                                          w * 0.5f - inset, hh, r);
+        const float t = std::fmin(1.0f, std::fmax(0.0f, y / h));
+        return WithAlpha(Lerp(top, bottom, t), Coverage(d));
+    };
+}
+
+SpriteArt Panel(const std::string& name, Color rim, Color fill) {
+    SpriteArt s{name, 64, 64, {24, 24, 24, 24}, {}};
+    s.layers.push_back(Box(64, 64, 20, 1, rim, rim));
+    s.layers.push_back(Box(64, 64, 17, 4, fill, fill));
+    return s;
+}
+
+SpriteArt Button(const std::string& name, uint32_t face, uint32_t shadow) {
+    SpriteArt s{name, 64, 64, {24, 28, 24, 22}, {}};
+    const Color f = Hex(face), sh = Hex(shadow);
+    s.layers.push_back(Box(64, 64, 20, 1, sh, sh));                                   // base
+    s.layers.push_back(Box(64, 64, 18, 3, Lerp(f, Color::White(), 0.25f), f, 0, 6));  // face
+    // A soft highlight along the top of the face.
+    s.layers.push_back([](float x, float y) {
+        const float d = tools::RoundedBox(x, y, 32, 14, 24, 7, 7);
+        return WithAlpha(Color{1, 1, 1, 0.28f}, Coverage(d));
+    });
+    return s;
+}
+
+SpriteArt Bar(const std::string& name, Color top, Color bottom, bool shine) {
+    SpriteArt s{name, 48, 24, {12, 10, 12, 10}, {}};
+    s.layers.push_back(Box(48, 24, 11, 1, top, bottom));
+    if (shine) {
+        s.layers.push_back([](float x, float y) {
+            const float d = tools::RoundedBox(x, y, 24, 7, 18, 3, 3);
+            return WithAlpha(Color{1, 1, 1, 0.35f}, Coverage(d));
+        });
+    }
+    return s;
+}
+
+SpriteArt Disc(const std::string& name, int size, Color rim, Color face) {
+    SpriteArt s{name, size, size, {0, 0, 0, 0}, {}};
+    const float c = size * 0.5f;
+    s.layers.push_back([=](float x, float y) {
+        return WithAlpha(rim, Coverage(tools::Circle(x, y, c, c, c - 1)));
+    });
+    s.layers.push_back([=](float x, float y) {
+        const float t = y / size;
+        return WithAlpha(Lerp(Lerp(face, Color::White(), 0.3f), face, t),
+                         Coverage(tools::Circle(x, y, c, c, c - 5)));
+    });
+    return s;
+}
+
+tools::Shader Star(float cx, float cy, float outer, float inner, Color color) {
+    std::vector<std::pair<float, float>> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -1.5707963f + i * 0.6283185f;
+        const float r = (i % 2) ? inner : outer;
+        pts.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return [=](float x, float y) { return WithAlpha(color, Coverage(tools::Polygon(x, y, pts))); };
+}
+
+void AddIcons(AtlasPainter& atlas) {
+    // Close: red disc with a white cross.
+    SpriteArt close = Disc("icon_close", 56, Hex(0xFFFFFF), Hex(0xF0524A));
+    close.layers.push_back([](float x, float y) {
+        const float d =
+            std::fmin(Segment(x, y, 19, 19, 37, 37), Segment(x, y, 37, 19, 19, 37)) - 3.5f;
+        return WithAlpha(Color::White(), Coverage(d));
+    });
+    atlas.Add(close);
+    // Coin: gold disc with an inner ring.
+    SpriteArt coin = Disc("icon_coin", 56, Hex(0xC8871A), Hex(0xFFC83D));
+    coin.layers.push_back([](float x, float y) {
+        const float d = std::fabs(tools::Circle(x, y, 28, 28, 14)) - 2.0f;
+        return WithAlpha(Hex(0xC8871A), Coverage(d));
+    });
+    atlas.Add(coin);
+    // Diamond: a cut gem with two facets.
+    SpriteArt gem{"icon_diamond", 56, 56, {0, 0, 0, 0}, {}};
+    const std::vector<std::pair<float, float>> outline = {
+        {14, 10}, {42, 10}, {52, 22}, {28, 50}, {4, 22}};
+    const std::vector<std::pair<float, float>> top = {{14, 10}, {42, 10}, {52, 22}, {4, 22}};
+    gem.layers.push_back([=](float x, float y) {
+        return WithAlpha(Hex(0x2F8FD8), Coverage(tools::Polygon(x, y, outline)));
+    });
+    gem.layers.push_back([=](float x, float y) {
+        return WithAlpha(Hex(0x7FD3FF), Coverage(tools::Polygon(x, y, top)));
+    });
+    gem.layers.push_back([](float x, float y) {
+        return WithAlpha(Color{1, 1, 1, 0.6f}, Coverage(Segment(x, y, 16, 14, 24, 14) - 1.5f));
+    });
+    atlas.Add(gem);
+    // Star.
+    SpriteArt star{"icon_star", 56, 56, {0, 0, 0, 0}, {}};
+    star.layers.push_back(Star(28, 30, 26, 11, Hex(0xE39A12)));
+    star.layers.push_back(Star(28, 30, 21, 9, Hex(0xFFD23F)));
+    atlas.Add(star);
+    // Cat head: ears, face, eyes, nose.
+    SpriteArt cat{"icon_cat", 96, 96, {0, 0, 0, 0}, {}};
+    const Color fur = Hex(0xF7A440), dark = Hex(0x3A2A22);
+    const std::vector<std::pair<float, float>> earL = {{14, 44}, {22, 8}, {44, 30}};
+    const std::vector<std::pair<float, float>> earR = {{82, 44}, {74, 8}, {52, 30}};
+    cat.layers.push_back([=](float x, float y) {
+        const float d = std::fmin(tools::Polygon(x, y, earL), tools::Polygon(x, y, earR));
+        return WithAlpha(Hex(0xE08A2C), Coverage(d));
+    });
+    cat.layers.push_back([=](float x, float y) {
+        return WithAlpha(fur, Coverage(tools::RoundedBox(x, y, 48, 56, 38, 32, 30)));
+    });
+    cat.layers.push_back([=](float x, float y) {
+        const float d = std::fmin(tools::Circle(x, y, 34, 52, 6), tools::Circle(x, y, 62, 52, 6));
+        return WithAlpha(dark, Coverage(d));
+    });
+    cat.layers.push_back([=](float x, float y) {
+        const float d = std::fmin(tools::Circle(x, y, 36, 50, 2), tools::Circle(x, y, 64, 50, 2));
+        return WithAlpha(Color::White(), Coverage(d));
+    });
+    cat.layers.push_back([](float x, float y) {
+        const std::vector<std::pair<float, float>> nose = {{43, 62}, {53, 62}, {48, 68}};
+        return WithAlpha(Hex(0xF06A8A), Coverage(tools::Polygon(x, y, nose)));
+    });
+    cat.layers.push_back([=](float x, float y) {
+        const float d =
+            std::fmin(Segment(x, y, 48, 68, 42, 74), Segment(x, y, 48, 68, 54, 74)) - 1.2f;
+        return WithAlpha(dark, Coverage(d));
+    });
+    atlas.Add(cat);
+    // Prestige medals, one colour per rank.
+    const uint32_t medals[5][2] = {{0x9C5B2E, 0xD08A4E},
+                                   {0x8A8F99, 0xD5DAE3},
+                                   {0xC8921E, 0xFFD54A},
+                                   {0x3E8E8A, 0x7FE0D6},
+                                   {0x6B3FA0, 0xC49BFF}};
+    for (int i = 0; i < 5; ++i) {
+        SpriteArt m =
+            Disc("ranking" + std::to_string(i + 1), 56, Hex(medals[i][0]), Hex(medals[i][1]));
+        m.layers.push_back(Star(28, 29, 14, 6, Color{1, 1, 1, 0.9f}));
+        atlas.Add(m);
+    }
+}
+
+void WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<uint32_t>(rate));
+    u32(static_cast<uint32_t>(rate * 2));
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (float s : samples) {
+        const float c = std::fmax(-1.0f, std::fmin(1.0f, s));
+        u16(static_cast<uint16_t>(static_cast<int16_t>(c * 32767.0f)));
+    }
+}
+
+// A tone with a quick attack and an exponential decay.
+void Tone(std::vector<float>& out, int rate, float start, float length, float freq, float volume) {
+    const int from = static_cast<int>(start * rate), n = static_cast<int>(length * rate);
+    if (out.size() < static_cast<size_t>(from + n)) out.resize(from + n, 0.0f);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / rate;
+        const float env = std::fmin(1.0f, t / 0.005f) * std::exp(-t * 6.0f / length);
+        out[from + i] += volume * env * std::sin(6.2831853f * freq * t);
+    }
+}
+
+void WriteSounds(const std::string& folder) {
+    const int rate = 22050;
+    std::vector<float> click;
+    Tone(click, rate, 0, 0.06f, 1320, 0.5f);
+    WriteWav(folder + "/click.wav", click, rate);
+    std::vector<float> coin;
+    Tone(coin, rate, 0, 0.09f, 1568, 0.45f);
+    Tone(coin, rate, 0.07f, 0.2f, 2093, 0.45f);
+    WriteWav(folder + "/coin.wav", coin, rate);
+    // Four bars of a soft arpeggio that loops cleanly (every note ends inside the loop).
+    std::vector<float> bgm(static_cast<size_t>(rate * 4.0f), 0.0f);
+    const float notes[] = {523.25f, 659.25f, 783.99f, 659.25f, 587.33f, 698.46f, 880.0f,  698.46f,
+                           523.25f, 659.25f, 783.99f, 1046.5f, 493.88f, 587.33f, 783.99f, 587.33f};
+    for (int i = 0; i < 16; ++i) Tone(bgm, rate, i * 0.25f, 0.24f, notes[i], 0.18f);
+    bgm.resize(static_cast<size_t>(rate * 4.0f));
+    WriteWav(folder + "/bgm.wav", bgm, rate);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: gen_ui_assets <assets folder>\n";
+        return 2;
+    }
+    const std::string assets = argv[1];
+    AtlasPainter atlas;
+    atlas.Add(Panel("panel", Hex(0xD8DCE6), Hex(0xFFFFFF)));
+    atlas.Add(Panel("panel_dark", Color{0, 0, 0, 0.78f}, Color{0.09f, 0.1f, 0.16f, 0.86f}));
+    atlas.Add(Panel("panel_cream", Hex(0xE9C98F), Hex(0xFFF3DC)));
+    atlas.Add(Button("btn_blue", 0x58C3FF, 0x3990C0));
+    atlas.Add(Button("btn_green", 0x6BD66B, 0x3E9E44));
+    atlas.Add(Button("btn_yellow", 0xFFC93C, 0xC8921E));
+    atlas.Add(Button("btn_red", 0xFF6B5E, 0xC0413A));
+    atlas.Add(Button("btn_gray", 0xA6A6A6, 0x606060));
+    atlas.Add(Button("btn_white", 0xFFFFFF, 0xB8BCC6));
+    atlas.Add(
+        Bar("bar_bg", Color{0.1f, 0.1f, 0.16f, 0.9f}, Color{0.18f, 0.18f, 0.26f, 0.9f}, false));
+    atlas.Add(Bar("bar_fill", Hex(0xFFE066), Hex(0xF59E1B), true));
+    atlas.Add(Bar("bar_fill_green", Hex(0x9BEA7A), Hex(0x3FB34A), true));
+    SpriteArt white{"white", 8, 8, {0, 0, 0, 0}, {[](float, float) { return Color::White(); }}};
+    atlas.Add(white);
+    SpriteArt round{"round_white",
+                    32,
+                    32,
+                    {14, 14, 14, 14},
+                    {Box(32, 32, 12, 1, Color::White(), Color::White())}};
+    atlas.Add(round);
+    SpriteArt glow{"glow", 64, 64, {0, 0, 0, 0}, {[](float x, float y) {
+                       const float r = std::hypot(x - 32, y - 32) / 32;
+                       return Color{1, 1, 1, std::fmax(0.0f, 1 - r) * std::fmax(0.0f, 1 - r)};
+                   }}};
+    atlas.Add(glow);
+    AddIcons(atlas);
+    if (!atlas.Write(assets + "/atlas", "SampleUI", 512)) return 1;
+    WriteSounds(assets + "/sound");
+    std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";
+    return 0;
+}
