@@ -17,6 +17,8 @@
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
 #include "services/analytics/PublisherAnalytics.h"
+#include "framework/tools/ToolMgr.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace catline {
 
@@ -32,6 +34,12 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
+    if (config_.seed) ToolMgr::Seed(*config_.seed);
+    if (config_.language.empty()) {
+        engine::DeviceLanguage::ClearOverride();
+    } else {
+        engine::DeviceLanguage::SetOverride(engine::DeviceLanguage::FromLocale(config_.language));
+    }
     // The analytics channels write beside the save, and nowhere for an in-memory game.
     PublisherAnalytics::SetFolder(config_.saveDir);
     if (config_.saveDir.empty()) {

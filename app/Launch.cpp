@@ -10,19 +10,40 @@
 #include "framework/window/SoundMgr.h"
 #include "ui/UiTypes.h"
 #include "framework/core/GradeMgr.h"
+#include "framework/lang/LanguageMgr.h"
+#include "framework/table/RefDataMgr.h"
+#include "framework/tools/TimeMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/settings/SettingsMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/bus/Send.h"
 #include "model/battle/BattleMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/ceo/CEOMgr.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "model/offline/ResetWorldMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
 #include "services/ads/MyAdManager.h"
 
 namespace catline {
 
 std::vector<Launch::InitStep> Launch::InitSteps() {
     return {
+        {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
+        {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
+        {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"MyAdManager", [] { MyAdManager::Instance().Init(); }},
+        {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
+        {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
+        {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+        {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
+        {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
@@ -51,7 +72,7 @@ void Launch::OnEnable() {
 
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
-    co_await engine::NextFrame{};
+    co_await CoDelegator::Instance().StartRoutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
     InitLogic();
 }
 
@@ -62,7 +83,10 @@ void Launch::InitLogic() {
 void Launch::InitView() {}
 
 void Launch::Update() {
+    TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state == BattleState::Game) {
+        FactoryMgr::Instance().Update();
+        BoostMgr::Instance().Update();
         UpdateView();
     }
     autosaveClock_ += engine::Time::unscaledDeltaTime();
@@ -77,6 +101,7 @@ void Launch::UpdateView() {}
 void Launch::LateUpdate() {}
 
 void Launch::OnApplicationFocus(bool focus) {
+    OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);
     } else {
@@ -84,7 +109,10 @@ void Launch::OnApplicationFocus(bool focus) {
     }
 }
 
-void Launch::OnApplicationQuit() { SaveData(); }
+void Launch::OnApplicationQuit() {
+    OfflineMgr::Instance().OnPause(true);
+    SaveData();
+}
 
 void Launch::SaveData() {
     Send::SendMsg(SendType::SaveGame);
