@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/save/LocalSave.h"
-#include "model/ModelFixture.h"
+#include "model/LineFixture.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "support/MsgRecorder.h"
@@ -18,36 +18,7 @@ using engine::LogCapture;
 using engine::LogLevel;
 using testing::MsgRecorder;
 
-// The fixture tables: line 1 holds carriages 1-10 (G 1,2,3,1,1,2,1,1,1,1; carriage 2 has a
-// 2-minute permit), line 2 carriages 11-13 (permits of 4 and 20 minutes), line 3 carriages
-// 21-30 (G of 30 is 2), line 4 carriages 31-32, line 5 carriages 41-42 (no row 40). Trip speed:
-// level 1 0.5, level 2 0.8, level 3 a broken 0, level 25 2; other levels have no row.
-class FloorInfoTest : public testing::ModelFixture {
-protected:
-    FloorInfoTest() { LoadModelTables(); }
-
-    // A fresh store (tables stay loaded) and no managers.
-    void Wipe() {
-        SingletonRegistry::DestroyAll();
-        engine::Prefs::Install(engine::PrefStore::InMemory());
-    }
-    static int LineOf(int n) { return (n - 1) / 10 + 1; }
-    static std::string Key(std::string_view base, int n) {
-        return std::string(base) + "_" + std::to_string(n) + "_" + std::to_string(LineOf(n));
-    }
-    static void Store(int n, int level, int prestige = 0, int sits = 1) {
-        LocalSave::SetInt(Key("FLOOR_LEVEL", n), level);
-        LocalSave::SetInt(Key("FLOOR_PRESTIGE_LEVEL", n), prestige);
-        LocalSave::SetInt(Key("FLOOR_SIT_COUNT", n), sits);
-    }
-    static FloorInfo& Floor(int n) {
-        FactoryInfo* line = FactoryMgr::Instance().GetFacotryInfoFromID(LineOf(n));
-        FloorInfo* floor = line ? line->GetFloorInfoFromID(n) : nullptr;
-        EXPECT_NE(floor, nullptr) << n;
-        return *floor;
-    }
-    static CurrencyMgr& Currency() { return CurrencyMgr::Instance(); }
-};
+class FloorInfoTest : public testing::LineFixture {};
 
 TEST_F(FloorInfoTest, GainFollowsLevelPositionPrestigeAndBonuses) {
     struct Case {
