@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/WindowedRun.h"
+#include "app/driver/DriverMain.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
         std::cerr << "catline: " << bad << "\n";
         return 2;
     }
+
+    if (!options.script.empty()) return catline::driver::RunScriptMain(options, config);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

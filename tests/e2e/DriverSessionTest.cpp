@@ -1,0 +1,89 @@
+// End-to-end sessions of the catline program driven by scripts: start-up, purchases, offline
+// earnings and a restart.
+#include <set>
+#include <string>
+
+#include "CatlineRun.h"
+
+namespace catline::test {
+namespace {
+
+using DriverSession = CatlineRun;
+
+// The scripts check their figures with `expect`; a failed expect exits 1 naming its line.
+void ExpectPassed(const RunResult& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
+    EXPECT_TRUE(run.allJson) << run.output;
+    EXPECT_EQ(run.Last().value("cmd", ""), "end") << run.output;
+}
+
+TEST_F(DriverSession, AFreshStartReachesMainWithTheDefaultBalances) {
+    const RunResult run = Run(Script("fresh_start.txt"), {"--seed", "1"});
+    ExpectPassed(run);
+    const Json windows = At(run.Line(4), "/windows");
+    EXPECT_EQ(windows, Json::parse(R"(["MainWindow","TopDataWindow"])")) << windows.dump();
+}
+
+TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
+    const RunResult run = Run(Script("unlock_upgrade.txt"), {"--seed", "1"});
+    ExpectPassed(run);
+    // Each purchase line reports the balance after it.
+    const std::vector<std::pair<int, double>> cashAfter{
+        {5, 20000}, {6, 19760}, {7, 5760}, {8, 4560}};
+    for (const auto& [line, cash] : cashAfter) {
+        EXPECT_EQ(At(run.Line(line), "/ok"), true) << "line " << line;
+        EXPECT_EQ(At(run.Line(line), "/cash"), cash) << "line " << line;
+    }
+    EXPECT_EQ(At(run.Line(18), "/ok"), false);
+    EXPECT_EQ(At(run.Line(18), "/done"), 1);
+}
+
+TEST_F(DriverSession, AnHourAwayPaysTheCappedOfflineEarnings) {
+    const RunResult run = Run(Script("offline.txt"), {"--seed", "1"});
+    ExpectPassed(run);
+    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 7365.0);
+}
+
+// Values that follow the clock or the frame count rather than the save, and the income sums,
+// which the game caches and recomputes only when a carriage levels (research or CEOs bought
+// since then show only after a restart).
+void DropMoving(Json& model) {
+    for (const char* key : {"frame", "clock", "offlineDate", "incomePerSecond"}) model.erase(key);
+    for (auto& [id, line] : model["lines"].items()) {
+        line.erase("incomePerSecond");
+        for (auto& [floorId, carriage] : line["carriages"].items()) {
+            carriage.erase("progress");
+            carriage.erase("skipCost");
+        }
+    }
+    for (auto& [kind, timer] : model["boosts"]["timers"].items()) timer.erase("left");
+}
+
+TEST_F(DriverSession, ARestartAfterAQuitKeepsEveryValue) {
+    const RunResult first = Run(Script("restart_first.txt"), {"--seed", "5"});
+    ExpectPassed(first);
+    const RunResult second = Run(Script("restart_second.txt"), {"--seed", "5"});
+    ExpectPassed(second);
+
+    Json before = At(first.Line(19), "/model");
+    Json after = At(second.Line(3), "/model");
+    ASSERT_TRUE(before.is_object() && after.is_object()) << first.output << second.output;
+    // The session did change things, so an empty save cannot pass.
+    EXPECT_EQ(At(before, "/lines/1/carriages/2/level"), 3);
+    EXPECT_EQ(At(before, "/lines/1/carriages/3/state"), "WaitCutDown");
+    DropMoving(before);
+    DropMoving(after);
+    EXPECT_EQ(after, before) << "before: " << before.dump() << "\nafter:  " << after.dump();
+
+    // Every stored key comes back with its value; only the departure stamp moves on.
+    const Json storedBefore = At(first.Line(21), "/prefs");
+    const Json storedAfter = At(second.Line(4), "/prefs");
+    ASSERT_TRUE(storedBefore.is_object()) << first.output;
+    for (const auto& [key, value] : storedBefore.items()) {
+        if (key == "OfflineDate") continue;
+        EXPECT_EQ(storedAfter.value(key, Json()), value) << key;
+    }
+}
+
+}  // namespace
+}  // namespace catline::test
