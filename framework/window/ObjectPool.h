@@ -35,6 +35,10 @@ public:
     engine::GameObject* Get(std::string_view path, std::string_view name, bool isResetPos = false) {
         return Get(path, name, nullptr, isResetPos);
     }
+    // A literal template name must not read as the reset flag of Get(name, isResetPos).
+    engine::GameObject* Get(std::string_view path, const char* name, bool isResetPos = false) {
+        return Get(path, std::string_view(name), nullptr, isResetPos);
+    }
     engine::GameObject* Get(std::string_view name, engine::Transform* parentTrans,
                             bool isResetPos = false) {
         return Get({}, name, parentTrans, isResetPos);
