@@ -4,21 +4,10 @@
 
 #include <string>
 
-#include "engine/log/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "framework/core/Singleton.h"
+#include "bench/ModelWorld.h"
+#include "engine/platform/DeviceClock.h"
 #include "framework/save/LocalSave.h"
-#include "framework/table/RefDataMgr.h"
-#include "framework/table/RefFloor.h"
 #include "framework/table/RefProduct.h"
-#include "framework/table/RefWorld.h"
-#include "framework/tools/TimeMgr.h"
-#include "model/boost/BoostMgr.h"
-#include "model/ceo/CEOMgr.h"
-#include "model/currency/CurrencyMgr.h"
-#include "model/factory/FactoryMgr.h"
-#include "model/offline/OfflineMgr.h"
-#include "model/upgrade/UpgradeMgr.h"
 
 namespace {
 
@@ -30,52 +19,25 @@ constexpr int kFloorsPerLine = 10;
 // One world of 20 lines, every carriage at level 5; `permits` starts a countdown on every
 // carriage's row instead (so each frame runs the countdown clock).
 void BootTwentyLines(bool permits) {
-    engine::Log::SetStderrEnabled(false);
-    SingletonRegistry::DestroyAll();
-    RefDataMgr::ClearAll();
-    engine::Prefs::Install(engine::PrefStore::InMemory());
-    RefWorld world;
-    world.Index = 100;
-    world.WorldID = 1;
-    world.StartFactory = 1;
-    world.EndFactory = kLines;
-    RefWorld::cacheMap.Set(world.Index, world);
+    bench::FreshModel();
     for (int lv = 1; lv <= 25; ++lv) {
         RefProduct product;
         product.Lv = lv;
         product.Speed = 0.5f + 0.05f * static_cast<float>(lv);
         RefProduct::cacheMap.Set(lv, product);
     }
-    for (int line = 1; line <= kLines; ++line) {
-        for (int i = 1; i <= kFloorsPerLine; ++i) {
-            RefFloor row;
-            row.FloorID = (line - 1) * kFloorsPerLine + i;
-            row.Factory = line;
-            row.GrindRate = 1 + i % 3;
-            row.UnlockTime = 30.0f;
-            RefFloor::cacheMap.Set(row.FloorID, row);
-            const std::string suffix =
-                "_" + std::to_string(row.FloorID) + "_" + std::to_string(line);
-            if (permits) {
-                LocalSave::SetString("FLOOR_UNLOCK_TIME" + suffix, "1700000000");
-            } else {
-                LocalSave::SetInt("FLOOR_LEVEL" + suffix, 5);
-            }
+    bench::AddWorld(kLines, kFloorsPerLine, [permits](RefFloor& row) {
+        row.GrindRate = 1 + row.FloorID % 3;
+        row.UnlockTime = 30.0f;
+        const std::string suffix =
+            "_" + std::to_string(row.FloorID) + "_" + std::to_string(row.Factory);
+        if (permits) {
+            LocalSave::SetLong("FLOOR_UNLOCK_TIME" + suffix, engine::DeviceClock::NowUnixSeconds());
+        } else {
+            LocalSave::SetInt("FLOOR_LEVEL" + suffix, 5);
         }
-    }
-    TimeMgr::Instance().Init();
-    CurrencyMgr::Instance().Init();
-    CEOMgr::Instance().Init();
-    UpgradeMgr::Instance().Init();
-    BoostMgr::Instance().Init();
-    OfflineMgr::Instance().Init();
-    FactoryMgr::Instance().Init();
-}
-
-void TearDown() {
-    SingletonRegistry::DestroyAll();
-    RefDataMgr::ClearAll();
-    engine::Log::SetStderrEnabled(true);
+    });
+    bench::BootModelManagers();
 }
 
 void BM_RefreshProfit20Lines(benchmark::State& state) {
@@ -85,7 +47,7 @@ void BM_RefreshProfit20Lines(benchmark::State& state) {
         mgr.RefreshProfit();
         benchmark::DoNotOptimize(mgr.FactoryDic().front()->FloorDic().front()->gain());
     }
-    TearDown();
+    bench::EndModel();
 }
 BENCHMARK(BM_RefreshProfit20Lines)->Unit(benchmark::kMicrosecond);
 
@@ -101,9 +63,9 @@ void BM_FactoryMgrFrame20Lines(benchmark::State& state) {
         mgr.crewMemberTime = 0.0f;
         benchmark::ClobberMemory();
     }
-    TearDown();
+    bench::EndModel();
 }
-// 0: every carriage in service; 1: every carriage waiting on its permit.
+// 0: every carriage in service; 1: every carriage's 30-minute permit running.
 BENCHMARK(BM_FactoryMgrFrame20Lines)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace

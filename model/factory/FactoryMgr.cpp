@@ -1,6 +1,7 @@
 #include "model/factory/FactoryMgr.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -45,44 +46,29 @@ void FactoryMgr::Init() {
     InitMsg();
 }
 
+std::vector<std::pair<SendType, BroadcastCallBack>> FactoryMgr::Handlers() {
+    return {
+        {SendType::SaveGame, BroadcastCallBack::Of<&FactoryMgr::OnSaveGame>(this)},
+        {SendType::OpenBoost, BroadcastCallBack::Of<&FactoryMgr::OnOpenBoost>(this)},
+        {SendType::OpenAutoCollect, BroadcastCallBack::Of<&FactoryMgr::OnOpenAutoCollect>(this)},
+        {SendType::CrewMember, BroadcastCallBack::Of<&FactoryMgr::OnCrewMember>(this)},
+        {SendType::CEOUpgrade, BroadcastCallBack::Of<&FactoryMgr::OnCEOUpgrade>(this)},
+        {SendType::ResearchRefresh, BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this)},
+        {SendType::AchievementProfitChange,
+         BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this)},
+        {SendType::FactoryChange, BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this)},
+        {SendType::OfflineTimeGain, BroadcastCallBack::Of<&FactoryMgr::OnOfflineTimeGain>(this)},
+        {SendType::TrySetTotalSecondIncome,
+         BroadcastCallBack::Of<&FactoryMgr::OnTrySetTotalSecondIncome>(this)},
+    };
+}
+
 void FactoryMgr::InitMsg() {
-    Send::RegisterMsg(SendType::SaveGame, BroadcastCallBack::Of<&FactoryMgr::OnSaveGame>(this));
-    Send::RegisterMsg(SendType::OpenBoost, BroadcastCallBack::Of<&FactoryMgr::OnOpenBoost>(this));
-    Send::RegisterMsg(SendType::OpenAutoCollect,
-                      BroadcastCallBack::Of<&FactoryMgr::OnOpenAutoCollect>(this));
-    Send::RegisterMsg(SendType::CrewMember, BroadcastCallBack::Of<&FactoryMgr::OnCrewMember>(this));
-    Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Of<&FactoryMgr::OnCEOUpgrade>(this));
-    Send::RegisterMsg(SendType::ResearchRefresh,
-                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::RegisterMsg(SendType::AchievementProfitChange,
-                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::RegisterMsg(SendType::FactoryChange,
-                      BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::RegisterMsg(SendType::OfflineTimeGain,
-                      BroadcastCallBack::Of<&FactoryMgr::OnOfflineTimeGain>(this));
-    Send::RegisterMsg(SendType::TrySetTotalSecondIncome,
-                      BroadcastCallBack::Of<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
+    for (const auto& [type, callback] : Handlers()) Send::RegisterMsg(type, callback);
 }
 
 void FactoryMgr::ClearMsg() {
-    Send::UnregisterMsg(SendType::SaveGame, BroadcastCallBack::Of<&FactoryMgr::OnSaveGame>(this));
-    Send::UnregisterMsg(SendType::OpenBoost, BroadcastCallBack::Of<&FactoryMgr::OnOpenBoost>(this));
-    Send::UnregisterMsg(SendType::OpenAutoCollect,
-                        BroadcastCallBack::Of<&FactoryMgr::OnOpenAutoCollect>(this));
-    Send::UnregisterMsg(SendType::CrewMember,
-                        BroadcastCallBack::Of<&FactoryMgr::OnCrewMember>(this));
-    Send::UnregisterMsg(SendType::CEOUpgrade,
-                        BroadcastCallBack::Of<&FactoryMgr::OnCEOUpgrade>(this));
-    Send::UnregisterMsg(SendType::ResearchRefresh,
-                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::UnregisterMsg(SendType::AchievementProfitChange,
-                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::UnregisterMsg(SendType::FactoryChange,
-                        BroadcastCallBack::Of<&FactoryMgr::OnRefreshProfit>(this));
-    Send::UnregisterMsg(SendType::OfflineTimeGain,
-                        BroadcastCallBack::Of<&FactoryMgr::OnOfflineTimeGain>(this));
-    Send::UnregisterMsg(SendType::TrySetTotalSecondIncome,
-                        BroadcastCallBack::Of<&FactoryMgr::OnTrySetTotalSecondIncome>(this));
+    for (const auto& [type, callback] : Handlers()) Send::UnregisterMsg(type, callback);
 }
 
 void FactoryMgr::Clear() { ClearMsg(); }

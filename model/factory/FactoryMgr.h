@@ -4,9 +4,11 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "framework/bus/MsgValue.h"
+#include "framework/bus/BroadcastCallBack.h"
+#include "framework/bus/SendType.h"
 #include "framework/core/Singleton.h"
 #include "framework/table/RefMap.h"
 #include "framework/table/RefWorld.h"
@@ -111,6 +113,8 @@ public:
     float extraBoostTime = 0.0f;
 
 private:
+    // Every handler with its message, for InitMsg and ClearMsg alike.
+    std::vector<std::pair<SendType, BroadcastCallBack>> Handlers();
     void OnSaveGame(MsgArgs args);
     void OnOpenBoost(MsgArgs args);
     void OnOpenAutoCollect(MsgArgs args);
