@@ -32,16 +32,16 @@ bool LocalAdsHandler::IsReady(SponsorFormat format) const {
 
 bool LocalAdsHandler::Begin(SponsorFormat format, std::string_view placement) {
     if (!IsReady(format)) return false;
-    if (failToShow_) {
-        Wait(format) = readyDelay_;  // a failed display uses up the loaded advert
-        return false;
+    if (!failToShow_) {
+        showing_ = true;
+        showingFormat_ = format;
+        rewardEarned_ = false;
+        placement_ = placement;
+        if (!present || present(format, placement_)) return true;
+        showing_ = false;
     }
-    showing_ = true;
-    showingFormat_ = format;
-    rewardEarned_ = false;
-    placement_ = placement;
-    if (present) present(format, placement_);
-    return true;
+    Wait(format) = readyDelay_;  // a failed display uses up the loaded advert
+    return false;
 }
 
 void LocalAdsHandler::ShowReward(std::string_view placement) {

@@ -27,8 +27,9 @@ public:
     void ShowReward(std::string_view placement) override;
     void ShowInterstitial() override;
 
-    // Opens the sponsor screen of a showing that has just begun (empty: nothing is drawn).
-    std::function<void(SponsorFormat format, const std::string& placement)> present;
+    // Opens the sponsor screen of a showing that has just begun; false when it could not, and
+    // the showing fails. Empty: nothing is drawn and the test reports the outcome.
+    std::function<bool(SponsorFormat format, const std::string& placement)> present;
 
     // How the current showing ends, reported by the sponsor screen (or a test).
     // The rewarded countdown ran out: the reward is earned (once per showing).

@@ -1,6 +1,7 @@
 #include "services/ads/MyAdManager.h"
 
 #include "engine/log/Log.h"
+#include "framework/tips/VelmoMsgTipWindow.h"
 #include "model/currency/CurrencyMgr.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/MyEventManager.h"
@@ -11,6 +12,7 @@ namespace catline {
 namespace {
 void ShowNotReadyTip() {
     engine::Log::Info(std::string("[MyAdManager] ") + std::string(MyAdManager::kNotReadyTip));
+    VelmoMsgTipWindow::ShowTip(std::string(MyAdManager::kNotReadyTip));
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/LocalAdsHandler.h"
 #include "services/publisher/PublisherSettings.h"
+#include "services/sponsor/SponsorScreen.h"
 
 namespace catline {
 
@@ -13,6 +14,8 @@ void PublisherBundle::Start() {
     if (ads.IsInitialised()) return;
     const PublisherSettings settings = PublisherSettings::Load();
     auto handler = std::make_shared<LocalAdsHandler>(settings.sponsorReadySeconds);
+    SponsorScreen::RegisterTypes();
+    SponsorScreen::Attach(*handler);
     ads.Configure(settings, handler);
     ads.Init();
 }

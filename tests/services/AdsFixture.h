@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/TemplateLoader.h"
+#include "framework/window/WindowTypes.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/LocalAdsHandler.h"
 #include "services/analytics/PublisherAnalytics.h"
+#include "services/sponsor/SponsorScreen.h"
 #include "support/FreshGame.h"
 #include "support/TempDir.h"
 
@@ -19,8 +22,17 @@ namespace catline::testing {
 
 class AdsFixture : public FreshGame {
 protected:
-    AdsFixture() { PublisherAnalytics::SetFolder(dir_.path()); }
-    ~AdsFixture() override { PublisherAnalytics::SetFolder({}); }
+    AdsFixture() {
+        PublisherAnalytics::SetFolder(dir_.path());
+        // Layouts are cached by path whatever the assets folder: start each test from none.
+        engine::TemplateLoader::ClearCache();
+        RegisterWindowTypes();
+        SponsorScreen::RegisterTypes();
+    }
+    ~AdsFixture() override {
+        PublisherAnalytics::SetFolder({});
+        engine::TemplateLoader::ClearCache();
+    }
 
     static PublisherSettings NoCooldown(float interval) {
         PublisherSettings s;

@@ -47,6 +47,7 @@ TEST(LocalAdsHandlerTest, ARewardedShowingEndsInOneOfItsWays) {
     std::vector<std::string> presented;
     h.present = [&](SponsorFormat, const std::string& placement) {
         presented.push_back(placement);
+        return true;
     };
     h.Start();
 
@@ -67,6 +68,19 @@ TEST(LocalAdsHandlerTest, ARewardedShowingEndsInOneOfItsWays) {
                                                   "rewardFailed", "rewardFailed", "interFailed"}));
     EXPECT_EQ(presented, (std::vector<std::string>{"fly_coin", "Spin"}));
     EXPECT_FALSE(h.IsShowing());
+}
+
+TEST(LocalAdsHandlerTest, AScreenThatCannotOpenFailsTheShowingAndFreesTheHandler) {
+    LocalAdsHandler h(2.0f);
+    EventLog log(h);
+    h.present = [](SponsorFormat, const std::string&) { return false; };
+    h.Start();
+    h.Update(2.0f);
+    h.ShowReward("Offline");
+    EXPECT_FALSE(h.IsShowing());
+    EXPECT_EQ(log.seen, std::vector<std::string>{"rewardFailed"});
+    h.Update(2.0f);
+    EXPECT_TRUE(h.IsRewardReady());  // the next advert loads as after any showing
 }
 
 TEST(LocalAdsHandlerTest, ClosingTheWrongFormatDoesNothing) {

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Assets.h"
 #include "framework/save/LocalSave.h"
+#include "framework/window/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "services/AdsFixture.h"
 #include "services/ads/MyAdManager.h"
@@ -80,6 +81,7 @@ TEST_F(MyAdManagerTest, NotReadyShowsTheTipAndGrantsNothing) {
         AdType::Prestige, [&] { ++done; }, [&] { ++failed; });
     Advance(1.0);
     EXPECT_TRUE(capture.Has(LogLevel::Info, MyAdManager::kNotReadyTip));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("VelmoMsgTipWindow"));
     EXPECT_EQ(done, 0);
     EXPECT_EQ(failed, 1);  // the request still went on, and the component reported failure
     EXPECT_FALSE(handler->IsShowing());
@@ -90,6 +92,7 @@ TEST_F(MyAdManagerTest, NotReadyShowsTheTipAndGrantsNothing) {
         AdType::Prestige, [&] { ++done; }, [&] { ++failed; });
     EXPECT_FALSE(capture.Has(LogLevel::Info, MyAdManager::kNotReadyTip));
     EXPECT_TRUE(handler->IsShowing());
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("VelmoMsgTipWindow"));  // closed itself meanwhile
 }
 
 TEST_F(MyAdManagerTest, PlacementNamesAreTheAdTypeNames) {

@@ -1,0 +1,34 @@
+#include "services/sponsor/SponsorRewardWindow.h"
+
+#include <cmath>
+
+#include "framework/window/Util.h"
+
+namespace catline {
+
+void SponsorRewardWindow::InitCtrl() {
+    SponsorWindow::InitCtrl();
+    btnClose = Child<engine::Button>("Root/btnClose");
+    if (engine::Button* b = btnClose.get()) b->AddListener([this] { CloseWindow(); });
+}
+
+void SponsorRewardWindow::OnCountdownEnd() {
+    if (handler_) handler_->CompleteReward();
+}
+
+void SponsorRewardWindow::ShowCountdown() {
+    if (ended_) {
+        Util::SetTextFormat(txtCountdown.get(), "Reward earned");
+    } else {
+        Util::SetTextFormat(txtCountdown.get(), "Reward in {0} s",
+                            {static_cast<int>(std::ceil(remaining_))});
+    }
+}
+
+void SponsorRewardWindow::OnPreClose() {
+    if (handler_ && handler_->IsShowing() && handler_->ShowingFormat() == SponsorFormat::Reward) {
+        handler_->CloseReward();
+    }
+}
+
+}  // namespace catline
