@@ -272,6 +272,21 @@ TEST_F(FloorInfoTest, SkipByDiamondsEndsTheCountdownOfALaterCarriage) {
     EXPECT_EQ(view.count(), 1u);
 }
 
+TEST_F(FloorInfoTest, APaidSkipCompletesAPermitOfAFractionalLength) {
+    BootModel();
+    Currency().SetGold(1e15);
+    FloorInfo& floor = Floor(12);
+    ASSERT_FALSE(floor.TryUnlock());
+    // 60.25 s: the back-dated stamp is whole seconds, so the progress stops at 60 / 60.25.
+    floor.TotalUnlockTime = 60.25f / 60.0f;
+    MsgRecorder tick(SendType::CheckUnlockTimeChange);
+    EXPECT_TRUE(floor.TrySkipUnlockTime(UnLockType::AD));
+    EXPECT_EQ(floor.UnlockTime(), NoonStamp() - 60);
+    EXPECT_LT(floor.GetUnlockTimeProgress(), 1.0f);
+    EXPECT_EQ(floor.State, FloorState::CompleteCutDown);
+    EXPECT_EQ(tick.count(), 0u);
+}
+
 TEST_F(FloorInfoTest, SkipByAdvertUnlocksALinesFirstCarriageWithoutTheSecondPayment) {
     BootModel();
     Currency().SetGold(8e12);
