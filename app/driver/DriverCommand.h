@@ -37,6 +37,10 @@ std::vector<CommandSpec> SessionCommands();
 std::vector<CommandSpec> ModelCommands();
 std::vector<CommandSpec> UiCommands();
 
+// The i-th argument (the word after the verb is 0) and the number of arguments.
+inline const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }
+inline size_t ArgCount(const ScriptLine& line) { return line.words.size() - 1; }
+
 // Argument readers shared by the command tables. Each answers nothing on bad text.
 std::optional<int64_t> ReadInt(std::string_view text);
 // A finite decimal number ("12", "-0.5", "1e6").

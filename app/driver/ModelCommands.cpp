@@ -19,9 +19,6 @@ namespace {
 
 constexpr int64_t kMaxRepeat = 1000;
 
-const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }
-size_t ArgCount(const ScriptLine& line) { return line.words.size() - 1; }
-
 // A positive id of a row or a line.
 std::optional<int> ReadId(const std::string& word) {
     const std::optional<int64_t> id = ReadInt(word);

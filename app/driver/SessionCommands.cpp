@@ -16,8 +16,6 @@ namespace {
 constexpr int64_t kMaxFrames = 10'000'000;
 constexpr int64_t kDefaultWaitFrames = 600;
 
-const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }
-
 // "120" is frames, "2.5s" is seconds of game time (whole frames, rounded).
 std::optional<int64_t> ReadFrames(const std::string& word) {
     if (!word.empty() && word.back() == 's') {
@@ -151,6 +149,21 @@ bool IsDumpPath(const std::string& path) {
     return kind == "model" || kind == "windows" || kind == "prefs";
 }
 
+// Compares the value at `path` of the last dump; `differs` answers why it does not match, or "".
+RunCommand CheckAt(const std::string& path, Json report,
+                   std::function<std::string(const Json& actual)> differs) {
+    return [path, report = std::move(report), differs = std::move(differs)](ScriptSession& session,
+                                                                            Json& out) {
+        out["path"] = path;
+        for (const auto& [key, value] : report.items()) out[key] = value;
+        const Json* actual = nullptr;
+        if (std::string error = LookUp(session, path, actual); !error.empty()) return error;
+        out["actual"] = *actual;
+        const std::string why = differs(*actual);
+        return why.empty() ? why : path + " is " + actual->dump() + ", " + why;
+    };
+}
+
 BoundCommand BindExpect(const ScriptLine& line) {
     const std::string path = Arg(line, 0);
     if (!IsDumpPath(path)) return Fail("a path starts with model, windows or prefs: " + path);
@@ -158,19 +171,12 @@ BoundCommand BindExpect(const ScriptLine& line) {
     // JSON when it reads as JSON, else the words as one text: `expect windows.0 MainWindow`.
     Json expected = Json::parse(raw, nullptr, false);
     if (expected.is_discarded()) expected = raw;
-    return {[path, expected](ScriptSession& session, Json& out) {
-                out["path"] = path;
-                out["expected"] = expected;
-                const Json* actual = nullptr;
-                if (std::string error = LookUp(session, path, actual); !error.empty()) {
-                    return error;
-                }
-                out["actual"] = *actual;
-                if (!SameValue(*actual, expected)) {
-                    return path + " is " + actual->dump() + ", expected " + expected.dump();
-                }
-                return std::string();
-            },
+    Json report = {{"expected", expected}};
+    return {CheckAt(path, std::move(report),
+                    [expected](const Json& actual) {
+                        return SameValue(actual, expected) ? std::string()
+                                                           : "expected " + expected.dump();
+                    }),
             {}};
 }
 
@@ -181,22 +187,13 @@ BoundCommand BindExpectNear(const ScriptLine& line) {
     const std::optional<double> tolerance = ReadNumber(Arg(line, 2));
     if (!expected) return Fail("not a number: " + Arg(line, 1));
     if (!tolerance || *tolerance < 0) return Fail("not a tolerance: " + Arg(line, 2));
-    return {[path, e = *expected, t = *tolerance](ScriptSession& session, Json& out) {
-                out["path"] = path;
-                out["expected"] = e;
-                out["tolerance"] = t;
-                const Json* actual = nullptr;
-                if (std::string error = LookUp(session, path, actual); !error.empty()) {
-                    return error;
-                }
-                out["actual"] = *actual;
-                if (!actual->is_number()) return path + " is " + actual->dump() + ", not a number";
-                if (std::fabs(actual->get<double>() - e) > t) {
-                    return path + " is " + actual->dump() + ", expected " + Json(e).dump() +
-                           " within " + Json(t).dump();
-                }
-                return std::string();
-            },
+    Json report = {{"expected", *expected}, {"tolerance", *tolerance}};
+    return {CheckAt(path, std::move(report),
+                    [e = *expected, t = *tolerance](const Json& actual) {
+                        if (!actual.is_number()) return std::string("not a number");
+                        if (std::fabs(actual.get<double>() - e) <= t) return std::string();
+                        return "expected " + Json(e).dump() + " within " + Json(t).dump();
+                    }),
             {}};
 }
 

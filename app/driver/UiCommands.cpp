@@ -11,8 +11,6 @@
 namespace catline::driver {
 namespace {
 
-const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }
-
 // "Win_MainWindow/Root/btnShop": a path from a root object, or from the first object anywhere
 // that has the first name (windows live under the interface root).
 engine::GameObject* FindObject(engine::Scene& scene, const std::string& path) {
