@@ -11,6 +11,9 @@
 
 namespace catline {
 
+static_assert(EnumInfo<BoostType>::kEntries.size() == BoostUseTimeList::kCapacity,
+              "one owed entry per boost kind");
+
 void BoostMgr::Init() {
     infoList.clear();
     infoList.reserve(RefBoost::cacheMap.size());
@@ -98,8 +101,8 @@ BoostTimer* BoostMgr::GetTimer(BoostType type) {
     return nullptr;
 }
 
-std::vector<BoostUseTime> BoostMgr::GetUseTimeDic() const {
-    std::vector<BoostUseTime> owed;
+BoostUseTimeList BoostMgr::GetUseTimeDic() const {
+    BoostUseTimeList owed;
     for (const BoostTimer& timer : timerList) {
         if (timer.LastTime() <= 0) continue;
         const int64_t time = timer.TotalTime() - timer.LastTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +18,28 @@ namespace catline {
 struct BoostUseTime {
     float multiple = 1.0f;
     int64_t time = 0;
+};
+
+// The owed boost kinds, at most one per kind, held without allocating: offline earnings ask
+// for them once per line.
+class BoostUseTimeList {
+public:
+    static constexpr size_t kCapacity = 9;
+
+    void push_back(BoostUseTime entry) {
+        if (count_ < kCapacity) entries_[count_++] = entry;
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const BoostUseTime& operator[](size_t i) const { return entries_[i]; }
+    BoostUseTime* begin() { return entries_.data(); }
+    BoostUseTime* end() { return entries_.data() + count_; }
+    const BoostUseTime* begin() const { return entries_.data(); }
+    const BoostUseTime* end() const { return entries_.data() + count_; }
+
+private:
+    std::array<BoostUseTime, kCapacity> entries_{};
+    size_t count_ = 0;
 };
 
 // Keeps one timer per boost kind and one backpack per boost row, sums the running multipliers
@@ -46,7 +70,7 @@ public:
     BoostTimer* GetTimer(BoostType type);
     // Kinds still owed boost time at the last save (at least 1 s), shortest first; equal
     // times keep the timer order.
-    std::vector<BoostUseTime> GetUseTimeDic() const;
+    BoostUseTimeList GetUseTimeDic() const;
     // "x6" while more than x1 runs, else "".
     std::string GetBoostMulDes() const;
 

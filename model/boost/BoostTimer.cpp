@@ -1,5 +1,6 @@
 #include "model/boost/BoostTimer.h"
 
+#include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/table/EnumText.h"
@@ -12,12 +13,21 @@ namespace {
 
 int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
+constexpr int64_t kLargestStamp = int64_t{1} << 53;
+
 }  // namespace
 
+int64_t ReadStamp(std::string_view key) {
+    const int64_t stamp = LocalSave::GetLong(key, 0);
+    if (stamp >= 0 && stamp <= kLargestStamp) return stamp;
+    engine::Log::Error(std::string(key) + ": stamp " + std::to_string(stamp) +
+                       " is out of range, read as 0");
+    return 0;
+}
+
 BoostTimer::BoostTimer(BoostType kind) : type(kind) {
-    // A damaged stamp has already logged its error and reads as 0: the boost is not started.
-    m_totalTime = LocalSave::GetLong(KeyOf(BOOST_TOTAL_TIME_KEY), 0);
-    m_lastTime = LocalSave::GetLong(KeyOf(BOOST_LAST_TIME_KEY), 0);
+    m_totalTime = ReadStamp(KeyOf(BOOST_TOTAL_TIME_KEY));
+    m_lastTime = ReadStamp(KeyOf(BOOST_LAST_TIME_KEY));
     for (const auto& [index, row] : RefBoost::cacheMap) {
         if (row.BoostType != type) continue;
         multiple = row.Multiple;

@@ -8,6 +8,11 @@
 
 namespace catline {
 
+// A stored Unix-second stamp: 0 when absent; text that is no number, or a value no clock can
+// give (negative, or beyond 2^53), logs an error and reads as 0, so a damaged save counts as
+// "not started" and no later arithmetic overflows.
+int64_t ReadStamp(std::string_view key);
+
 // The wall-clock timer of one boost kind: when it ends and when the game last saved it.
 class BoostTimer {
 public:

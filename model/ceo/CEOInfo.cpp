@@ -22,7 +22,9 @@ std::vector<const RefCEOSkill*> ResolveSkills(const RefCEO& row) {
     std::vector<const RefCEOSkill*> skills;
     std::string_view rest = row.Skills;
     while (!rest.empty()) {
-        const size_t comma = rest.find(',');
+        // Commas separate the keys; semicolons are read the same so a hand-edited table
+        // loses no skill.
+        const size_t comma = rest.find_first_of(",;");
         const std::string_view entry = TrimBlanks(rest.substr(0, comma));
         rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
         if (entry.empty()) continue;

@@ -1,6 +1,7 @@
 #include "model/offline/OfflineMgr.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "model/boost/BoostMgr.h"
+#include "model/boost/BoostTimer.h"
 #include "model/ceo/CEOMgr.h"
 
 namespace catline {
@@ -20,8 +22,8 @@ int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 }  // namespace
 
 void OfflineMgr::Init() {
-    // A damaged stamp has already logged its error and reads as 0: no absence is counted.
-    m_offlineDate = LocalSave::GetLong(OFFLINE_DATE_KEY, 0);
+    // A damaged stamp reads as 0: no absence is counted.
+    m_offlineDate = ReadStamp(OFFLINE_DATE_KEY);
     hasInit = true;
 }
 
@@ -46,14 +48,16 @@ void OfflineMgr::OnPause(bool pause) {
 int64_t OfflineMgr::CountOffTime() const {
     if (m_offlineDate == 0) return 0;
     const float awayMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
-    const auto cap = static_cast<int64_t>(awayMinutes * 60.0f + static_cast<float>(maxOffTime));
+    const float capSeconds = awayMinutes * 60.0f + static_cast<float>(maxOffTime);
+    // A table with absurd CEO minutes must not overflow the conversion.
+    const int64_t cap = capSeconds < 9.0e18f ? static_cast<int64_t>(capSeconds) : INT64_MAX;
     const int64_t away = std::min(Now() - m_offlineDate, cap);
     // A clock set back would give a negative absence: it counts as none.
     return std::max<int64_t>(away, 0);
 }
 
 double OfflineMgr::CountBoostReward(double income, int64_t time) const {
-    std::vector<BoostUseTime> owed = BoostMgr::Instance().GetUseTimeDic();
+    const BoostUseTimeList owed = BoostMgr::Instance().GetUseTimeDic();
     if (owed.empty()) return static_cast<double>(time) * income;
     double reward = 0.0;
     size_t first = 0;

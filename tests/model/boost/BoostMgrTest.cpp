@@ -165,9 +165,15 @@ TEST_F(BoostMgrTest, StampsFromAnEarlierRunDecideWhatRunsAtStart) {
 TEST_F(BoostMgrTest, DamagedStampsLogAnErrorAndCountAsNotStarted) {
     LocalSave::SetString("BoostTotalTime_Boost_x4", "17100725OO");
     LocalSave::SetString("BoostLastTime_Boost_x4", "");
+    // Numbers no clock gives would overflow the time arithmetic.
+    LocalSave::SetString("BoostTotalTime_Boost_x10", "-9223372036854775808");
+    LocalSave::SetString("BoostLastTime_Boost_x10", "5");
     LogCapture log;
     Start();
     EXPECT_TRUE(log.Has(LogLevel::Error, "17100725OO Error:"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "BoostTotalTime_Boost_x10: stamp -9223372036854775808"));
+    EXPECT_EQ(Timer(BoostType::Boost_x10).TotalTime(), 0);
+    EXPECT_EQ(Timer(BoostType::Boost_x10).LastTime(), 5);
     EXPECT_EQ(Timer(BoostType::Boost_x4).TotalTime(), 0);
     EXPECT_EQ(Timer(BoostType::Boost_x4).LastTime(), 0);
     EXPECT_FALSE(Timer(BoostType::Boost_x4).inUse);
@@ -190,7 +196,7 @@ TEST_F(BoostMgrTest, SavingRecordsTheBoostTimeStillOwed) {
 
     // Owed at the save: x10 60 s, x4 110 s, x2 560 s; shortest first, whatever time passes.
     DeviceClock::Advance(5000.0);
-    const std::vector<BoostUseTime> owed = boosts.GetUseTimeDic();
+    const BoostUseTimeList owed = boosts.GetUseTimeDic();
     ASSERT_EQ(owed.size(), 3u);
     const std::vector<std::pair<float, int64_t>> expected = {{10.0f, 60}, {4.0f, 110}, {2.0f, 560}};
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -211,14 +217,15 @@ TEST_F(BoostMgrTest, OwedTimeNeedsASaveAndAtLeastOneSecond) {
         {NoonStamp() + 100, NoonStamp(), 1, 100},  // saved with 100 s left
         {NoonStamp() + 1, NoonStamp(), 1, 1},      // one second is enough
         {NoonStamp(), NoonStamp(), 0, 0},          // nothing left
-        {NoonStamp() + 100, 0, 0, 0},        // never saved
+        {NoonStamp() + 100, 0, 0, 0},              // never saved
         {NoonStamp() - 10, NoonStamp(), 0, 0},     // ended before the save
     };
     LoadRewardTables();
     for (const Case& c : cases) {
         Store("Boost_x2", c.total, c.last);
         boosts.Init();  // a fresh start on these stamps
-        EXPECT_EQ(boosts.GetUseTimeDic().size(), c.entries) << c.total - NoonStamp() << " " << c.last;
+        EXPECT_EQ(boosts.GetUseTimeDic().size(), c.entries)
+            << c.total - NoonStamp() << " " << c.last;
         EXPECT_EQ(Timer(BoostType::Boost_x2).GetChange(), c.change) << c.total - NoonStamp();
     }
 }

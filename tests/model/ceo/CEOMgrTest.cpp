@@ -20,8 +20,8 @@ using testing::MsgRecorder;
 // Fixture CEOs (tests/fixtures/model-b/refdata/ceo.txt and ceoskill.txt):
 //   1 Tom: skill 3 (Profits 0.1), weight 10, Cost 5
 //   2 Ann: skills "4, 5" (Profits 0.1, FactorySpend 0.05), weight 30, Cost 8
-//   3 Bob: skills "1,2,99" (AwayTime 5, AwayProfit 0.5; 99 has no row), weight 60, Cost 3,
-//          BuildingID 2
+//   3 Bob: skills "1;2,99" (AwayTime 5, AwayProfit 0.5; 99 has no row; ";" is read as ","),
+//          weight 60, Cost 3, BuildingID 2
 //   4 Zed: skills "x,6" (x is no number; FloorTime 0.3), weight 0, Cost 4
 class CEOMgrTest : public testing::RewardsFixture {
 protected:

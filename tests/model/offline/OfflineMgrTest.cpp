@@ -53,10 +53,10 @@ TEST_F(OfflineMgrTest, AbsenceIsCappedByTheAwayTimeCEOs) {
     };
     const std::vector<Case> cases = {
         {0, 0, 0, true},  // first start: no stamp
-        {0, 0, 0},       {1, 0, 1},      {299, 0, 299}, {300, 0, 300},
-        {3600, 0, 300},  {3600, 1, 600},               // 5 minutes more
-        {3600, 2, 900},  {700, 2, 700},  {-50, 0, 0},  // the clock was set back: no negative
-                                                       // absence
+        {0, 0, 0},       {1, 0, 1},      {299, 0, 299},
+        {300, 0, 300},   {3600, 0, 300}, {3600, 1, 600},  // 5 minutes more
+        {3600, 2, 900},  {700, 2, 700},  {-50, 0, 0},     // the clock was set back: no negative
+                                                          // absence
     };
     for (const Case& c : cases) {
         Start(c.bobLevel);
@@ -157,15 +157,26 @@ TEST_F(OfflineMgrTest, NothingHappensBeforeStart) {
 }
 
 TEST_F(OfflineMgrTest, ADamagedStampLogsAnErrorAndCountsNoAbsence) {
-    LocalSave::SetString("OfflineDate", "1710068400.5");
-    LogCapture log;
-    Start();
-    EXPECT_TRUE(log.Has(LogLevel::Error, "1710068400.5 Error:"));
-    EXPECT_EQ(offline.OfflineDate(), 0);
-    MsgRecorder gain(SendType::OfflineTimeGain);
-    offline.OnPause(false);
-    EXPECT_EQ(gain.last()[0].AsLong(), 0);
-    EXPECT_EQ(LocalSave::GetString("OfflineDate"), std::to_string(NoonStamp()));
+    struct Case {
+        std::string stored, logged;
+    };
+    const std::vector<Case> cases = {
+        {"1710068400.5", "1710068400.5 Error:"},
+        {"", " Error:"},
+        {"-3600", "OfflineDate: stamp -3600 is out of range"},
+        {"9223372036854775807", "OfflineDate: stamp 9223372036854775807 is out of range"},
+    };
+    for (const Case& c : cases) {
+        LocalSave::SetString("OfflineDate", c.stored);
+        LogCapture log;
+        Start();
+        EXPECT_TRUE(log.Has(LogLevel::Error, c.logged)) << c.stored;
+        EXPECT_EQ(offline.OfflineDate(), 0) << c.stored;
+        MsgRecorder gain(SendType::OfflineTimeGain);
+        offline.OnPause(false);
+        EXPECT_EQ(gain.last()[0].AsLong(), 0) << c.stored;
+        EXPECT_EQ(LocalSave::GetString("OfflineDate"), std::to_string(NoonStamp()));
+    }
 }
 
 TEST_F(OfflineMgrTest, AClockSetBackCountsNoAbsence) {
