@@ -54,8 +54,10 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     std::vector<std::string> names;
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
-    const std::vector<std::string> order{"MyAdManager", "BattleMgr", "GradeMgr", "InitView",
-                                         "SwitchState(Main)"};
+    const std::vector<std::string> order{
+        "LanguageMgr", "SettingsMgr", "TimeMgr",    "MyAdManager", "ResetWorldMgr",
+        "BattleMgr",   "GradeMgr",    "CurrencyMgr", "CEOMgr",     "UpgradeMgr",
+        "BoostMgr",    "OfflineMgr",  "FactoryMgr", "InitView",    "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
