@@ -1,0 +1,87 @@
+// The catline program with its window: under a virtual display it opens the window, reaches
+// the main state and quits cleanly; screenshots come from the software renderer, headless too.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/render/sdl/PngFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+        dir_ = fs::temp_directory_path() / ("catline-window-" + std::to_string(stamp));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    int Run(const std::string& prefix, const std::string& args) {
+        const std::string command = prefix + " '" + CATLINE_BINARY + "' --save-dir '" +
+                                    dir_.string() + "' " + args + " > '" +
+                                    (dir_ / "out.txt").string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string Log() const {
+        std::ifstream in(dir_ / "catline.log");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::string shot = (dir_ / "window.png").string();
+    // The tests pin the dummy video driver; this one needs the real one.
+    const int rc =
+        Run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1280x24'",
+            "--seconds 2 --screenshot '" + shot + "'");
+    ASSERT_EQ(rc, 0) << Log();
+    const std::string log = Log();
+    EXPECT_NE(log.find("Window open 540x960"), std::string::npos) << log;
+    EXPECT_NE(log.find("Quit in state Main"), std::string::npos) << log;
+    engine::RgbaImage image;
+    ASSERT_TRUE(engine::LoadPng(shot, image));
+    EXPECT_EQ(image.width, 540);
+    EXPECT_EQ(image.height, 960);
+}
+
+TEST_F(GameWindowTest, AHeadlessRunWritesItsScreenshotAtTheAskedSize) {
+    const std::string shot = (dir_ / "loading.png").string();
+    ASSERT_EQ(Run("", "--headless --size 360x640 --seconds 0.05 --screenshot '" + shot + "'"), 0)
+        << Log();
+    engine::RgbaImage image;
+    ASSERT_TRUE(engine::LoadPng(shot, image));
+    ASSERT_EQ(image.width, 360);
+    ASSERT_EQ(image.height, 640);
+    // Something was drawn: the frame is not one flat colour.
+    bool varied = false;
+    for (size_t i = 4; i < image.pixels.size() && !varied; i += 4) {
+        varied = image.pixels[i] != image.pixels[0] || image.pixels[i + 2] != image.pixels[2];
+    }
+    EXPECT_TRUE(varied);
+}
+
+TEST_F(GameWindowTest, ASafeAreaOutsideTheScreenIsABadCommand) {
+    EXPECT_EQ(Run("", "--headless --seconds 0 --safe-area 0,0,600,960"), 2);
+    EXPECT_EQ(Run("", "--headless --seconds 0 --safe-area 1,2,3"), 2);
+    EXPECT_EQ(Run("", "--headless --seconds 0 --safe-area 0,40,540,880"), 0);
+}
+
+}  // namespace
