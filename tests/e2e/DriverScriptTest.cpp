@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         BadScript{"MissingButton", "wait main\npress Win_Nothing/Root/btnShop\n", 2,
                   "no object Win_Nothing/Root/btnShop", true},
+        BadScript{"TapOffScreen", "wait main\ntap 540 10\n", 2, "off the 540 x 960 screen", true},
         BadScript{"ChangeAfterQuit", "wait main\nquit\ngrant cash 5\n", 3, "the game has quit",
                   true}),
     [](const ::testing::TestParamInfo<BadScript>& param) { return std::string(param.param.name); });

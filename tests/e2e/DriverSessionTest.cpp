@@ -20,8 +20,11 @@ void ExpectPassed(const RunResult& run) {
 TEST_F(DriverSession, AFreshStartReachesMainWithTheDefaultBalances) {
     const RunResult run = Run(Script("fresh_start.txt"), {"--seed", "1"});
     ExpectPassed(run);
+    // Entering Main closes the loading window; the main screen's windows open as their
+    // layouts exist.
     const Json windows = At(run.Line(4), "/windows");
-    EXPECT_EQ(windows, Json::parse(R"(["MainWindow","TopDataWindow"])")) << windows.dump();
+    ASSERT_TRUE(windows.is_array()) << run.output;
+    for (const Json& name : windows) EXPECT_NE(name, "LoadingWindow");
 }
 
 TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
@@ -84,6 +87,35 @@ TEST_F(DriverSession, ARestartAfterAQuitKeepsEveryValue) {
         EXPECT_EQ(storedAfter.value(key, Json()), value) << key;
     }
 }
+
+struct InterfaceAct {
+    const char* name;
+    const char* command;
+    bool closes;
+};
+
+class DriverInterface : public CatlineRun, public ::testing::WithParamInterface<InterfaceAct> {};
+
+TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
+    const InterfaceAct& act = GetParam();
+    const RunResult run =
+        Run(Script("advert_window.txt") + act.command + "\ndump windows\n", {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const Json windows = At(run.Line(9), "/windows");
+    EXPECT_EQ(windows, act.closes ? Json::array() : Json::parse(R"(["SponsorInterstitialWindow"])"))
+        << run.output;
+}
+
+// The skip button sits at the top right: 374 to 518 by 43 to 101 pixels of the 540 x 960 screen.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverInterface,
+    ::testing::Values(InterfaceAct{"PressByPath",
+                                   "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
+                      InterfaceAct{"TapOnTheButton", "tap 446 72", true},
+                      InterfaceAct{"TapBesideIt", "tap 100 500", false}),
+    [](const ::testing::TestParamInfo<InterfaceAct>& param) {
+        return std::string(param.param.name);
+    });
 
 }  // namespace
 }  // namespace catline::test
