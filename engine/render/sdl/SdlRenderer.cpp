@@ -138,8 +138,12 @@ struct SdlRenderer::Impl {
             Clip(cmd);
             switch (cmd.kind) {
                 case DrawKind::Fill: {
+                    const Uint8 alpha = ColorByte(cmd.color.a);
+                    // Opaque fills overwrite: much faster than blending on the software renderer.
+                    SDL_SetRenderDrawBlendMode(
+                        renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
-                                           ColorByte(cmd.color.b), ColorByte(cmd.color.a));
+                                           ColorByte(cmd.color.b), alpha);
                     const SDL_FRect r = ToSdl(cmd.dst);
                     SDL_RenderFillRectF(renderer, &r);
                     break;
