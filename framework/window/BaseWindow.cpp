@@ -42,10 +42,8 @@ void BaseWindow::Awake() {
 
 void BaseWindow::OnDestroy() {
     StopAnim();
-    if (mask) {
-        mask->ClearData();
-        mask = nullptr;
-    }
+    // Only a teardown destroys windows; the mask and its manager may already be gone.
+    mask = nullptr;
 }
 
 float BaseWindow::Alpha() const { return canvasGroup ? canvasGroup->alpha : 1.0f; }
