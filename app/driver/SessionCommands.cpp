@@ -49,7 +49,9 @@ BoundCommand BindAdvance(const ScriptLine& line) {
 std::string WaitFor(ScriptSession& session, Json& out, int64_t limit,
                     const std::function<bool()>& done, const std::string& what) {
     const int64_t start = session.frames();
-    while (!done() && session.frames() - start < limit) session.StepFrames(1);
+    while (!done() && !session.hasQuit() && session.frames() - start < limit) {
+        session.StepFrames(1);
+    }
     out["frames"] = session.frames() - start;
     out["frame"] = session.frames();
     if (!done()) return what + " not reached within " + std::to_string(limit) + " frames";
