@@ -224,6 +224,14 @@ void FactoryMgr::RefreshProfit() {
     extraAutoTime = upgrade.GetProfit(ProfitType::AutoCollectTime) * 60.0f;
     extraBoostTime = upgrade.GetProfit(ProfitType::BoostTime) * 60.0f;
     for (const auto& line : factoryDic) line->RefreshProfit();
+    RefreshLineIncomes();
+}
+
+void FactoryMgr::RefreshLineIncomes() {
+    // Bonuses change every carriage's gain, so the lines' incomes per second follow at once
+    // (otherwise offline earnings and the income shown would wait for the next level-up).
+    for (const auto& line : factoryDic) line->RefreshSecondIncome();
+    RefreshTotalPerSecondIncome();
 }
 
 bool FactoryMgr::CheckAllComplete() {
@@ -309,6 +317,7 @@ void FactoryMgr::OnCrewMember(MsgArgs) { StartCrewMember(); }
 
 void FactoryMgr::OnCEOUpgrade(MsgArgs) {
     for (const auto& line : factoryDic) line->RefreshFloorData();
+    RefreshLineIncomes();
 }
 
 void FactoryMgr::OnRefreshProfit(MsgArgs) { RefreshProfit(); }

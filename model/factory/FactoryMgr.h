@@ -80,6 +80,8 @@ public:
     void RefreshTotalPerSecondIncome();
     // Research extra times, then every line's RefreshProfit.
     void RefreshProfit();
+    // Recomputes every line's income per second and the game-wide sum.
+    void RefreshLineIncomes();
     // Sends TryResetWorld and answers true when the last world is done (or a later one stored).
     bool CheckAllComplete();
     // After a reset: the world's first line becomes current.

@@ -296,6 +296,22 @@ TEST_F(FactoryMgrTest, CEOAndResearchChangesReachEveryCarriage) {
     EXPECT_DOUBLE_EQ(Floor(3).gain(), 2750.0000596046448);  // 100 x 10 x (1 + 0.1f) x 2 x 1.25
 }
 
+TEST_F(FactoryMgrTest, BonusChangesReachTheLineIncomesAtOnce) {
+    Store(1, 1);
+    Store(3, 1);
+    BootModel();
+    auto lineIncome = [] { return Floor(1).GetPerSecondIncome() + Floor(3).GetPerSecondIncome(); };
+    const double before = Factories().FactorysPerSecondIncome;
+    CEOMgr::Instance().GetInfo(1)->Upgrade(true);
+    EXPECT_GT(Factories().FactorysPerSecondIncome, before);
+    EXPECT_DOUBLE_EQ(Factories().GetCurrentFactory()->FloorsPerSecondIncome, lineIncome());
+    for (auto& item : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)) {
+        if (item->refUpgrade->Index == 2) item->Upgrade(true);
+    }
+    EXPECT_DOUBLE_EQ(Factories().GetCurrentFactory()->FloorsPerSecondIncome, lineIncome());
+    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, lineIncome());
+}
+
 TEST_F(FactoryMgrTest, OfflineTimeReachesEveryLine) {
     Store(1, 1);   // 5 a second
     Store(21, 1);  // world 101: 1e20 x 10 x 2 / 4
