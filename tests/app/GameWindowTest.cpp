@@ -48,9 +48,11 @@ protected:
 TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const std::string shot = (dir_ / "window.png").string();
-    // The tests pin the dummy video driver; this one needs the real one.
+    // The tests pin the dummy video driver; this one needs the real one. The system's X, GL and
+    // D-Bus libraries keep a few allocations to the end: no leak report for this process.
     const int rc =
-        Run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1280x24'",
+        Run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+            "xvfb-run -a -s '-screen 0 1024x1280x24'",
             "--seconds 2 --screenshot '" + shot + "'");
     ASSERT_EQ(rc, 0) << Log();
     const std::string log = Log();

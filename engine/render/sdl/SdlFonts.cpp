@@ -119,6 +119,14 @@ SdlFonts& SdlFonts::Get() {
     return fonts;
 }
 
+SdlFonts::~SdlFonts() {
+    for (auto& [key, chain] : chains_) {
+        for (TTF_Font* font : chain) TTF_CloseFont(font);
+    }
+    chains_.clear();
+    if (initialised_ && TTF_WasInit() > 0) TTF_Quit();
+}
+
 std::vector<std::string> SdlFonts::FoundFonts() {
     std::vector<std::string> found;
     std::error_code ec;

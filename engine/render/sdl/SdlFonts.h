@@ -30,6 +30,10 @@ public:
     // Fonts of the chain that exist on this machine, as paths.
     std::vector<std::string> FoundFonts();
 
+    ~SdlFonts();
+    SdlFonts(const SdlFonts&) = delete;
+    SdlFonts& operator=(const SdlFonts&) = delete;
+
 private:
     SdlFonts() = default;
     const std::vector<TTF_Font*>& Chain(int pixels, bool bold);
