@@ -1,0 +1,270 @@
+#include "EconomySim.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+
+#include "SimplePlayer.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DeviceClock.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/Assets.h"
+#include "engine/time/Time.h"
+#include "framework/core/Singleton.h"
+#include "framework/table/BaseRefDataMgr.h"
+#include "framework/table/RefAchievement.h"
+#include "framework/table/RefBoost.h"
+#include "framework/table/RefCEO.h"
+#include "framework/table/RefCEOSkill.h"
+#include "framework/table/RefDataMgr.h"
+#include "framework/table/RefFloor.h"
+#include "framework/table/RefLanguage.h"
+#include "framework/table/RefMap.h"
+#include "framework/table/RefMission.h"
+#include "framework/table/RefProduct.h"
+#include "framework/table/RefShop.h"
+#include "framework/table/RefSpin.h"
+#include "framework/table/RefTipGift.h"
+#include "framework/table/RefTipGuide.h"
+#include "framework/table/RefUnits.h"
+#include "framework/table/RefUpgrade.h"
+#include "framework/table/RefWorld.h"
+#include "framework/tools/TimeMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/ceo/CEOMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "model/offline/ResetWorldMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
+
+namespace catline::report {
+namespace {
+
+// 2024-03-10 12:00:00 UTC: any fixed start serves, permits count from it.
+constexpr double kStartClock = 1710072000.0;
+constexpr double kSampleEvery = 60.0;
+constexpr double kDecideEvery = 1.0;
+constexpr double kCreditEvery = 1.0;
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+int LoadTables() {
+    engine::LogCapture capture;
+    using Loader = BaseRefDataMgr<RefDataMgr>;
+    Loader::LoadGeneric(RefFloor::cacheMap);
+    Loader::LoadGeneric(RefProduct::cacheMap);
+    Loader::LoadGeneric(RefUnits::cacheMap);
+    Loader::LoadGeneric(RefWorld::cacheMap);
+    Loader::LoadGeneric(RefMap::cacheMap);
+    Loader::LoadGeneric(RefCEO::cacheMap);
+    Loader::LoadGeneric(RefCEOSkill::cacheMap);
+    Loader::LoadGeneric(RefBoost::cacheMap);
+    Loader::LoadGeneric(RefShop::cacheMap);
+    Loader::LoadGeneric(RefMission::cacheMap);
+    Loader::LoadGeneric(RefSpin::cacheMap);
+    Loader::LoadGeneric(RefUpgrade::cacheMap);
+    Loader::LoadGeneric(RefAchievement::cacheMap);
+    Loader::LoadGeneric(RefTipGift::cacheMap);
+    Loader::LoadGeneric(RefTipGuide::cacheMap);
+    Loader::LoadGeneric(RefLanguage::cacheMap);
+    return capture.Count(engine::LogLevel::Error);
+}
+
+// The managers the economy needs, in start-up order.
+void BootModel() {
+    TimeMgr::Instance().Init();
+    ResetWorldMgr::Instance().Init();
+    CurrencyMgr::Instance().Init();
+    CEOMgr::Instance().Init();
+    UpgradeMgr::Instance().Init();
+    BoostMgr::Instance().Init();
+    OfflineMgr::Instance().Init();
+    FactoryMgr::Instance().Init();
+}
+
+class Session {
+public:
+    explicit Session(const SimOptions& options) : options_(options) {}
+
+    SimResult Run() {
+        result_.tableErrors = LoadTables();
+        BootModel();
+        FactoryMgr& factories = FactoryMgr::Instance();
+        result_.lineCount = static_cast<int>(factories.FactoryDic().size());
+        for (const auto& line : factories.FactoryDic()) {
+            result_.carriageCount += static_cast<int>(line->FloorDic().size());
+        }
+        const double horizon = options_.hours * 3600.0;
+        const double dt = engine::Time::kFixedStep;
+        double nextDecide = 0.0;
+        double nextSample = 0.0;
+        Purchase target;
+        while (now_ < horizon) {
+            Earn(dt, target.kind == Purchase::Kind::None ? kNever : target.cost);
+            engine::DeviceClock::Advance(dt);
+            now_ += dt;
+            // Only running permits need the per-frame step here: no boost or timer runs.
+            StepPermits(static_cast<float>(dt));
+            if (now_ >= nextSample) {
+                result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
+                nextSample += kSampleEvery;
+            }
+            if (now_ >= nextDecide) {
+                Observe();
+                target = player_.Choose();
+                nextDecide = now_ + kDecideEvery;
+                if (target.kind == Purchase::Kind::None && permits_.empty()) break;
+                if (options_.stopWhenDone && Done()) break;
+            }
+            while (target.kind != Purchase::Kind::None &&
+                   CurrencyMgr::Instance().Gold() >= target.cost) {
+                if (!Carry(target)) break;
+                Observe();
+                target = player_.Choose();
+            }
+        }
+        result_.horizon = now_;
+        result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
+        return result_;
+    }
+
+private:
+    // Earns at the nominal income per second on every step. The balance holds whole
+    // numbers and each write stores it, so the earnings are held back and credited once a
+    // second, or as soon as they pay for the purchase in view.
+    void Earn(double dt, double due) {
+        const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+        Track(income);
+        pending_ += income * dt;
+        CurrencyMgr& currency = CurrencyMgr::Instance();
+        if (now_ < nextCredit_ && currency.Gold() + pending_ < due) return;
+        nextCredit_ = now_ + kCreditEvery;
+        const double whole = std::floor(pending_);
+        if (whole < 1.0) return;
+        pending_ -= whole;
+        currency.SetGold(currency.Gold() + whole);
+    }
+
+    void Track(double figure) {
+        if (!std::isfinite(figure)) result_.allFinite = false;
+        if (figure > result_.largestCost) result_.largestCost = figure;
+    }
+
+    bool Carry(const Purchase& purchase) {
+        Track(purchase.cost);
+        FactoryMgr& factories = FactoryMgr::Instance();
+        if (purchase.line != factories.CurFactoryID() && purchase.floor != nullptr &&
+            !purchase.floor->IsFreeFloor()) {
+            factories.SetCurFactoryID(purchase.line);
+        }
+        const int floorID = purchase.floor ? purchase.floor->GetRefFloor()->FloorID : 0;
+        if (!player_.Buy(purchase)) return false;
+        switch (purchase.kind) {
+            case Purchase::Kind::Unlock:
+                if (purchase.floor->State == FloorState::WaitCutDown) {
+                    permits_[floorID] = now_;
+                }
+                break;
+            case Purchase::Kind::Upgrade:
+                ++result_.upgrades;
+                if (result_.firstUpgrade < 0.0) result_.firstUpgrade = now_;
+                break;
+            case Purchase::Kind::Research:
+                ++result_.researches;
+                // Research does not recompute the lines' income by itself.
+                for (const auto& line : factories.FactoryDic()) line->RefreshSecondIncome();
+                factories.RefreshTotalPerSecondIncome();
+                break;
+            case Purchase::Kind::None:
+                break;
+        }
+        return true;
+    }
+
+    // Records unlocks and finished lines, moves on to a line whose first carriage runs, and
+    // rebuilds what can be rebuilt on the current line.
+    void Observe() {
+        FactoryMgr& factories = FactoryMgr::Instance();
+        for (const auto& line : factories.FactoryDic()) {
+            bool any = false;
+            for (const auto& floor : line->FloorDic()) {
+                const int id = floor->GetRefFloor()->FloorID;
+                if (floor->IsUnlock() && !unlocked_.contains(id)) {
+                    unlocked_[id] = now_;
+                    const auto permit = permits_.find(id);
+                    result_.unlocks.push_back(
+                        {id, permit == permits_.end() ? -1.0 : permit->second, now_});
+                    if (permit != permits_.end()) permits_.erase(permit);
+                }
+                any = any || floor->IsUnlock();
+            }
+            if (!any) break;  // lines unlock in order
+            if (line->IsCompleted() && !completed_.contains(line->FactoryID)) {
+                completed_[line->FactoryID] = now_;
+                result_.lines.push_back({line->FactoryID, now_});
+            }
+        }
+        const int nextLine = factories.GetNextFactoryID(true);
+        FactoryInfo* next = nextLine != 0 ? factories.GetFacotryInfoFromID(nextLine) : nullptr;
+        if (next != nullptr && next->IsUnlock()) factories.SetCurFactoryID(nextLine);
+        if (FactoryInfo* current = factories.GetCurrentFactory()) {
+            for (const auto& floor : current->FloorDic()) {
+                while (floor->CanReset()) {
+                    floor->Build();
+                    floor->BuildFinish();
+                    result_.rebuilds.push_back(
+                        {floor->GetRefFloor()->FloorID, floor->PrestigeLv(), now_});
+                }
+            }
+        }
+    }
+
+    void StepPermits(float dt) {
+        int stepped = 0;
+        for (const auto& [floorID, started] : permits_) {
+            const RefFloor* row = RefFloor::cacheMap.Find(floorID);
+            const int line = row != nullptr ? row->Factory : 0;
+            if (line == stepped) continue;
+            if (FactoryInfo* info = FactoryMgr::Instance().GetFacotryInfoFromID(line)) {
+                info->Update(dt);
+            }
+            stepped = line;
+        }
+    }
+
+    bool Done() const {
+        for (const auto& line : FactoryMgr::Instance().FactoryDic()) {
+            for (const auto& floor : line->FloorDic()) {
+                if (!floor->IsPrestigeMax() || !floor->IsMax()) return false;
+            }
+        }
+        return true;
+    }
+
+    SimOptions options_;
+    SimResult result_;
+    SimplePlayer player_;
+    double now_ = 0.0;
+    double pending_ = 0.0;
+    double nextCredit_ = 0.0;
+    std::map<int, double> permits_;
+    std::map<int, double> unlocked_;
+    std::map<int, double> completed_;
+};
+
+}  // namespace
+
+SimResult RunEconomy(const SimOptions& options) {
+    SingletonRegistry::DestroyAll();
+    RefDataMgr::ClearAll();
+    engine::Prefs::Install(engine::PrefStore::InMemory());
+    engine::Assets::SetRoot(options.assets);
+    engine::DeviceClock::SetFixed(kStartClock);
+    SimResult result = Session(options).Run();
+    SingletonRegistry::DestroyAll();
+    return result;
+}
+
+}  // namespace catline::report

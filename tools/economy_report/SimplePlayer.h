@@ -1,0 +1,40 @@
+// SimplePlayer: the report's player. It stands on one line, buys on it the purchase with the
+// best income per cost (unlocks, permits, upgrades, cash research), moves to the next line when
+// that line's first carriage is the best buy, rebuilds every carriage as soon as it can, and
+// never watches an advert or spends diamonds.
+#pragma once
+
+namespace catline {
+class FloorInfo;
+class UpgradeInfo;
+}  // namespace catline
+
+namespace catline::report {
+
+struct Purchase {
+    enum class Kind { None, Unlock, Upgrade, Research };
+    Kind kind = Kind::None;
+    FloorInfo* floor = nullptr;
+    UpgradeInfo* research = nullptr;
+    int line = 0;        // the line the purchase is made on
+    double cost = 0.0;   // cash now
+    double value = 0.0;  // added cash per second per cash spent (both payments of a permit)
+};
+
+class SimplePlayer {
+public:
+    // The best purchase on the current line or the next line's first carriage; None when
+    // nothing is left to buy (or only permits that are running).
+    Purchase Choose() const;
+    // Pays and carries out the purchase; false when the model refused it.
+    bool Buy(const Purchase& purchase) const;
+
+private:
+    void AddLineCandidates(int line, Purchase& best) const;
+    void AddResearchCandidates(Purchase& best) const;
+};
+
+// Cash per second the carriage would earn at `level` with its current multipliers.
+double NominalIncomeAt(const FloorInfo& floor, int level);
+
+}  // namespace catline::report
