@@ -27,10 +27,13 @@ void Image::EmitPiece(DrawList& list, const CanvasPixels& px, const UiRect& dst,
     if (dst.width() <= 0 || dst.height() <= 0 || src.w <= 0 || src.h <= 0) return;
     DrawCmd& cmd = list.cmds.emplace_back();
     cmd.kind = DrawKind::Sprite;
-    // Whole-pixel edges, so that the pieces of a sliced sprite meet without seams.
-    const PixelRect d = px.ToPixels(dst);
-    const float x0 = std::round(d.x), y0 = std::round(d.y);
-    cmd.dst = {x0, y0, std::round(d.x + d.w) - x0, std::round(d.y + d.h) - y0};
+    // Whole-pixel edges, each rounded from its own coordinate: neighbouring pieces of a sliced
+    // sprite share an edge value, so they meet without seams whatever the float rounding.
+    const float x0 = std::round(dst.xMin * px.scale);
+    const float x1 = std::round(dst.xMax * px.scale);
+    const float y0 = std::round(px.screenHeight - dst.yMax * px.scale);
+    const float y1 = std::round(px.screenHeight - dst.yMin * px.scale);
+    cmd.dst = {x0, y0, x1 - x0, y1 - y0};
     cmd.color = c;
     cmd.texture = sprite_->texture.get();
     cmd.src = src;

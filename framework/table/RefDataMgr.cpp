@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/table/RefAchievement.h"
 #include "framework/table/RefBoost.h"
@@ -42,8 +43,14 @@ engine::Routine RefDataMgr::Init() {
     loads.push_back(Co_LoadGeneric(RefTipGift::cacheMap));
     loads.push_back(Co_LoadGeneric(RefTipGuide::cacheMap));
     loads.push_back(Co_LoadGeneric(RefLanguage::cacheMap));
+    // One table a frame, so the loading window's bar moves while the tables load.
+    const float total = static_cast<float>(loads.size());
+    float done = 0.0f;
     for (engine::Routine& load : loads) {
         co_await CoDelegator::Instance().StartRoutine(std::move(load));
+        done += 1.0f;
+        Send::SendMsg(SendType::LoadingProgress, {MsgValue(done / total)});
+        co_await engine::NextFrame{};
     }
     engine::Log::Info("RefDataMgr Init End!!!");
 }

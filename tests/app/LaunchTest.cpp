@@ -3,12 +3,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
 #include "support/TempDir.h"
 #include "app/Launch.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/resources/TemplateLoader.h"
+#include "framework/window/BaseWindowWrapper.h"
+#include "model/boost/BoostMgr.h"
+#include "model/factory/FactoryMgr.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefStore.h"
 #include "framework/bus/Send.h"
@@ -30,24 +37,83 @@ struct MessageLog {
     }
 };
 
-using LaunchTest = GameFixture;
+// Stand-ins for the main screen's two windows, whose real layouts come with the HUD.
+class MainWindow : public BaseWindowWrapper<MainWindow> {
+    ENGINE_COMPONENT(MainWindow)
+};
+class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
+    ENGINE_COMPONENT(TopDataWindow)
+};
+
+// Boots from a copy of the shipped assets with the two main-screen layouts added.
+class LaunchTest : public GameFixture {
+protected:
+    void SetUp() override {
+        engine::ComponentRegistry::Register<MainWindow>();
+        engine::ComponentRegistry::Register<TopDataWindow>();
+        std::filesystem::copy(CATLINE_ASSETS, assets.path(),
+                              std::filesystem::copy_options::recursive);
+        for (const char* name : {"MainWindow", "TopDataWindow"}) {
+            std::ofstream(assets.path() / "ui" / (std::string("Win_") + name + ".json"))
+                << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform",)"
+                << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name
+                << R"("}]})";
+        }
+        engine::TemplateLoader::ClearCache();
+    }
+    GameConfig Config(std::string saveDir = {}) const {
+        GameConfig config;
+        config.assetsDir = assets.str();
+        config.saveDir = std::move(saveDir);
+        return config;
+    }
+    TempDir assets;
+};
 
 TEST_F(LaunchTest, AFreshStartGoesThroughLoadingToMainAndOpensTheEconomyLast) {
     engine::LogCapture log;
-    Boot();
+    Boot(Config());
     EXPECT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(), (std::vector<std::string>{"LoadingWindow"}));
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
 
+    // The economy gate opens only once both main windows are open.
+    std::vector<std::string> openAtStart;
+    GameStateMgr::Instance().onMainEntered = [&] {
+        openAtStart = WindowMgr::Instance().OpenWindowNames();
+        BattleMgr::Instance().StartBattle();
+    };
     ASSERT_TRUE(host->UpdateUntil(600, [] {
         return GameStateMgr::Instance().curState == GameState::Main;
     }));
+    EXPECT_EQ(openAtStart, (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
     EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Loading);
     EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(),
               (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Game);
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Info, Launch::kVersionLine));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LaunchTest, TheLoadingBarHearsTheProgressOfEveryTable) {
+    struct Progress {
+        std::vector<float> seen;
+        void On(MsgArgs args) { seen.push_back(args[0].AsFloat()); }
+    } progress;
+    Send::RegisterMsg(SendType::LoadingProgress, BroadcastCallBack::Of<&Progress::On>(&progress));
+    BootToMain(Config());
+    ASSERT_EQ(progress.seen.size(), 16u);
+    EXPECT_FLOAT_EQ(progress.seen.front(), 1.0f / 16.0f);
+    EXPECT_FLOAT_EQ(progress.seen.back(), 1.0f);
+}
+
+TEST_F(LaunchTest, BeforeMainAFrameTicksOnlyTheClockManagers) {
+    Boot(Config());
+    host->Step();
+    ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
+    EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
+    EXPECT_FALSE(FactoryMgr::HasInstance());
+    EXPECT_FALSE(BoostMgr::HasInstance());
 }
 
 TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
@@ -62,7 +128,7 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
 }
 
 TEST_F(LaunchTest, FocusLossSavesFocusReturnAnnouncesAndQuitSavesOnce) {
-    BootToMain();
+    BootToMain(Config());
     MessageLog messages;
     messages.Listen();
     host->LoseFocus();
@@ -77,7 +143,7 @@ TEST_F(LaunchTest, FocusLossSavesFocusReturnAnnouncesAndQuitSavesOnce) {
 }
 
 TEST_F(LaunchTest, SwitchingToTheCurrentStateLogsAndReopensItsWindows) {
-    BootToMain();
+    BootToMain(Config());
     engine::LogCapture log;
     BattleMgr::Instance().state = BattleState::Wait;
     GameStateMgr::Instance().SwitchState(GameState::Main);
@@ -98,9 +164,7 @@ TEST_F(LaunchTest, GradeIsReadOnceAtStartUp) {
         store->SetInt("Grade", 3);
         ASSERT_TRUE(store->Save());
     }
-    GameConfig config;
-    config.saveDir = dir.str();
-    BootToMain(config);
+    BootToMain(Config(dir.str()));
     EXPECT_EQ(GradeMgr::Instance().m_curGrade, 3);
     EXPECT_EQ(GradeMgr::Instance().m_maxExp, 400);
     EXPECT_EQ(GradeMgr::Instance().m_curExp, 0);
@@ -136,8 +200,7 @@ TEST_F(LaunchTest, PlayIsFlushedEveryFewSecondsSoAKilledProcessKeepsIt) {
 
 TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {
     TempDir dir;
-    GameConfig config;
-    config.saveDir = dir.str();
+    GameConfig config = Config(dir.str());
     BootToMain(config);
     LocalSave::SetDouble("Diamond", 250);
     LocalSave::SetBool("OpenMusic", false);
