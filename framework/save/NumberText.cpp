@@ -1,9 +1,10 @@
 #include "framework/save/NumberText.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace catline {
 namespace {
@@ -32,6 +33,51 @@ bool Increment(std::string& digits, size_t end) {
     return true;
 }
 
+// Whether `magnitude` (normal, positive) lies exactly halfway between K * 10^unitPower and
+// (K + 1) * 10^unitPower with K even: the one case where rounding ties to even goes down and
+// halves away from zero goes up. Decided exactly from the binary form magnitude = odd * 2^shift:
+// a tie means 2 * magnitude / 10^unitPower is an odd integer N = 2K + 1.
+bool IsTieAboveEven(double magnitude, int unitPower) {
+    const auto bits = std::bit_cast<uint64_t>(magnitude);
+    uint64_t odd = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int zeros = std::countr_zero(odd);
+    odd >>= zeros;
+    const int shift = static_cast<int>(bits >> 52) - 1075 + zeros;
+    // N = odd * 2^(shift + 1 - unitPower) / 5^unitPower, odd only when the power of two is 2^0.
+    if (shift != unitPower - 1) return false;
+    uint64_t n = odd;  // unitPower <= 0: N = odd * 5^-unitPower, and 5^k = 1 (mod 4)
+    if (unitPower > 0) {
+        if (unitPower > 22) return false;  // 5^23 exceeds any 53-bit odd part
+        uint64_t power = 1;
+        for (int i = 0; i < unitPower; ++i) power *= 5;
+        if (odd % power != 0) return false;
+        n = odd / power;
+    }
+    return n % 4 == 1;  // K = (N - 1) / 2 is even
+}
+
+// 15 significant digits of `magnitude` (>= 0.4, finite) rounded halves up, and the power of ten
+// of the first of them.
+int SignificantDigits(double magnitude, char (&digits)[kSignificantDigits]) {
+    // Correctly rounded from the exact value, so it differs from halves up only on exact ties.
+    char text[32];  // "d.dddddddddddddde+ddd"
+    const char* end = std::to_chars(text, text + sizeof text, magnitude,
+                                    std::chars_format::scientific, kSignificantDigits - 1)
+                          .ptr;
+    digits[0] = text[0];
+    std::copy(text + 2, text + 1 + kSignificantDigits, digits + 1);
+    int power = 0;
+    const char* exponent = text + 2 + kSignificantDigits;  // past the 'e'
+    std::from_chars(exponent + (*exponent == '+' ? 1 : 0), end, power);
+    // A tie that went down left an even last digit (never a 9), so adding one cannot carry; a tie
+    // that went up already is what halves up gives.
+    char& last = digits[kSignificantDigits - 1];
+    if ((last - '0') % 2 == 0 && IsTieAboveEven(magnitude, power - (kSignificantDigits - 1))) {
+        ++last;
+    }
+    return power;
+}
+
 }  // namespace
 
 std::string FormatDouble0(double value) {
@@ -43,49 +89,32 @@ std::string FormatDouble0(double value) {
     if (magnitude < 0.4) return "0";
 
     std::string result;
+    if (negative) result.push_back('-');
     if (magnitude < 1e15 && magnitude == std::trunc(magnitude)) {
         // At most 15 digits: exact, nothing to round. The common case (balances are whole).
         char buffer[24];
         auto [end, ec] =
             std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(magnitude));
-        result.assign(buffer, end);
-    } else {
-        // Exact decimal expansion: a double's lowest bit is 2^(exponent - 53), which needs
-        // 53 - exponent fraction digits (at most 54 here, since magnitude >= 0.4).
-        int exponent = 0;
-        std::frexp(magnitude, &exponent);
-        const int fractionDigits = std::max(0, 53 - exponent);
-        char buffer[400];  // 309 integer digits, a point and 54 fraction digits at most
-        const int length = std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, magnitude);
-        std::string digits(buffer, static_cast<size_t>(length));
-        size_t integerDigits = digits.find('.');
-        if (integerDigits == std::string::npos) {
-            integerDigits = digits.size();
-        } else {
-            digits.erase(integerDigits, 1);
-        }
-
-        const size_t first = digits.find_first_not_of('0');
-        const size_t cut = first + kSignificantDigits;
-        if (cut < digits.size()) {
-            const bool roundUp = digits[cut] >= '5';
-            std::fill(digits.begin() + static_cast<std::ptrdiff_t>(cut), digits.end(), '0');
-            if (roundUp && Increment(digits, cut)) {
-                digits.insert(digits.begin(), '1');
-                ++integerDigits;
-            }
-        }
-        if (integerDigits < digits.size() && digits[integerDigits] >= '5' &&
-            Increment(digits, integerDigits)) {
-            digits.insert(digits.begin(), '1');
-            ++integerDigits;
-        }
-        digits.resize(integerDigits);
-        const size_t lead = std::min(digits.find_first_not_of('0'), digits.size() - 1);
-        result = digits.substr(lead);
+        result.append(buffer, end);
+        return result;
     }
-    if (result == "0") return result;
-    return negative ? "-" + result : result;
+
+    char digits[kSignificantDigits];
+    const int power = SignificantDigits(magnitude, digits);
+    if (power >= kSignificantDigits - 1) {
+        // Already whole: the digits, then zeros down to the units.
+        result.append(digits, kSignificantDigits);
+        result.append(static_cast<size_t>(power - (kSignificantDigits - 1)), '0');
+        return result;
+    }
+    // power >= -1 since magnitude >= 0.4: keep power + 1 integer digits, the next one rounds.
+    std::string whole(1, '0');  // room for a carry out of the first digit
+    whole.append(digits, static_cast<size_t>(power + 1));
+    if (digits[power + 1] >= '5') Increment(whole, whole.size());
+    const size_t lead = std::min(whole.find_first_not_of('0'), whole.size() - 1);
+    if (whole.compare(lead, std::string::npos, "0") == 0) return "0";
+    result.append(whole, lead);
+    return result;
 }
 
 bool ParseDouble(std::string_view text, double& out, std::string* error) {
