@@ -2,7 +2,8 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
+#include <cstring>
+#include <type_traits>
 #include <cstddef>
 #include <vector>
 
@@ -35,8 +36,11 @@ public:
         // are copied to the stack so that a send allocates nothing.
         const size_t n = list->size();
         if (n <= kInline) {
-            std::array<BroadcastCallBack, kInline> snapshot;
-            std::copy(list->begin(), list->end(), snapshot.begin());
+            // Only the n live entries are copied; the rest of the buffer stays untouched.
+            static_assert(std::is_trivially_copyable_v<BroadcastCallBack>);
+            alignas(BroadcastCallBack) unsigned char buffer[kInline * sizeof(BroadcastCallBack)];
+            std::memcpy(buffer, list->data(), n * sizeof(BroadcastCallBack));
+            const auto* snapshot = reinterpret_cast<const BroadcastCallBack*>(buffer);
             for (size_t i = 0; i < n; ++i) snapshot[i](args);
         } else {
             std::vector<BroadcastCallBack> snapshot(*list);

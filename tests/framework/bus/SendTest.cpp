@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
+
 #include <string>
 #include <vector>
 
@@ -162,6 +165,45 @@ TEST(SendTypeCatalogue, NumbersAreFixed) {
     EXPECT_EQ(static_cast<int>(SendType::CameraOffestMove), 105);
     EXPECT_STREQ(SendTypeName(SendType::NotAdsTicketChange), "NotAdsTicketChange");
     EXPECT_STREQ(SendTypeName(static_cast<SendType>(74)), "");
+}
+
+}  // namespace
+}  // namespace catline
+
+// Counts heap allocations so a test can show that a send allocates nothing.
+namespace {
+size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace catline {
+namespace {
+
+struct Summer {
+    double sum = 0;
+    void OnGold(MsgArgs args) { sum += args[0].AsDouble() + args[1].AsDouble(); }
+};
+
+TEST(SendAllocation, ASendToAShortHandlerListAllocatesNothing) {
+    Summer summers[5];
+    for (auto& s : summers) {
+        Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&Summer::OnGold>(&s));
+    }
+    const size_t before = g_allocations;
+    for (int i = 0; i < 100; ++i) {
+        Send::SendMsg(SendType::GoldChange, {MsgValue(1.0), MsgValue(2.0)});
+        Send::SendMsg(SendType::SaveGame);
+    }
+    EXPECT_EQ(g_allocations, before);
+    EXPECT_DOUBLE_EQ(summers[4].sum, 300.0);
+    SingletonRegistry::DestroyAll();
 }
 
 }  // namespace
