@@ -58,6 +58,12 @@ void Launch::Awake() {
     RegisterUiTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
+    // The settings' sound and music switches take effect on the sound player.
+    SettingsMgr::SetOutputs({
+        [](float vol, bool close) { SoundMgr::Instance().SetMusicVol(vol, close); },
+        [](float vol, bool close) { SoundMgr::Instance().SetSoundVo(vol, close); },
+        {},
+    });
     engine::Display::SetKeepAwake(true);
     engine::Display::SetVsync(true);
     // There is one scene for the whole run, so Launch's object survives by construction.
