@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <exception>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -196,6 +198,29 @@ TEST_F(LaunchTest, PlayIsFlushedEveryFewSecondsSoAKilledProcessKeepsIt) {
     EXPECT_EQ(store->GetString("Gold"), "12345");
     EXPECT_EQ(store->GetInt("CurLanguage"), 7);
     EXPECT_FALSE(store->HasKey("AfterFlush"));
+}
+
+TEST_F(LaunchTest, ACrashFlushesTheStoredPreferencesBeforeTheProcessEnds) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Log::SetStderrEnabled(false);
+        GameHost game(Config(dir.str()));
+        game.Boot();
+        game.Step();
+        LocalSave::SetString("Gold", "777");  // not flushed by anything but the crash
+        std::terminate();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    auto store = engine::PrefStore::OpenSqlite(dir.path() / GameHost::kDatabaseName);
+    EXPECT_EQ(store->GetString("Gold"), "777");
+    std::ifstream logFile(dir.path() / GameHost::kLogName);
+    std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("【CrashCallBack :InitCarshCallBack"), std::string::npos);
+    EXPECT_NE(log.find("【CrashCallBack :CarshCallBack"), std::string::npos);
 }
 
 TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {
