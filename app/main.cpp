@@ -1,5 +1,7 @@
 // catline: the game. Opens the window when a display is there; runs headless otherwise.
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -68,8 +70,15 @@ int main(int argc, char** argv) {
     host.Boot();
     const double limit = options.seconds.value_or(-1.0);
     const int64_t frames = limit < 0 ? -1 : static_cast<int64_t>(limit * 60.0 + 0.5);
+    // A bounded run goes as fast as it can; an open-ended one keeps pace with the wall clock.
+    auto next = std::chrono::steady_clock::now();
+    const auto step = std::chrono::microseconds(16667);
     for (int64_t i = 0; (frames < 0 || i < frames) && !g_stop && !host.HasQuit(); ++i) {
         host.Step();
+        if (frames < 0) {
+            next += step;
+            std::this_thread::sleep_until(next);
+        }
     }
     if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
     host.Quit();
