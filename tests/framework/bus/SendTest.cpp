@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 
 #include <string>
 #include <vector>
@@ -170,18 +168,8 @@ TEST(SendTypeCatalogue, NumbersAreFixed) {
 }  // namespace
 }  // namespace catline
 
-// Counts heap allocations so a test can show that a send allocates nothing.
-namespace {
-size_t g_allocations = 0;
-}  // namespace
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+// Heap allocations so far (AllocationCounter.cpp replaces the global operator new).
+size_t AllocationCount();
 
 namespace catline {
 namespace {
@@ -196,12 +184,12 @@ TEST(SendAllocation, ASendToAShortHandlerListAllocatesNothing) {
     for (auto& s : summers) {
         Send::RegisterMsg(SendType::GoldChange, BroadcastCallBack::Of<&Summer::OnGold>(&s));
     }
-    const size_t before = g_allocations;
+    const size_t before = AllocationCount();
     for (int i = 0; i < 100; ++i) {
         Send::SendMsg(SendType::GoldChange, {MsgValue(1.0), MsgValue(2.0)});
         Send::SendMsg(SendType::SaveGame);
     }
-    EXPECT_EQ(g_allocations, before);
+    EXPECT_EQ(AllocationCount(), before);
     EXPECT_DOUBLE_EQ(summers[4].sum, 300.0);
     SingletonRegistry::DestroyAll();
 }
