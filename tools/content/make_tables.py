@@ -14,8 +14,8 @@ WORLDS = [(100, 1, "World_Station"), (101, 2, "World_Harbour"), (102, 3, "World_
           (103, 4, "World_Desert"), (104, 5, "World_Snow")]
 
 # Per position 1..10 of a line: upgrade cost step (GrindRate) and permit minutes.
-GRIND = [1, 2, 2, 3, 3, 4, 4, 5, 5, 6]
-PERMIT = [0, 0, 1, 2, 3, 4, 5, 6, 8, 10]
+GRIND = [1, 2, 2, 3, 3, 4, 4, 5, 5, 1]
+PERMIT = [0, 0, 2, 3, 3, 4, 5, 6, 8, 10]
 # Later lines: every cost step and permit grows a little so the game keeps its pace.
 GRIND_GROWTH = 0.15     # GrindRate x (1 + growth x (line - 1)), rounded
 PERMIT_GROWTH = 0.10

@@ -1,5 +1,6 @@
 #include "SimplePlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -22,14 +23,28 @@ float SpeedAt(int level) {
 
 double LevelTerm(int level) { return 7.0 * (level - 1) + 10.0; }
 
-// Keeps the better of two purchases; a free one beats everything.
-void Consider(Purchase& best, const Purchase& candidate) {
-    if (candidate.kind == Purchase::Kind::None) return;
-    if (best.kind == Purchase::Kind::None || candidate.value > best.value) best = candidate;
-}
-
 double ValuePerCost(double income, double cost) {
     return cost <= 0.0 ? std::numeric_limits<double>::infinity() : income / cost;
+}
+
+// Seconds until the purchase has paid for itself, counting the wait to afford it: the
+// player's measure of income per cost.
+double Score(const Purchase& p) {
+    if (!(p.value > 0.0)) return std::numeric_limits<double>::infinity();
+    if (std::isinf(p.value)) return 0.0;
+    const CurrencyMgr& currency = CurrencyMgr::Instance();
+    const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    const double missing = std::max(0.0, p.cost - currency.Gold());
+    const double wait = missing <= 0.0 ? 0.0
+                        : income > 0.0 ? missing / income
+                                       : std::numeric_limits<double>::infinity();
+    return wait + 1.0 / p.value;
+}
+
+// Keeps the better of two purchases; a free one beats everything.
+void Consider(Purchase& best, const Purchase& candidate) {
+    if (candidate.kind == Purchase::Kind::None || !(candidate.value > 0.0)) return;
+    if (best.kind == Purchase::Kind::None || Score(candidate) < Score(best)) best = candidate;
 }
 
 // The next carriage to buy on a line as a purchase, or None while its permit runs.
@@ -71,9 +86,11 @@ double NominalIncomeAt(const FloorInfo& floor, int level) {
     }
     const int n = floor.GetRefFloor()->FloorID;
     const double ceo = 1.0 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::Profits);
+    // The current line's research stops counting on another line.
+    const bool here = floor.GetRefFloor()->Factory == FactoryMgr::Instance().CurFactoryID();
+    const double research = here ? double(floor.productPriceMul) * floor.revenueMul : 1.0;
     const double gain = std::pow(10.0, n - 1) * LevelTerm(level) * ceo * FloorInfo::BASE_DATA_MUL *
-                        floor.productPriceMul * floor.revenueMul * floor.CurPrestigeProfit *
-                        floor.achieveProfit;
+                        research * floor.CurPrestigeProfit * floor.achieveProfit;
     return gain * SpeedAt(level) / FloorInfo::DISTANCE;
 }
 
@@ -133,7 +150,10 @@ Purchase SimplePlayer::Choose() const {
     Purchase best;
     AddLineCandidates(line, best);
     AddResearchCandidates(best);
-    // The next line opens once the current one runs (its first carriage is unlocked).
+    // The next line opens once the current one runs (its first carriage is unlocked); the
+    // player finishes unlocking the current line first.
+    FactoryInfo* current = factories.GetCurrentFactory();
+    if (current == nullptr || !current->IsCompleted()) return best;
     const int nextLine = factories.GetNextFactoryID(true);
     FactoryInfo* next = nextLine != 0 ? factories.GetFacotryInfoFromID(nextLine) : nullptr;
     if (next != nullptr && !next->FloorDic().empty()) {

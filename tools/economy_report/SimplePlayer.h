@@ -1,7 +1,8 @@
-// SimplePlayer: the report's player. It stands on one line, buys on it the purchase with the
-// best income per cost (unlocks, permits, upgrades, cash research), moves to the next line when
-// that line's first carriage is the best buy, rebuilds every carriage as soon as it can, and
-// never watches an advert or spends diamonds.
+// SimplePlayer: the report's player. It stands on one line and buys on it the purchase with the
+// best income per cost (unlocks, permits, upgrades, cash research), measured as the seconds
+// until the purchase has paid for itself, the wait to afford it included. Once every carriage
+// of its line runs it also weighs the next line's first carriage and moves on with it. It never
+// watches an advert or spends diamonds; the session rebuilds every carriage as soon as it can.
 #pragma once
 
 namespace catline {
