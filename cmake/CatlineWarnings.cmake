@@ -5,6 +5,11 @@ function(catline_warnings target)
   # GCC 12 reports string concatenations as overlapping copies at -O3 (a false positive).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # The sanitizers' instrumentation makes GCC see uninitialised reads inside the standard
+    # library that are not there; the plain build keeps the warning.
+    if(CATLINE_SANITIZE)
+      target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+    endif()
   endif()
   if(CATLINE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
