@@ -39,11 +39,33 @@ void FactoryMgr::Init() {
         factoryIndex_[lineId] = factoryDic.back().get();
     }
 
+    RepairStoredPlace();
+
     TimeMgr::Instance().SetIncomeSource(
         [] { return HasInstance() ? Instance().FactorysPerSecondIncome : 0.0; });
     RefreshTotalPerSecondIncome();
     RefreshProfit();
     InitMsg();
+}
+
+void FactoryMgr::RepairStoredPlace() {
+    // A tampered save may name a world below the first or a line that does not exist; the
+    // player would face an empty station for good. Worlds beyond the last stay: the world
+    // reset handles those.
+    if (m_curWorldID < kFirstWorld) {
+        engine::Log::Error("Stored world " + std::to_string(m_curWorldID) +
+                           " does not exist, back to world " + std::to_string(kFirstWorld));
+        m_curWorldID = kFirstWorld;
+        LocalSave::SetInt(CUR_WORLD_ID_KEY, m_curWorldID);
+        refWorld = RefWorld::cacheMap.Find(m_curWorldID);
+    }
+    if (factoryDic.empty() || factoryIndex_.count(m_curFactoryID) > 0) return;
+    int line = refWorld != nullptr ? refWorld->StartFactory : factoryDic.front()->FactoryID;
+    if (factoryIndex_.count(line) == 0) line = factoryDic.front()->FactoryID;
+    engine::Log::Error("Stored line " + std::to_string(m_curFactoryID) +
+                       " does not exist, back to line " + std::to_string(line));
+    m_curFactoryID = line;
+    LocalSave::SetInt(CURRENT_FACTORY_ID_KEY, m_curFactoryID);
 }
 
 std::vector<std::pair<SendType, BroadcastCallBack>> FactoryMgr::Handlers() {

@@ -82,6 +82,8 @@ public:
     void RefreshProfit();
     // Recomputes every line's income per second and the game-wide sum.
     void RefreshLineIncomes();
+    // Puts a stored world below the first, or a line that does not exist, back on its start.
+    void RepairStoredPlace();
     // Sends TryResetWorld and answers true when the last world is done (or a later one stored).
     bool CheckAllComplete();
     // After a reset: the world's first line becomes current.

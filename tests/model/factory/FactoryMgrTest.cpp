@@ -67,6 +67,30 @@ TEST_F(FactoryMgrTest, SavedPlaceAndPropertyWrites) {
     EXPECT_EQ(guide.count(), 1u);
 }
 
+TEST_F(FactoryMgrTest, ATamperedPlaceFallsBackToTheStartOfTheFirstWorld) {
+    struct Case {
+        int world, line, wantWorld, wantLine;
+        bool logged;
+    };
+    const Case cases[] = {
+        {-7, 99999, 100, 1, true},  // neither exists
+        {100, 0, 100, 1, true},     // no line 0
+        {101, 3, 101, 3, false},    // a real place stays
+        {105, 3, 105, 3, false},    // beyond the last world: the world reset's business
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.world) + "/" + std::to_string(c.line));
+        StoreWorld(c.world, c.line);
+        LogCapture capture;
+        BootModel();
+        EXPECT_EQ(Factories().CurWorldID(), c.wantWorld);
+        EXPECT_EQ(Factories().CurFactoryID(), c.wantLine);
+        EXPECT_EQ(LocalSave::GetInt("CURRENT_FACTORY_ID_KEY"), c.wantLine);
+        EXPECT_EQ(capture.Has(LogLevel::Error, "does not exist"), c.logged);
+        SingletonRegistry::DestroyAll();
+    }
+}
+
 TEST_F(FactoryMgrTest, NeighbouringLines) {
     struct Case {
         int world, line;
