@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
@@ -45,10 +46,12 @@ int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 FloorInfo::FloorInfo(FactoryInfo* factoryInfo_, const RefFloor* refFloor_)
     : refFloor(refFloor_), factoryInfo(factoryInfo_) {
-    m_level = LocalSave::GetInt(SaveKey(FLOOR_LEVEL), 0);
-    m_prestigeLv = LocalSave::GetInt(SaveKey(FLOOR_PRESTIGE_LEVEL), 0);
+    // Stored values outside what the game can reach (a tampered save) would give negative
+    // prices or absurd incomes: they are logged and brought back into range.
+    m_level = ReadInRange(FLOOR_LEVEL, 0, 0, MAX_LEVEL);
+    m_prestigeLv = ReadInRange(FLOOR_PRESTIGE_LEVEL, 0, 0, Position());
     m_building = LocalSave::GetBool(SaveKey(BUILD_FLOOR), false);
-    m_sitCount = LocalSave::GetInt(SaveKey(FLOOR_SIT_COUNT), 1);
+    m_sitCount = ReadInRange(FLOOR_SIT_COUNT, 1, 1, std::numeric_limits<int>::max());
     if (m_building) {
         // The game stopped during a rebuild: finish it now.
         SetBuilding(false);
@@ -65,6 +68,17 @@ FloorInfo::FloorInfo(FactoryInfo* factoryInfo_, const RefFloor* refFloor_)
     }
     CurStepLevel = m_level % STEP_MUL + 1;
     RefreshProfit();
+}
+
+int FloorInfo::ReadInRange(std::string_view baseKey, int defaultValue, int low, int high) const {
+    const std::string key = SaveKey(baseKey);
+    const int stored = LocalSave::GetInt(key, defaultValue);
+    const int value = std::clamp(stored, low, high);
+    if (value != stored) {
+        engine::Log::Error("Stored " + key + " " + std::to_string(stored) + " is out of range, using " +
+                           std::to_string(value));
+    }
+    return value;
 }
 
 std::string FloorInfo::SaveKey(std::string_view baseKey) const {

@@ -139,6 +139,8 @@ private:
     int FloorNumber() const;
     // n mod 10, 0 read as 10.
     int Position() const;
+    // The stored int under baseKey, logged and clamped when outside [low, high].
+    int ReadInRange(std::string_view baseKey, int defaultValue, int low, int high) const;
     // The once-a-second countdown check; `skipped` counts the countdown as over.
     void CheckUnlockTime(bool skipped);
     // Carriages per line (the line's count, 10 without a line).

@@ -564,6 +564,26 @@ TEST_F(FloorInfoTest, ATamperedPermitStampReadsAsNoCountdown) {
     EXPECT_FLOAT_EQ(Floor(2).GetUnlockTimeProgress(), 0.25f);  // 30 of 120 s
 }
 
+TEST_F(FloorInfoTest, TamperedLevelsPrestigeAndSeatsAreBroughtIntoRange) {
+    Store(1, 999, 77, -5);  // position 1: one rebuild at most
+    Store(3, -4, -1, 0);
+    Store(12, 25, 2, 3);    // position 2, fully rebuilt: all in range
+    LogCapture capture;
+    BootModel();
+    EXPECT_EQ(Floor(1).Level(), 25);
+    EXPECT_EQ(Floor(1).PrestigeLv(), 1);
+    EXPECT_EQ(Floor(1).SitCount(), 1);
+    EXPECT_EQ(Floor(3).Level(), 0);
+    EXPECT_EQ(Floor(3).PrestigeLv(), 0);
+    EXPECT_EQ(Floor(3).State, FloorState::Lock);
+    EXPECT_GE(Floor(3).GetUpgradeCost(), 0.0);
+    EXPECT_EQ(Floor(12).Level(), 25);
+    EXPECT_EQ(Floor(12).PrestigeLv(), 2);
+    EXPECT_EQ(Floor(12).SitCount(), 3);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 6);
+    EXPECT_TRUE(capture.Has(LogLevel::Error, "Stored FLOOR_LEVEL_1_1 999 is out of range, using 25"));
+}
+
 TEST_F(FloorInfoTest, FullyRebuiltLastCarriageOfTheLastWorldStartsTheWorldReset) {
     LocalSave::SetInt("CUR_WORLD_ID_KEY", 104);
     LocalSave::SetInt("CURRENT_FACTORY_ID_KEY", 4);
