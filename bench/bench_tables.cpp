@@ -82,8 +82,10 @@ void BM_LoadSixteenTables(benchmark::State& state) {
         state.PauseTiming();
         catline::RefDataMgr::ClearAll();
         state.ResumeTiming();
-        // Every table completes at once, so the whole routine runs inside StartRoutine.
-        catline::CoDelegator::Instance().StartRoutine(catline::RefDataMgr::Instance().Init());
+        // The loader takes one table a frame: step its routine until it ends.
+        catline::CoDelegator& host = catline::CoDelegator::Instance();
+        const engine::RoutineHandle load = host.StartRoutine(catline::RefDataMgr::Instance().Init());
+        while (host.Routines().IsRunning(load)) host.Routines().Step();
     }
     if (catline::RefFloor::cacheMap.size() != kRowsPerTable) state.SkipWithError("floor rows");
     state.counters["rows"] = static_cast<double>(kRowsPerTable * 16);
