@@ -1,6 +1,8 @@
 #include "framework/save/LocalSave.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "framework/save/NumberText.h"
@@ -29,6 +31,18 @@ int LocalSave::GetInt(std::string_view key, int defaultValue) {
     return Prefs::GetInt(key, defaultValue);
 }
 void LocalSave::SetInt(std::string_view key, int value) { Prefs::SetInt(key, value); }
+
+int LocalSave::GetIntInRange(std::string_view key, int defaultValue, int low, int high) {
+    // A malformed table can give a top below the bottom; std::clamp must not see that.
+    const int top = std::max(low, high);
+    const int stored = GetInt(key, defaultValue);
+    const int value = std::clamp(stored, low, top);
+    if (value != stored) {
+        engine::Log::Error("Stored " + std::string(key) + " " + std::to_string(stored) +
+                           " is out of range, using " + std::to_string(value));
+    }
+    return value;
+}
 
 float LocalSave::GetFloat(std::string_view key, float defaultValue) {
     return Prefs::GetFloat(key, defaultValue);

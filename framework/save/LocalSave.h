@@ -18,6 +18,9 @@ class LocalSave {
 public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
+    // GetInt brought into low..high (a high below low counts as low). A stored value outside
+    // (a tampered save) logs "Stored <key> <value> is out of range, using <v>" as an error.
+    static int GetIntInRange(std::string_view key, int defaultValue, int low, int high);
 
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static void SetFloat(std::string_view key, float value);

@@ -1,5 +1,6 @@
 #include "model/boost/BoostInfo.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -17,7 +18,9 @@ std::string BackpackKey(int index) {
 }  // namespace
 
 BoostInfo::BoostInfo(const RefBoost* row) : refBoost(row), index(row ? row->Index : 0) {
-    m_boostBackpack = LocalSave::GetInt(BackpackKey(index), 0);
+    // A negative count from a tampered save is read as an empty backpack.
+    m_boostBackpack =
+        LocalSave::GetIntInRange(BackpackKey(index), 0, 0, std::numeric_limits<int>::max());
 }
 
 void BoostInfo::SetBoostBackpack(int value) {

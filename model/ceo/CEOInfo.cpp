@@ -45,7 +45,8 @@ std::vector<const RefCEOSkill*> ResolveSkills(const RefCEO& row) {
 
 CEOInfo::CEOInfo(const RefCEO* row) : refCEO(row) {
     if (!refCEO) return;
-    m_lv = LocalSave::GetInt(SaveKey(), 0);
+    // A tampered level outside 0..MAX_LV would give negative upgrade prices.
+    m_lv = LocalSave::GetIntInRange(SaveKey(), 0, 0, MAX_LV);
     skillList = ResolveSkills(*refCEO);
 }
 
@@ -65,7 +66,7 @@ double CEOInfo::GetCost() const {
 
 bool CEOInfo::CanUpgrade() const { return CurrencyMgr::Instance().Diamond() >= GetCost(); }
 
-bool CEOInfo::IsMax() const { return m_lv > 4; }
+bool CEOInfo::IsMax() const { return m_lv >= MAX_LV; }
 
 void CEOInfo::Upgrade(bool free) {
     if (!free && !CanUpgrade()) return;

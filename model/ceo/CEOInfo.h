@@ -14,6 +14,8 @@ class CEOInfo {
 public:
     // Followed by the row's Index.
     static constexpr std::string_view CEO_LV_KEY = "CEOLv_";
+    // The row has no top level of its own: every CEO stops at 5.
+    static constexpr int MAX_LV = 5;
 
     // Reads the stored level and resolves the comma-separated skill keys.
     explicit CEOInfo(const RefCEO* refCEO);
@@ -29,7 +31,7 @@ public:
     // Diamonds of the next level: Cost + 2 x Lv - 2.
     double GetCost() const;
     bool CanUpgrade() const;
-    // Level 5 reached.
+    // MAX_LV reached.
     bool IsMax() const;
     // Pays unless free (does nothing when not free and not affordable), one level up, sends
     // CEOUpgrade.

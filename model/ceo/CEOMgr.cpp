@@ -1,5 +1,7 @@
 #include "model/ceo/CEOMgr.h"
 
+#include <limits>
+
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/tools/ToolMgr.h"
@@ -13,7 +15,9 @@ constexpr double kHirePriceStep = 20.0;
 }  // namespace
 
 void CEOMgr::Init() {
-    m_hireCount = LocalSave::GetInt(HIRE_CEO_COUNT_KEY, 0);
+    // A negative count would make the next hire pay the player.
+    m_hireCount =
+        LocalSave::GetIntInRange(HIRE_CEO_COUNT_KEY, 0, 0, std::numeric_limits<int>::max());
     infoList.clear();
     infoList.reserve(RefCEO::cacheMap.size());
     for (const auto& [index, row] : RefCEO::cacheMap) infoList.emplace_back(&row);

@@ -1,6 +1,7 @@
 #include "model/currency/CurrencyMgr.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -26,7 +27,8 @@ double CurrencyMgr::ReadStored(std::string_view key) {
 void CurrencyMgr::Init() {
     gold_ = ReadStored(GOLD_KEY);
     diamond_ = ReadStored(DIAMOND_KEY);
-    notAdsTicket_ = LocalSave::GetInt(NOT_ADS_TICKET_KEY, 0);
+    notAdsTicket_ =
+        LocalSave::GetIntInRange(NOT_ADS_TICKET_KEY, 0, 0, std::numeric_limits<int32_t>::max());
     InitMsg();
 }
 

@@ -71,14 +71,7 @@ FloorInfo::FloorInfo(FactoryInfo* factoryInfo_, const RefFloor* refFloor_)
 }
 
 int FloorInfo::ReadInRange(std::string_view baseKey, int defaultValue, int low, int high) const {
-    const std::string key = SaveKey(baseKey);
-    const int stored = LocalSave::GetInt(key, defaultValue);
-    const int value = std::clamp(stored, low, high);
-    if (value != stored) {
-        engine::Log::Error("Stored " + key + " " + std::to_string(stored) + " is out of range, using " +
-                           std::to_string(value));
-    }
-    return value;
+    return LocalSave::GetIntInRange(SaveKey(baseKey), defaultValue, low, high);
 }
 
 std::string FloorInfo::SaveKey(std::string_view baseKey) const {

@@ -20,7 +20,12 @@ constexpr float kCostCurve = 0.43f;
 
 UpgradeInfo::UpgradeInfo(const RefUpgrade* row, int factoryID)
     : refUpgrade(row), m_facotryID(factoryID) {
-    m_Lv = LocalSave::GetInt(SaveKey(), 0);
+    m_Lv = ReadLv();
+}
+
+int UpgradeInfo::ReadLv() const {
+    // A tampered level below 0 or above the row's top would give negative or absurd costs.
+    return LocalSave::GetIntInRange(SaveKey(), 0, 0, refUpgrade ? refUpgrade->Max : 0);
 }
 
 std::string UpgradeInfo::SaveKey() const {
@@ -124,7 +129,7 @@ int UpgradeInfo::CanFreeUpgradeCount() const {
 void UpgradeInfo::Reset() { SetLv(0); }
 
 void UpgradeInfo::ResetAll() {
-    m_Lv = LocalSave::GetInt(SaveKey(), 0);
+    m_Lv = ReadLv();
     UpgradeMgr::Instance().OnLevelChanged();
 }
 

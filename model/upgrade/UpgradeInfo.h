@@ -49,6 +49,8 @@ public:
 
 private:
     std::string SaveKey() const;
+    // The stored level within 0..Max of the row.
+    int ReadLv() const;
 
     int m_facotryID = 0;
     int m_Lv = 0;

@@ -169,5 +169,39 @@ TEST(LocalSaveDiskTest, DeleteAllThenSaveAllGivesAFirstRunAfterRestart) {
     Prefs::Install(nullptr);
 }
 
+TEST_F(LocalSaveTest, IntInRangeClampsAndLogsOnlyWhatItChanged) {
+    struct Case {
+        const char* key;
+        bool stored;
+        int value, defaultValue, low, high, expected;
+    };
+    const std::vector<Case> cases = {
+        {"Absent", false, 0, 2, 0, 5, 2},
+        {"Inside", true, 4, 0, 0, 5, 4},
+        {"Low", true, -100, 0, 0, 5, 0},
+        {"High", true, 99, 0, 0, 5, 5},
+        {"Edge", true, 5, 0, 0, 5, 5},
+        {"Inverted", true, 3, 0, 1, -1, 1},
+        {"Min", true, std::numeric_limits<int>::min(), 0, 0, std::numeric_limits<int>::max(), 0}};
+    for (const Case& c : cases) {
+        if (c.stored) LocalSave::SetInt(c.key, c.value);
+        LogCapture log;
+        EXPECT_EQ(LocalSave::GetIntInRange(c.key, c.defaultValue, c.low, c.high), c.expected)
+            << c.key;
+        const bool changed = c.stored && c.value != c.expected;
+        EXPECT_EQ(log.Count(LogLevel::Error), changed ? 1 : 0) << c.key;
+        if (changed) {
+            EXPECT_TRUE(log.HasExact(
+                LogLevel::Error, "Stored " + std::string(c.key) + " " + std::to_string(c.value) +
+                                     " is out of range, using " + std::to_string(c.expected)))
+                << c.key;
+        }
+        // Reading repairs nothing in the store: the next write does.
+        if (c.stored) {
+            EXPECT_EQ(LocalSave::GetInt(c.key), c.value) << c.key;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace catline

@@ -266,5 +266,20 @@ TEST_F(BoostMgrTest, ClearUnregistersTheHandlers) {
     EXPECT_EQ(Timer(BoostType::Boost_x2).LastTime(), 0);
 }
 
+TEST_F(BoostMgrTest, TamperedBackpackCountsAreLoggedAndReadAsEmpty) {
+    LocalSave::SetInt("BoostBackpack_1", -7);
+    LocalSave::SetInt("BoostBackpack_4", 3);
+    LogCapture log;
+    Start();
+    EXPECT_EQ(boosts.GetInfo(1)->BoostBackpack(), 0);
+    EXPECT_EQ(boosts.GetInfo(4)->BoostBackpack(), 3);
+    EXPECT_TRUE(
+        log.HasExact(LogLevel::Error, "Stored BoostBackpack_1 -7 is out of range, using 0"));
+    EXPECT_FALSE(log.Has(LogLevel::Error, "BoostBackpack_4"));
+    // One boost earned after the repair is one boost held, not -6.
+    boosts.AddBoost(1, false);
+    EXPECT_EQ(boosts.GetInfo(1)->BoostBackpack(), 1);
+}
+
 }  // namespace
 }  // namespace catline

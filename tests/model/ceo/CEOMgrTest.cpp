@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -239,6 +240,39 @@ TEST_F(CEOMgrTest, ResetForgetsEveryHireSilently) {
     EXPECT_EQ(LocalSave::GetInt("CEOLv_2", -1), 0);
     EXPECT_EQ(ceos.GetTypeAddition(CEOSkillType::Profits), 0.0f);
     EXPECT_EQ(ceos.GetHireCost(), 0.0);
+}
+
+TEST_F(CEOMgrTest, TamperedLevelsAndHireCountAreLoggedAndBroughtIntoRange) {
+    struct Case {
+        std::string key;
+        int stored, expected;
+    };
+    const std::vector<Case> cases = {{"CEOLv_1", -100, 0},
+                                     {"CEOLv_2", 9, CEOInfo::MAX_LV},
+                                     {"CEOLv_3", 3, 3},
+                                     {"CEOLv_4", CEOInfo::MAX_LV, CEOInfo::MAX_LV},
+                                     {"HireCEOCount", -3, 0}};
+    for (const Case& c : cases) LocalSave::SetInt(c.key, c.stored);
+    LogCapture log;
+    Start();
+    const std::vector<int> levels = {LevelOf(1), LevelOf(2), LevelOf(3), LevelOf(4),
+                                     ceos.HireCount()};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(levels[i], c.expected) << c.key;
+        const std::string line = "Stored " + c.key + " " + std::to_string(c.stored) +
+                                 " is out of range, using " + std::to_string(c.expected);
+        EXPECT_EQ(log.HasExact(LogLevel::Error, line), c.stored != c.expected) << c.key;
+    }
+    for (int index = 1; index <= 4; ++index) {
+        EXPECT_GE(ceos.GetInfo(index)->GetCost(), 0.0) << index;
+    }
+    EXPECT_TRUE(ceos.GetInfo(2)->IsMax());
+    EXPECT_EQ(ceos.GetHireCost(0), 0.0);
+    // A hire at the repaired count takes nothing from the player's diamonds and gives none.
+    currency.SetDiamond(10.0);
+    ceos.RandomHire();
+    EXPECT_EQ(currency.Diamond(), 10.0);
 }
 
 }  // namespace

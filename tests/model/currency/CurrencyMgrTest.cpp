@@ -150,5 +150,22 @@ TEST_F(CurrencyMgrTest, NonFiniteWritesAreRefusedAndKeepTheBalance) {
     EXPECT_EQ(capture.Count(LogLevel::Error), 4);
 }
 
+TEST_F(CurrencyMgrTest, TamperedTicketCountIsLoggedAndReadAsNone) {
+    struct Case {
+        int stored, expected;
+    };
+    for (const Case& c : std::vector<Case>{{-4, 0}, {0, 0}, {7, 7}}) {
+        LocalSave::SetInt("NotAdsTicket", c.stored);
+        LogCapture capture;
+        currency.Init();
+        EXPECT_EQ(currency.NotAdsTicket(), c.expected) << c.stored;
+        EXPECT_EQ(
+            capture.HasExact(LogLevel::Error, "Stored NotAdsTicket " + std::to_string(c.stored) +
+                                                  " is out of range, using 0"),
+            c.stored != c.expected)
+            << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace catline

@@ -277,5 +277,38 @@ TEST_F(UpgradeMgrTest, ResetZeroesEveryLevelAndResetAllReloads) {
     EXPECT_EQ(upgrades.GetProfit(ProfitType::ConveyorSpeed), 0.75f);
 }
 
+TEST_F(UpgradeMgrTest, TamperedLevelsAreLoggedAndBroughtIntoTheRowsRange) {
+    struct Case {
+        int index, line, stored, expected;
+    };
+    const std::vector<Case> cases = {{3, 0, -50, 0},  // epic: 10 + 2.5 x -50 would pay the player
+                                     {1, 1, 99, 10},
+                                     {2, 1, -1, 0},
+                                     {2, 2, 4, 4},
+                                     {5, 0, 4, 4}};
+    auto key = [](const Case& c) {
+        return std::to_string(c.index) + "_" + std::to_string(c.line) + "_UpgradeLv";
+    };
+    for (const Case& c : cases) LocalSave::SetInt(key(c), c.stored);
+    LogCapture log;
+    Start();
+    for (const Case& c : cases) {
+        UpgradeInfo& item = Item(c.index, c.line);
+        EXPECT_EQ(item.Lv(), c.expected) << key(c);
+        EXPECT_GE(item.GetCost(), 0.0) << key(c);
+        const std::string line = "Stored " + key(c) + " " + std::to_string(c.stored) +
+                                 " is out of range, using " + std::to_string(c.expected);
+        EXPECT_EQ(log.HasExact(LogLevel::Error, line), c.stored != c.expected) << key(c);
+    }
+    EXPECT_EQ(Item(3, 0).GetCost(), 10.0);
+    EXPECT_TRUE(Item(1, 1).IsMax());
+    // A reload goes through the same check.
+    LocalSave::SetInt("3_0_UpgradeLv", 7);
+    log.Clear();
+    upgrades.ResetAll();
+    EXPECT_EQ(Item(3, 0).Lv(), 3);
+    EXPECT_TRUE(log.HasExact(LogLevel::Error, "Stored 3_0_UpgradeLv 7 is out of range, using 3"));
+}
+
 }  // namespace
 }  // namespace catline
