@@ -18,6 +18,7 @@
 #include "model/offline/OfflineMgr.h"
 #include "model/offline/ResetWorldMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "support/ModelBoot.h"
 
 namespace catline::bench {
 
@@ -48,18 +49,6 @@ inline void AddWorld(int lines, int floorsPerLine, const std::function<void(RefF
             RefFloor::cacheMap.Set(row.FloorID, row);
         }
     }
-}
-
-// The economy managers in start-up order, up to the world manager.
-inline void BootModelManagers() {
-    TimeMgr::Instance().Init();
-    ResetWorldMgr::Instance().Init();
-    CurrencyMgr::Instance().Init();
-    CEOMgr::Instance().Init();
-    UpgradeMgr::Instance().Init();
-    BoostMgr::Instance().Init();
-    OfflineMgr::Instance().Init();
-    FactoryMgr::Instance().Init();
 }
 
 inline void EndModel() {

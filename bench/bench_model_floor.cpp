@@ -37,7 +37,7 @@ void BootTwentyLines(bool permits) {
             LocalSave::SetInt("FLOOR_LEVEL" + suffix, 5);
         }
     });
-    bench::BootModelManagers();
+    BootModelManagers();
 }
 
 void BM_RefreshProfit20Lines(benchmark::State& state) {

@@ -44,7 +44,7 @@ void BootTwentyLines() {
         LocalSave::SetLong(std::string("BoostLastTime_") + kind, saved);
         LocalSave::SetLong(std::string("BoostTotalTime_") + kind, saved + seconds);
     }
-    bench::BootModelManagers();
+    BootModelManagers();
 }
 
 void End() {

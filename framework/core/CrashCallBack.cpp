@@ -13,23 +13,20 @@ void CrashCallBack::Awake() {
 
 void CrashCallBack::Init() {
     // The platform reports through one callback; the handler's two report paths share it.
-    engine::CrashHandler::SetOnCrash([] {
-        LocalSave::SaveAll();
-        engine::Log::Info("【CrashCallBack :CarshCallBack");
-    });
+    engine::CrashHandler::SetOnCrash([] { FlushAndLog("【CrashCallBack :CarshCallBack"); });
     engine::CrashHandler::Init([this] { CarshInitCallBack(); });
 }
 
 void CrashCallBack::CarshInitCallBack() { engine::Log::Info("【CrashCallBack :InitCarshCallBack"); }
 
-void CrashCallBack::CarshCallBack() {
-    LocalSave::SaveAll();
-    engine::Log::Info("【CrashCallBack :CarshCallBack");
-}
+void CrashCallBack::CarshCallBack() { FlushAndLog("【CrashCallBack :CarshCallBack"); }
 
-void CrashCallBack::CarshHandle() {
+void CrashCallBack::CarshHandle() { FlushAndLog("【CrashCallBack :CarshHandle"); }
+
+void CrashCallBack::FlushAndLog(const char* line) {
+    // Progress first: the process may end at any moment after this.
     LocalSave::SaveAll();
-    engine::Log::Info("【CrashCallBack :CarshHandle");
+    engine::Log::Info(line);
 }
 
 }  // namespace catline

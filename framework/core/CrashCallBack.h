@@ -13,6 +13,9 @@ public:
     void CarshInitCallBack();
     void CarshCallBack();
     void CarshHandle();
+
+private:
+    static void FlushAndLog(const char* line);
 };
 
 }  // namespace catline

@@ -3,6 +3,8 @@
 // the order they happened.
 #pragma once
 
+#include "support/ModelBoot.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,16 +110,7 @@ protected:
     }
 
     // Initialises the economy managers in start-up order, up to the world manager.
-    static void BootModel() {
-        TimeMgr::Instance().Init();
-        ResetWorldMgr::Instance().Init();
-        CurrencyMgr::Instance().Init();
-        CEOMgr::Instance().Init();
-        UpgradeMgr::Instance().Init();
-        BoostMgr::Instance().Init();
-        OfflineMgr::Instance().Init();
-        FactoryMgr::Instance().Init();
-    }
+    static void BootModel() { BootModelManagers(); }
 
     // Moves the device clock `seconds` past the fixture's noon.
     static void ClockAt(double seconds) { engine::DeviceClock::SetFixed(kNoon + seconds); }
