@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/ObjectPool.h"
 #include "ui/UiTypes.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
@@ -33,6 +34,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
     return {
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
+        {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"MyAdManager", [] { MyAdManager::Instance().Init(); }},
         {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
@@ -98,6 +100,8 @@ void Launch::Update() {
     autosaveClock_ += engine::Time::unscaledDeltaTime();
     if (autosaveClock_ >= kAutosaveSeconds) {
         autosaveClock_ = 0.0f;
+        // The other lines' stashes fill every frame; a killed process keeps what they held.
+        if (FactoryMgr::HasInstance()) FactoryMgr::Instance().SaveStashes();
         LocalSave::SaveAll();
     }
 }
