@@ -15,7 +15,8 @@ uint64_t NextId() {
 }
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), id_(NextId()), transform_(*this) {}
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), id_(NextId()), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, in reverse order of creation.
@@ -120,6 +121,11 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+std::weak_ptr<char> GameObject::LifeToken() const {
+    if (!alive_) alive_ = std::make_shared<char>(0);
+    return alive_;
 }
 
 std::unique_ptr<GameObject> GameObject::CloneDetached() const {
