@@ -27,7 +27,14 @@
 #include "model/offline/ResetWorldMgr.h"
 #include "model/settings/SettingsMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "model/achievement/AchievementMgr.h"
+#include "model/mission/MissionMgr.h"
+#include "model/rate/RateMgr.h"
+#include "model/shop/ShopMgr.h"
+#include "model/spin/SpinMgr.h"
+#include "model/tip/TipMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/publisher/VelmoRateMgr.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -43,11 +50,21 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"AchievementMgr",
+         [] {
+             AchievementMgr::Instance().InitDic();
+             AchievementMgr::Instance().InitMsg();
+         }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
@@ -72,6 +89,7 @@ void Launch::Awake() {
     engine::Display::SetVsync(true);
     // There is one scene for the whole run, so Launch's object survives by construction.
     GameStateMgr::Instance().onMainEntered = [] { BattleMgr::Instance().StartBattle(); };
+    RateMgr::SetStoreRating([] { VelmoRateMgr::Instance().ShowRate(); });
 }
 
 void Launch::OnEnable() {
@@ -102,6 +120,7 @@ void Launch::Update() {
     if (BattleMgr::Instance().state == BattleState::Game) {
         FactoryMgr::Instance().Update();
         BoostMgr::Instance().Update();
+        TipMgr::Instance().Update();
         UpdateView();
     }
     autosaveClock_ += engine::Time::unscaledDeltaTime();
@@ -123,8 +142,10 @@ void Launch::Autosave() {
         OfflineMgr::Instance().OnPause(true);
         Send::SendMsg(SendType::SaveGame);
     }
-    // The other lines' stashes fill every frame; a killed process keeps what they held.
+    // The other lines' stashes fill every frame and passenger counts live in memory between
+    // saves; a killed process keeps what they held.
     if (FactoryMgr::HasInstance()) FactoryMgr::Instance().SaveStashes();
+    if (AchievementMgr::HasInstance()) AchievementMgr::Instance().SaveData();
     ReportSave(LocalSave::SaveAll());
 }
 

@@ -126,9 +126,11 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
     const std::vector<std::string> order{
-        "LanguageMgr",   "SettingsMgr", "ObjectPool", "TimeMgr",     "MyAdManager",
-        "ResetWorldMgr", "BattleMgr",   "GradeMgr",   "CurrencyMgr", "CEOMgr",
-        "UpgradeMgr",    "BoostMgr",    "OfflineMgr", "FactoryMgr",  "InitView",
+        "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
+        "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
+        "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
+        "SpinMgr",        "OfflineMgr",  "FactoryMgr",  "TipMgr",     "ShopMgr",
+        "InitView",
         "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
