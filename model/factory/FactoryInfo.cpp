@@ -17,7 +17,7 @@ FactoryInfo::FactoryInfo(int lineId, const std::vector<const RefFloor*>& rows) {
     MAX_FLOOR_COUNT = 10;
     FactoryID = lineId;
     // A damaged stash logs an error and reads as 0.
-    m_coin = LocalSave::GetDouble(StashKey(), 0.0);
+    m_coin = LocalSave::GetAmount(StashKey());
     floorDic.reserve(rows.size());
     for (const RefFloor* row : rows) {
         if (row == nullptr) continue;

@@ -299,7 +299,8 @@ bool FactoryMgr::CheckAllComplete() {
         Send::SendMsg(SendType::TryResetWorld);
         return true;
     }
-    if (m_curWorldID != kLastWorld) return false;
+    // Every world ends its cycle when all its lines are finished, not only the last one:
+    // nothing moves a player on from the first world, and a finished game must go on.
     const int start = refWorld != nullptr ? refWorld->StartFactory : 1;
     const int count = GetPointCount();
     int finished = 0;

@@ -92,7 +92,8 @@ public:
     void RefreshLineIncomes();
     // Puts a stored world below the first, or a line that does not exist, back on its start.
     void RepairStoredPlace();
-    // Sends TryResetWorld and answers true when the last world is done (or a later one stored).
+    // Sends TryResetWorld and answers true when every line of the current world is finished
+    // (or a world beyond the last is stored).
     bool CheckAllComplete();
     // After a reset: the world's first line becomes current.
     void EnterResetWorld();

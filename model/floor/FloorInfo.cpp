@@ -12,6 +12,7 @@
 #include "framework/table/RefProduct.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/TimeMgr.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
@@ -38,8 +39,10 @@ double PowerOfTen(int exponent) {
 float Research(ProfitType type) { return UpgradeMgr::Instance().GetProfit(type); }
 float CEOAddition(CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); }
 
-// The achievement bonus of a line; the achievements have no manager yet, so no line has one.
-float LineAchievementProfit(int /*factoryID*/) { return 0.0f; }
+// The achievement factor of a line: the sum of its claimed rewards, at least 1.
+float LineAchievementProfit(int factoryID) {
+    return AchievementMgr::Instance().GetProfitMul(factoryID);
+}
 
 int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
@@ -135,7 +138,8 @@ void FloorInfo::RefreshProfit() {
         efficiencyMul = 1.0f;
         revenueMul = 1.0f;
     }
-    achieveProfit = std::max(achieveProfit, LineAchievementProfit(refFloor->Factory));
+    // Taken afresh, not only raised: a world reset takes the line's claims away.
+    achieveProfit = LineAchievementProfit(refFloor->Factory);
     RefreshData();
 }
 
@@ -393,10 +397,10 @@ void FloorInfo::AddCoin() {
         engine::Log::Error("Factory Info is null!");
         return;
     }
-    // A bought boost raises what a passenger pays, not only the figure shown for it.
+    // A bought boost raises what a passenger pays, not only the figure shown for it; fares
+    // count toward earn missions like every other income.
     const double fare = m_gain * static_cast<double>(BoostMgr::Instance().GetTotalMul());
-    CurrencyMgr& currency = CurrencyMgr::Instance();
-    currency.SetGold(currency.Gold() + fare);
+    CurrencyMgr::Instance().AddCoin(fare);
     if (IsCurrentLine()) {
         Send::SendMsg(SendType::FloorEarnCoin, {MsgValue(FloorNumber()), MsgValue(fare)});
     }

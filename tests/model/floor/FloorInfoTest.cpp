@@ -547,7 +547,7 @@ TEST_F(FloorInfoTest, ResearchForOtherCarriagesAndLines) {
     EXPECT_FLOAT_EQ(Floor(3).efficiencyMul, 1.0f);
 }
 
-TEST_F(FloorInfoTest, APassengerPaysTheGainDirectly) {
+TEST_F(FloorInfoTest, APassengerPaysTheGainAndCountsItTowardEarnMissions) {
     Store(1, 1);
     Store(11, 1);
     BootModel();
@@ -561,7 +561,9 @@ TEST_F(FloorInfoTest, APassengerPaysTheGainDirectly) {
     Floor(11).AddCoin();  // not the current line: paid, not announced
     EXPECT_EQ(Currency().Gold(), 2e11 + 20.0);
     EXPECT_EQ(earn.count(), 1u);
-    EXPECT_EQ(mission.count(), 0u);
+    ASSERT_EQ(mission.count(), 2u);
+    EXPECT_EQ(mission.last()[0].AsEnum<MissionType>(), MissionType::Earn);
+    EXPECT_EQ(mission.last()[1].AsDouble(), 2e11);
 }
 
 TEST_F(FloorInfoTest, BoughtBoostsRaiseWhatAPassengerPays) {
