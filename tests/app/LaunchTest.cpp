@@ -254,6 +254,15 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     EXPECT_EQ(stored(), 1767225600 + 1000);
 }
 
+TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
+    BootToMain(Config());
+    FactoryInfo* other = FactoryMgr::Instance().GetFacotryInfoFromID(2);
+    ASSERT_NE(other, nullptr);
+    other->FillStash(1234.0);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY2"), "1234");
+}
+
 TEST_F(LaunchTest, AFatalSignalLeavesOnlyAMarkerAndTheNextStartSaysSo) {
     TempDir dir;
     pid_t child = fork();
