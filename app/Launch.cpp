@@ -26,6 +26,9 @@
 #include "model/offline/ResetWorldMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "scene/SceneTypes.h"
+#include "scene/camera/CameraViewMgr.h"
+#include "scene/station/StationStandIn.h"
 
 namespace catline {
 
@@ -45,6 +48,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
+        {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
 }
@@ -56,6 +60,7 @@ void Launch::Awake() {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
     RegisterUiTypes();
+    RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     // The settings' sound and music switches take effect on the sound player.
@@ -86,7 +91,8 @@ void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
 }
 
-void Launch::InitView() {}
+// Until the train view exists, a stand-in shows the current line as the model has it.
+void Launch::InitView() { StationStandIn::Instance().Init(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
@@ -102,7 +108,7 @@ void Launch::Update() {
     }
 }
 
-void Launch::UpdateView() {}
+void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
 
 void Launch::LateUpdate() {}
 

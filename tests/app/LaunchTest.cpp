@@ -125,7 +125,8 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     const std::vector<std::string> order{
         "LanguageMgr", "SettingsMgr", "TimeMgr",    "MyAdManager", "ResetWorldMgr",
         "BattleMgr",   "GradeMgr",    "CurrencyMgr", "CEOMgr",     "UpgradeMgr",
-        "BoostMgr",    "OfflineMgr",  "FactoryMgr", "InitView",    "SwitchState(Main)"};
+        "BoostMgr",    "OfflineMgr",  "FactoryMgr", "InitView",    "CameraViewMgr",
+        "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
