@@ -88,14 +88,19 @@ void GameHost::Step(float seconds) {
     scene_.EndFrame();              // objects destroyed during the frame go now
     engine::Input::EndFrame();
     if (renderer_) {
-        engine::UiSystem::BuildDrawList(drawList_);
+        BuildFrame(drawList_);
         renderer_->Draw(drawList_);
     }
 }
 
+void GameHost::BuildFrame(engine::DrawList& list) {
+    engine::UiSystem::BuildDrawList(list);
+    scenePass_.Build(scene_, list);  // the scene goes under the interface
+}
+
 bool GameHost::SaveScreenshot(const std::string& path) {
     engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
+    BuildFrame(list);
     if (engine::RenderToPng(list, path)) return true;
     engine::Log::Error("Screenshot could not be written: " + path);
     return false;

@@ -136,7 +136,7 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
         "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
         "SpinMgr",        "OfflineMgr",  "FactoryMgr",  "TipMgr",     "ShopMgr",
-        "InitView",
+        "InitView",       "CameraViewMgr",
         "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
