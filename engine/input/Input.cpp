@@ -52,6 +52,7 @@ Vec2 Input::PointerPosition(int pointerId) {
 void Input::EndFrame() {
     Queue().clear();
     s_pinch = 0.0f;
+    s_back = false;
 }
 
 void Input::Reset() {

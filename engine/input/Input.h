@@ -35,11 +35,16 @@ public:
     static bool PointerDown(int pointerId = 0);
     static Vec2 PointerPosition(int pointerId = 0);
 
+    // The back key (Escape, or a phone's back button) went down this frame.
+    static void PressBack() { s_back = true; }
+    static bool BackPressed() { return s_back; }
+
     static void EndFrame();
     static void Reset();
 
 private:
     static inline float s_pinch = 0.0f;
+    static inline bool s_back = false;
 };
 
 }  // namespace engine
