@@ -19,6 +19,7 @@
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
+#include "framework/window/WindowMgr.h"
 #include "framework/tools/ToolMgr.h"
 #include "services/analytics/PublisherAnalytics.h"
 
@@ -82,6 +83,7 @@ void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
     engine::UiSystem::ProcessInput();  // pointer events reach the interface first
+    if (engine::Input::BackPressed()) WindowMgr::Instance().CloseTopWindow();
     scene_.Update();                // behaviours (Launch first), then their routines
     engine::Tweener::Main().Step();  // tweens and delayed calls
     scene_.LateUpdate();

@@ -4,7 +4,12 @@
 #include "framework/window/WindowTypes.h"
 #include "ui/windows/BattleWindow.h"
 #include "ui/windows/GameOverWindow.h"
+#include "ui/hud/FxCoinProxy.h"
+#include "ui/proxy/TicketIconProxy.h"
+#include "ui/windows/LanguageWindow.h"
 #include "ui/windows/LoadingWindow.h"
+#include "ui/windows/SettingWindow.h"
+#include "ui/windows/TopDataWindow.h"
 
 namespace catline {
 
@@ -13,6 +18,11 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LoadingWindow>();
     engine::ComponentRegistry::Register<BattleWindow>();
     engine::ComponentRegistry::Register<GameOverWindow>();
+    engine::ComponentRegistry::Register<TopDataWindow>();
+    engine::ComponentRegistry::Register<SettingWindow>();
+    engine::ComponentRegistry::Register<LanguageWindow>();
+    engine::ComponentRegistry::Register<TicketIconProxy>();
+    engine::ComponentRegistry::Register<FxCoinProxy>();
 }
 
 }  // namespace catline

@@ -81,6 +81,7 @@ bool Input::WentUp(int pointerId) {
 void Input::EndFrame() {
     Queue().clear();
     s_pinch = 0.0f;
+    s_back = false;
 }
 
 void Input::Reset() {

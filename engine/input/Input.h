@@ -46,11 +46,16 @@ public:
     static bool WentDown(int pointerId, bool ignoreUi = false);
     static bool WentUp(int pointerId);
 
+    // The back key (Escape, or a phone's back button) went down this frame.
+    static void PressBack() { s_back = true; }
+    static bool BackPressed() { return s_back; }
+
     static void EndFrame();
     static void Reset();
 
 private:
     static inline float s_pinch = 0.0f;
+    static inline bool s_back = false;
 };
 
 }  // namespace engine
