@@ -9,6 +9,11 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
 #include "engine/input/Input.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/RandomSource.h"
+#include "engine/nav/Nav.h"
+#include "engine/physics/ColliderInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/resources/Assets.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -31,10 +36,17 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     engine::Assets::SetRoot(config_.assetsDir);
     engine::Input::Reset();
     engine::EventSystem::Reset();
+    engine::ColliderInput::Reset(false);
+    engine::Physics::Reset();
+    engine::Nav::Reset();
+    engine::Physics::RegisterComponents();
+    engine::Nav::RegisterComponents();
+    engine::Animator::RegisterComponents();
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
     if (config_.seed) ToolMgr::Seed(*config_.seed);
+    engine::RandomSource::Install(&ToolMgr::Source());  // effects draw from the game's source
     if (config_.language.empty()) {
         engine::DeviceLanguage::ClearOverride();
     } else {
@@ -75,7 +87,13 @@ void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
     engine::UiSystem::ProcessInput();  // pointer events reach the interface first
+    engine::ColliderInput::Process();  // then the scene colliders, with what the interface left
+    for (int i = 0; i < engine::Time::fixedStepsThisFrame(); ++i) {
+        scene_.FixedUpdate();
+        engine::Physics::Step();  // trigger enter and exit
+    }
     scene_.Update();                // behaviours (Launch first), then their routines
+    engine::Nav::Step();            // agents walk towards what the behaviours asked
     engine::Tweener::Main().Step();  // tweens and delayed calls
     scene_.LateUpdate();
     scene_.EndFrame();              // objects destroyed during the frame go now

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Fields.h"
@@ -30,6 +31,8 @@ Animator::Animator(const Animator& other)
     : Behaviour(other), controllerPath(other.controllerPath), speed(other.speed) {
     controller_ = other.controller_;
 }
+
+void Animator::RegisterComponents() { ComponentRegistry::Register<Animator>(); }
 
 void Animator::Awake() {
     if (!controller_ && !controllerPath.empty()) {
