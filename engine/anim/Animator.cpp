@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -32,7 +34,11 @@ Animator::Animator(const Animator& other)
     controller_ = other.controller_;
 }
 
-void Animator::RegisterComponents() { ComponentRegistry::Register<Animator>(); }
+void Animator::RegisterComponents() {
+    ComponentRegistry::Register<Animator>();
+    ComponentRegistry::Register<ParticleSystem>();
+    ComponentRegistry::Register<TrailRenderer>();
+}
 
 void Animator::Awake() {
     if (!controller_ && !controllerPath.empty()) {

@@ -53,7 +53,7 @@ public:
     float StateTime() const { return static_cast<float>(time_); }
     float NormalizedTime() const;
 
-    // Registers Animator with the component registry.
+    // Registers the module's components (Animator, ParticleSystem, TrailRenderer).
     static void RegisterComponents();
 
     // Advances by `dt` seconds of game time (before the animator's own speed).
