@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    HierarchyStamp::Bump();
     bool now = activeInHierarchy();
     if (was != now && scene_ && !destroyed_) NotifyActiveChanged(now);
 }
@@ -66,6 +68,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    HierarchyStamp::Bump();
     if (scene_ && !destroyed_) {
         scene_->Register(ref);
         ref.awoken_ = true;
@@ -94,6 +97,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     ref.transform_.parent_ = &transform_;
     transform_.children_.push_back(&ref.transform_);
     children_.push_back(std::move(child));
+    HierarchyStamp::Bump();
     if (scene_ && ref.scene_ != scene_) {
         ref.SetSceneRecursive(scene_);
         scene_->Wake(ref);
@@ -110,6 +114,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto& kids = transform_.children_;
     kids.erase(std::remove(kids.begin(), kids.end(), &child.transform_), kids.end());
     child.transform_.parent_ = nullptr;
+    HierarchyStamp::Bump();
     return owned;
 }
 
