@@ -79,6 +79,7 @@ Color SampleGradient(const std::vector<ColorKey>& keys, float t) {
 
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Behaviour(o),
+      QuadEmitter(o),
       duration(o.duration),
       loop(o.loop),
       playOnAwake(o.playOnAwake),
@@ -141,6 +142,7 @@ void ParticleSystem::Start() {
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::OnDisable() {
+    UnregisterEmitter();
     // A pooled effect comes back clean.
     particles_.clear();
     playing_ = emitting_ = false;
@@ -260,8 +262,8 @@ Vec3 ParticleSystem::WorldPosition(const Particle& p) const {
     return worldSpace || !HasOwner() ? p.position : transform().TransformPoint(p.position);
 }
 
-void ParticleSystem::AppendQuads(Vec3 right, Vec3 up, Vec3 forward,
-                                 std::vector<BillboardQuad>& out) const {
+void ParticleSystem::AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const {
+    const Vec3 right = view.right, up = view.up, forward = view.forward;
     if (particles_.empty()) return;
     const Mat4 toWorld = HasOwner() ? transform().localToWorldMatrix() : Mat4::Identity();
     for (const Particle& p : particles_) {

@@ -1,7 +1,7 @@
 // ParticleSystem: a simple effect: particles emitted by rate and bursts from a shape, moving
 // with speed and gravity, their size and colour changing over their life, drawn as flat
 // quads facing the camera. Play and Stop reach child systems too. Depends on core, time,
-// render/Color and the engine's random source.
+// render (Color, QuadEmitter) and the engine's random source.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/QuadEmitter.h"
 
 namespace engine {
 
@@ -21,13 +22,6 @@ struct ColorKey {
     Color color;
 };
 
-// One flat quad in world space, corners counter-clockwise as seen by the camera.
-struct BillboardQuad {
-    Vec3 corners[4];
-    Color color;
-    float depth = 0.0f;  // distance along the camera's view, for sorting
-};
-
 struct Particle {
     Vec3 position;  // in the system's space (local or world)
     Vec3 velocity;
@@ -36,7 +30,7 @@ struct Particle {
     float size = 1.0f;
 };
 
-class ParticleSystem : public Behaviour {
+class ParticleSystem : public Behaviour, public QuadEmitter {
     ENGINE_COMPONENT(ParticleSystem)
 public:
     ParticleSystem() = default;
@@ -86,11 +80,12 @@ public:
     float SizeOf(const Particle& p) const;
     Vec3 WorldPosition(const Particle& p) const;
     // Camera-facing quads of the live particles, added to `out`.
-    void AppendQuads(Vec3 cameraRight, Vec3 cameraUp, Vec3 cameraForward,
-                     std::vector<BillboardQuad>& out) const;
+    void AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const override;
+    bool DrawsNow() const override { return !particles_.empty() && isActiveAndEnabled(); }
 
     void Start() override;
     void Update() override;
+    void OnEnable() override { RegisterEmitter(); }
     void OnDisable() override;
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;

@@ -32,8 +32,8 @@ void TrailRenderer::Simulate(float dt) {
     }
 }
 
-void TrailRenderer::AppendQuads(Vec3 cameraPosition, Vec3 cameraForward,
-                                std::vector<BillboardQuad>& out) const {
+void TrailRenderer::AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const {
+    const Vec3 cameraPosition = view.position, cameraForward = view.forward;
     if (points_.empty()) return;
     // The head follows the object even between points.
     std::vector<Point> line = points_;

@@ -1,24 +1,25 @@
 // TrailRenderer: a fading ribbon through the recent positions of its object, drawn as quads
 // facing the camera; emitting can be switched off and the trail cleared. Depends on core,
-// time and render/Color.
+// time and render (Color, QuadEmitter).
 #pragma once
 
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/QuadEmitter.h"
 
 namespace engine {
 
-class TrailRenderer : public Behaviour {
+class TrailRenderer : public Behaviour, public QuadEmitter {
     ENGINE_COMPONENT(TrailRenderer)
 public:
     TrailRenderer() = default;
     // A copy keeps the settings, not the points.
     TrailRenderer(const TrailRenderer& o)
         : Behaviour(o),
+          QuadEmitter(o),
           time(o.time),
           minVertexDistance(o.minVertexDistance),
           startWidth(o.startWidth),
@@ -45,12 +46,16 @@ public:
     void Clear() { points_.clear(); }
     // Ages the points and adds the object's position when it has moved far enough.
     void Simulate(float dt);
-    // One quad per segment, the head included, facing a camera at `cameraPosition`.
-    void AppendQuads(Vec3 cameraPosition, Vec3 cameraForward,
-                     std::vector<BillboardQuad>& out) const;
+    // One quad per segment, the head included, turned to face the camera.
+    void AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const override;
+    bool DrawsNow() const override { return !points_.empty() && isActiveAndEnabled(); }
 
     void LateUpdate() override;
-    void OnDisable() override { points_.clear(); }
+    void OnEnable() override { RegisterEmitter(); }
+    void OnDisable() override {
+        UnregisterEmitter();
+        points_.clear();
+    }
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;
 

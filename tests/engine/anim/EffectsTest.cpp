@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <vector>
@@ -95,7 +96,7 @@ TEST_F(EffectsTest, ParticlesFallSizeAndFadeOverLifeAndFaceTheCamera) {
     EXPECT_NEAR(ps.ColorOf(p).a, 0.5f, 1e-3f);
 
     std::vector<BillboardQuad> quads;
-    ps.AppendQuads({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, quads);
+    ps.AppendQuads(QuadView{}, quads);
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_NEAR(quads[0].corners[2].x - quads[0].corners[0].x, 0.5f, 1e-3f);
     EXPECT_NEAR(quads[0].corners[2].z, quads[0].corners[0].z, 1e-6f);  // flat to the camera
@@ -153,7 +154,7 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsFadesThemAndStopsWhenNotEmitting) {
     for (const auto& p : trail.points()) EXPECT_LT(p.age, 0.5f);
 
     std::vector<BillboardQuad> quads;
-    trail.AppendQuads({1.8f, 0, -10}, {0, 0, 1}, quads);
+    trail.AppendQuads(QuadView{{1.8f, 0, -10}}, quads);
     ASSERT_FALSE(quads.empty());
     const BillboardQuad& head = quads.back();
     const BillboardQuad& tail = quads.front();
@@ -172,6 +173,34 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsFadesThemAndStopsWhenNotEmitting) {
     trail.Simulate(0.01f);
     trail.Clear();
     EXPECT_TRUE(trail.points().empty());
+}
+
+TEST_F(EffectsTest, EffectsRegisterForDrawingOnlyWhileEnabledInTheScene) {
+    auto registered = [](const QuadEmitter* e) {
+        const auto& all = QuadEmitter::All();
+        return std::find(all.begin(), all.end(), e) != all.end();
+    };
+    auto tmpl = GameObject::CreateDetached("fx_sleep");
+    auto& templateSystem = tmpl->AddComponent<ParticleSystem>();
+    tmpl->AddComponent<TrailRenderer>();
+    EXPECT_FALSE(registered(&templateSystem));  // templates are never drawn
+    GameObject& live = scene_.Instantiate(*tmpl);
+    auto* ps = live.GetComponent<ParticleSystem>();
+    auto* trail = live.GetComponent<TrailRenderer>();
+    EXPECT_TRUE(registered(ps));
+    EXPECT_TRUE(registered(trail));
+    EXPECT_FALSE(ps->DrawsNow());  // nothing alive yet
+    ps->Emit(3);
+    EXPECT_TRUE(ps->DrawsNow());
+    live.SetActive(false);
+    EXPECT_FALSE(registered(ps));
+    EXPECT_FALSE(registered(trail));
+    live.SetActive(true);
+    EXPECT_TRUE(registered(ps));
+    scene_.Destroy(live);
+    scene_.EndFrame();
+    EXPECT_EQ(std::count(QuadEmitter::All().begin(), QuadEmitter::All().end(), nullptr), 0);
+    EXPECT_FALSE(registered(ps));
 }
 
 TEST_F(EffectsTest, SystemsReadTheirSettingsFromTemplates) {
