@@ -5,6 +5,7 @@
 #include "ui/windows/BattleWindow.h"
 #include "ui/windows/GameOverWindow.h"
 #include "ui/windows/LoadingWindow.h"
+#include "ui/windows/OfflineWindow.h"
 
 namespace catline {
 
@@ -13,6 +14,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LoadingWindow>();
     engine::ComponentRegistry::Register<BattleWindow>();
     engine::ComponentRegistry::Register<GameOverWindow>();
+    engine::ComponentRegistry::Register<OfflineWindow>();
 }
 
 }  // namespace catline

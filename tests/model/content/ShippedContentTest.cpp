@@ -291,9 +291,9 @@ TEST_F(ShippedContentTest, ResearchNamesWorldsAndKeepsItsBonusesInRange) {
         }
     }
     EXPECT_EQ(types.size(), 9u);
-    for (int index = kFirstWorld; index <= kLastWorld; ++index) {
-        EXPECT_TRUE(commonWorlds.contains(index)) << "no common research in world " << index;
-    }
+    // The game stands in world 100 (a reset returns there): research of other worlds would
+    // never unlock.
+    EXPECT_EQ(commonWorlds, std::set<int>{kFirstWorld});
     // Research bought in every world counts on a line; the cost cut and the chest interval
     // (180 - 50 x bonus seconds) must stay positive.
     double cut = epicTop[ProfitType::ResearchCost];
@@ -304,6 +304,30 @@ TEST_F(ShippedContentTest, ResearchNamesWorldsAndKeepsItsBonusesInRange) {
     }
     EXPECT_LT(cut, 0.9);
     EXPECT_GT(180.0 - 50.0 * chest, 60.0);
+}
+
+// A new game and a reset game stand in world 100, so it holds every line, and every research
+// row the research window lists can be bought there.
+TEST_F(ShippedContentTest, World100HoldsEveryLineAndEveryResearchShownCanBeBought) {
+    int lastLine = 0;
+    for (const auto& [n, row] : RefFloor::cacheMap) lastLine = std::max(lastLine, row.Factory);
+    const RefWorld& first = FirstWorld();
+    EXPECT_EQ(first.StartFactory, 1);
+    EXPECT_EQ(first.EndFactory, lastLine);
+    BootModel();
+    ASSERT_EQ(FactoryMgr::Instance().CurWorldID(), kFirstWorld);
+    size_t shown = 0;
+    for (int line = first.StartFactory; line <= first.EndFactory; ++line) {
+        FactoryMgr::Instance().SetCurFactoryID(line);
+        for (const UpgradeType type : {UpgradeType::Common, UpgradeType::Epic}) {
+            for (const UpgradeInfo* item : UpgradeMgr::Instance().GetTypeList(type)) {
+                ++shown;
+                EXPECT_TRUE(item->IsUnLock())
+                    << "research " << item->refUpgrade->Index << " on line " << line;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 // Every text key of the tables, of the code and of the layouts, with the same placeholders.
