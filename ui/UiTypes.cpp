@@ -8,6 +8,7 @@
 #include "ui/proxy/TicketIconProxy.h"
 #include "ui/windows/LanguageWindow.h"
 #include "ui/windows/LoadingWindow.h"
+#include "ui/windows/OfflineWindow.h"
 #include "ui/windows/SettingWindow.h"
 #include "ui/windows/TopDataWindow.h"
 
@@ -23,6 +24,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LanguageWindow>();
     engine::ComponentRegistry::Register<TicketIconProxy>();
     engine::ComponentRegistry::Register<FxCoinProxy>();
+    engine::ComponentRegistry::Register<OfflineWindow>();
 }
 
 }  // namespace catline
