@@ -2,6 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/window/WindowTypes.h"
+#include "ui/ceo/CEOWindow.h"
+#include "ui/ceo/CrewMemberWindow.h"
+#include "ui/main/FlyRewardWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/upgrade/UpgradeView.h"
+#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/windows/BattleWindow.h"
 #include "ui/windows/GameOverWindow.h"
 #include "ui/windows/LoadingWindow.h"
@@ -13,6 +19,12 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LoadingWindow>();
     engine::ComponentRegistry::Register<BattleWindow>();
     engine::ComponentRegistry::Register<GameOverWindow>();
+    engine::ComponentRegistry::Register<MainWindow>();
+    engine::ComponentRegistry::Register<FlyRewardWindow>();
+    engine::ComponentRegistry::Register<UpgradeWindow>();
+    engine::ComponentRegistry::Register<UpgradeView>();
+    engine::ComponentRegistry::Register<CEOWindow>();
+    engine::ComponentRegistry::Register<CrewMemberWindow>();
 }
 
 }  // namespace catline

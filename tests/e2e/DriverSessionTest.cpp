@@ -102,7 +102,8 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
         Run(Script("advert_window.txt") + act.command + "\ndump windows\n", {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     const Json windows = At(run.Line(9), "/windows");
-    EXPECT_EQ(windows, act.closes ? Json::array() : Json::parse(R"(["SponsorInterstitialWindow"])"))
+    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow"])")
+                                  : Json::parse(R"(["MainWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 
