@@ -2,6 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/window/WindowTypes.h"
+#include "ui/ceo/CEOWindow.h"
+#include "ui/ceo/CrewMemberWindow.h"
+#include "ui/main/FlyRewardWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/upgrade/UpgradeView.h"
+#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/windows/BattleWindow.h"
 #include "ui/windows/GameOverWindow.h"
 #include "ui/hud/FxCoinProxy.h"
@@ -25,6 +31,12 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<TicketIconProxy>();
     engine::ComponentRegistry::Register<FxCoinProxy>();
     engine::ComponentRegistry::Register<OfflineWindow>();
+    engine::ComponentRegistry::Register<MainWindow>();
+    engine::ComponentRegistry::Register<FlyRewardWindow>();
+    engine::ComponentRegistry::Register<UpgradeWindow>();
+    engine::ComponentRegistry::Register<UpgradeView>();
+    engine::ComponentRegistry::Register<CEOWindow>();
+    engine::ComponentRegistry::Register<CrewMemberWindow>();
 }
 
 }  // namespace catline
