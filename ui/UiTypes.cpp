@@ -6,6 +6,7 @@
 #include "ui/windows/GameOverWindow.h"
 #include "ui/windows/LoadingWindow.h"
 #include "ui/windows/OfflineWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace catline {
 
@@ -15,6 +16,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<BattleWindow>();
     engine::ComponentRegistry::Register<GameOverWindow>();
     engine::ComponentRegistry::Register<OfflineWindow>();
+    engine::ComponentRegistry::Register<ShopWindow>();
 }
 
 }  // namespace catline

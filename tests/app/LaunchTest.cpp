@@ -21,6 +21,7 @@
 #include "framework/bus/Send.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
+#include "framework/table/RefDataMgr.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "framework/window/WindowMgr.h"
 #include "model/battle/BattleMgr.h"
@@ -113,8 +114,13 @@ TEST_F(LaunchTest, TheLoadingBarHearsTheProgressOfEveryTable) {
 }
 
 TEST_F(LaunchTest, BeforeMainAFrameTicksOnlyTheClockManagers) {
+    // No loading time to spend: the tables take a frame each, so loading frames are seen.
+    const double budget = RefDataMgr::frameBudgetSeconds;
+    RefDataMgr::frameBudgetSeconds = 0.0;
     Boot(Config());
     host->Step();
+    host->Step();
+    RefDataMgr::frameBudgetSeconds = budget;
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     EXPECT_FALSE(FactoryMgr::HasInstance());
