@@ -17,6 +17,7 @@
 #include "ui/windows/OfflineWindow.h"
 #include "ui/windows/SettingWindow.h"
 #include "ui/windows/TopDataWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace catline {
 
@@ -37,6 +38,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<UpgradeView>();
     engine::ComponentRegistry::Register<CEOWindow>();
     engine::ComponentRegistry::Register<CrewMemberWindow>();
+    engine::ComponentRegistry::Register<ShopWindow>();
 }
 
 }  // namespace catline

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/table/RefWorld.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "model/factory/FactoryMgr.h"
 
 namespace catline {
@@ -93,7 +94,9 @@ void AchievementMgr::AddAchievement(AchievementType type, int productID, int cou
     if (info == nullptr) return;
     bool reached = false;
     for (const auto& data : info->dataList) reached |= data->AddValue(type, productID, count);
-    if (reached) Send::SendMsg(SendType::AchievementCanComplete);
+    if (!reached) return;
+    MsgTipWindow::ShowTip("Achievement reached!");
+    Send::SendMsg(SendType::AchievementCanComplete);
 }
 
 void AchievementMgr::OnSaveGame(MsgArgs /*args*/) { SaveData(); }

@@ -4,6 +4,7 @@
 
 #include "framework/bus/Send.h"
 #include "framework/table/RefWorld.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/meta/StoredValue.h"
@@ -33,6 +34,7 @@ void MissionMgr::Init() {
         missionDataList.push_back(std::make_unique<MissionData>(&row));
     }
     BuildSlots();
+    bannersOn_ = true;
     InitMsg();
 }
 
@@ -134,6 +136,8 @@ void MissionMgr::RefreshMissionTip() {
     const int count = static_cast<int>(std::count_if(
         missionList.begin(), missionList.end(), [](const auto& s) { return s->CanComplete(); }));
     if (count == completeCount_) return;
+    // A short banner when a goal is reached in play (not for what a start finds claimable).
+    if (count > completeCount_ && bannersOn_) MsgTipWindow::ShowTip("Mission complete!");
     completeCount_ = count;
     Send::SendMsg(SendType::MissionTip);
 }

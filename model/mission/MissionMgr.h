@@ -62,6 +62,7 @@ private:
     std::vector<std::unique_ptr<MissionInfo>> missionList;
     std::vector<std::unique_ptr<MissionData>> missionDataList;
     int completeCount_ = 0;
+    bool bannersOn_ = false;
 };
 
 }  // namespace catline

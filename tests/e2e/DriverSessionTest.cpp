@@ -103,8 +103,12 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
     const RunResult run =
         Run(Script("advert_window.txt") + act.command + "\ndump windows\n", {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    const Json windows = At(run.Line(9), "/windows");
-    // The HUD and the currency bar stay open under the advert.
+    // The HUD and the currency bar stay open under the advert; the banner of the mission the
+    // unlock completed may still be on show.
+    Json windows = Json::array();
+    for (const Json& name : At(run.Line(9), "/windows")) {
+        if (name != "MsgTipWindow") windows.push_back(name);
+    }
     EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
                                   : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;

@@ -42,7 +42,8 @@ UI_KEYS = [
     "Settings", "Sound", "Music", "Language", "Offline Earnings",
     "While you were away your trains earned", "Rate Catline", "Do you enjoy Catline?", "Yes",
     "No", "Congratulations!", "Every line is finished. A new journey begins!", "Continue",
-    "Next line", "Previous line", "Loading",
+    "Next line", "Previous line", "Loading", "Buy for {0} diamonds?", "Mission complete!",
+    "Achievement reached!",
 ] + INTERFACE_KEYS
 
 # --- CEOs -----------------------------------------------------------------------------------
