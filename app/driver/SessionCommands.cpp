@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/driver/DriverCommand.h"
+#include "app/driver/SceneDump.h"
 #include "app/driver/JsonPath.h"
 #include "app/driver/ModelDump.h"
 #include "app/driver/StateDump.h"
@@ -120,12 +121,13 @@ BoundCommand BindFocus(bool focus) {
 
 BoundCommand BindDump(const ScriptLine& line) {
     const std::string kind = Arg(line, 0);
-    if (kind != "model" && kind != "windows" && kind != "prefs") {
-        return Fail("dump \"model\", \"windows\" or \"prefs\", not: " + kind);
+    if (kind != "model" && kind != "windows" && kind != "prefs" && kind != "scene") {
+        return Fail("dump \"model\", \"windows\", \"prefs\" or \"scene\", not: " + kind);
     }
     return {[kind](ScriptSession& session, Json& out) {
                 Json dump = kind == "model"     ? DumpModel(session)
                             : kind == "windows" ? DumpWindows()
+                            : kind == "scene"   ? DumpScene(session.host())
                                                 : DumpPrefs();
                 out[kind] = dump;
                 session.KeepDump(kind, std::move(dump));
@@ -148,7 +150,7 @@ std::string LookUp(ScriptSession& session, const std::string& path, const Json*&
 
 bool IsDumpPath(const std::string& path) {
     const std::string kind = path.substr(0, path.find('.'));
-    return kind == "model" || kind == "windows" || kind == "prefs";
+    return kind == "model" || kind == "windows" || kind == "prefs" || kind == "scene";
 }
 
 // Compares the value at `path` of the last dump; `differs` answers why it does not match, or "".
@@ -226,7 +228,7 @@ std::vector<CommandSpec> SessionCommands() {
                                  },
                                  {}};
          }},
-        {"dump", "dump model | dump windows | dump prefs", 1, 1, true, BindDump},
+        {"dump", "dump model | dump windows | dump prefs | dump scene", 1, 1, true, BindDump},
         {"expect", "expect PATH VALUE", 2, 1000, true, BindExpect},
         {"expect-near", "expect-near PATH NUMBER TOLERANCE", 3, 3, true, BindExpectNear},
     };
