@@ -37,6 +37,7 @@ const std::vector<CommandSpec>& ScriptRunner::Commands() {
         for (auto& spec : ModelCommands()) all.push_back(std::move(spec));
         for (auto& spec : UiCommands()) all.push_back(std::move(spec));
         for (auto& spec : MetaCommands()) all.push_back(std::move(spec));
+        for (auto& spec : SceneCommands()) all.push_back(std::move(spec));
         return all;
     }();
     return commands;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/driver/DriverCommand.h"
+#include "app/driver/SceneDump.h"
 #include "app/driver/JsonPath.h"
 #include "app/driver/ModelDump.h"
 #include "app/driver/StateDump.h"
@@ -121,8 +122,9 @@ BoundCommand BindFocus(bool focus) {
 
 BoundCommand BindDump(const ScriptLine& line) {
     const std::string kind = Arg(line, 0);
-    if (kind != "model" && kind != "windows" && kind != "prefs" && kind != "ui") {
-        return Fail("dump \"model\", \"windows\", \"prefs\" or \"ui\", not: " + kind);
+    if (kind != "model" && kind != "windows" && kind != "prefs" && kind != "ui" &&
+        kind != "scene") {
+        return Fail("dump \"model\", \"windows\", \"prefs\", \"ui\" or \"scene\", not: " + kind);
     }
     const std::string path = line.words.size() > 2 ? Unquote(Arg(line, 1)) : std::string();
     if (!path.empty() && kind != "ui") return Fail("only \"dump ui\" takes a path");
@@ -131,6 +133,7 @@ BoundCommand BindDump(const ScriptLine& line) {
                 Json dump = kind == "model"     ? DumpModel(session)
                             : kind == "windows" ? DumpWindows()
                             : kind == "ui"      ? DumpUi(session, path, error)
+                            : kind == "scene"   ? DumpScene(session.host())
                                                 : DumpPrefs();
                 if (!error.empty()) return error;
                 out[kind] = dump;
@@ -154,7 +157,8 @@ std::string LookUp(ScriptSession& session, const std::string& path, const Json*&
 
 bool IsDumpPath(const std::string& path) {
     const std::string kind = path.substr(0, path.find('.'));
-    return kind == "model" || kind == "windows" || kind == "prefs" || kind == "ui";
+    return kind == "model" || kind == "windows" || kind == "prefs" || kind == "ui" ||
+           kind == "scene";
 }
 
 // Compares the value at `path` of the last dump; `differs` answers why it does not match, or "".
@@ -232,7 +236,8 @@ std::vector<CommandSpec> SessionCommands() {
                                  },
                                  {}};
          }},
-        {"dump", "dump model | dump windows | dump prefs | dump ui [PATH]", 1, 2, true, BindDump},
+        {"dump", "dump model | dump windows | dump prefs | dump ui [PATH] | dump scene", 1, 2, true,
+         BindDump},
         {"expect", "expect PATH VALUE", 2, 1000, true, BindExpect},
         {"expect-near", "expect-near PATH NUMBER TOLERANCE", 3, 3, true, BindExpectNear},
     };

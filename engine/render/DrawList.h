@@ -1,6 +1,7 @@
 // DrawList: what the renderer draws in one frame, in order: the scene's triangles, then the
 // interface's filled rectangles, sprite pieces and text boxes, each with an optional clip
-// rectangle. Pixel coordinates with the origin at the top left. Depends on render/Color and render/Texture.
+// rectangle. Pixel coordinates with the origin at the top left. Depends on render/Color and
+// render/Texture.
 #pragma once
 
 #include <cstdint>

@@ -110,8 +110,35 @@ void MeshRenderer::Read(const nlohmann::json& fields) {
     ReadField(fields, "order", order);
     order = std::clamp(order, 0, 7);
     if (auto it = fields.find("parts"); it != fields.end()) {
-        mesh_ = BuildParts(*it, dropped_);
+        source_ = std::make_shared<Source>();
+        source_->parts = std::make_shared<const nlohmann::json>(*it);
     }
+}
+
+const MeshRenderer::Source* MeshRenderer::Built() const {
+    if (!source_) return nullptr;
+    if (!source_->built) {
+        source_->built = true;
+        if (source_->parts) source_->mesh = BuildParts(*source_->parts, source_->dropped);
+        source_->parts.reset();
+    }
+    return source_.get();
+}
+
+const Mesh* MeshRenderer::mesh() const {
+    const Source* s = Built();
+    return s ? s->mesh.get() : nullptr;
+}
+
+int MeshRenderer::droppedTriangles() const {
+    const Source* s = Built();
+    return s ? s->dropped : 0;
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> mesh) {
+    source_ = std::make_shared<Source>();
+    source_->mesh = std::move(mesh);
+    source_->built = true;
 }
 
 void MeshRenderer::Write(nlohmann::json& fields) const {
@@ -119,7 +146,8 @@ void MeshRenderer::Write(nlohmann::json& fields) const {
     static constexpr const char* kLayers[] = {"ground", "solid", "effect"};
     fields["layer"] = kLayers[static_cast<int>(sceneLayer)];
     fields["order"] = order;
-    fields["triangles"] = mesh_ ? mesh_->triangles.size() : 0;
+    const Mesh* m = mesh();
+    fields["triangles"] = m ? m->triangles.size() : 0;
 }
 
 }  // namespace engine

@@ -22,10 +22,12 @@ public:
     // things that lie flat on others (sleepers on the ballast, rails on the sleepers).
     int order = 0;
 
-    const Mesh* mesh() const { return mesh_.get(); }
-    void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
+    // Built from the template's parts the first time it is asked for (objects that stay
+    // hidden never pay for theirs); clones share it.
+    const Mesh* mesh() const;
+    void SetMesh(std::shared_ptr<const Mesh> mesh);
     // Bad geometry found when the mesh was built (dropped triangles); logged once when drawn.
-    int droppedTriangles() const { return dropped_; }
+    int droppedTriangles() const;
     // Set once the scene pass has logged this renderer's bad geometry.
     bool reported = false;
 
@@ -37,8 +39,14 @@ public:
     static std::shared_ptr<Mesh> BuildParts(const nlohmann::json& parts, int& dropped);
 
 private:
-    std::shared_ptr<const Mesh> mesh_;
-    int dropped_ = 0;
+    struct Source {
+        std::shared_ptr<const nlohmann::json> parts;
+        std::shared_ptr<const Mesh> mesh;
+        int dropped = 0;
+        bool built = false;
+    };
+    const Source* Built() const;
+    std::shared_ptr<Source> source_;
 };
 
 }  // namespace engine

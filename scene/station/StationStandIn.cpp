@@ -99,11 +99,18 @@ void StationStandIn::ShowLine() {
         line_ = nullptr;
     }
     const RefMap* map = FactoryMgr::Instance().GetMapFromID(id);
-    const std::string name = map ? map->MapName : "Factory_1_1";
+    std::string name = map ? map->MapName : kDefaultLine;
     line_ = ObjectPool::Instance().Get("Factory", name, true);
     lineId_ = id;
+    if (!line_ && name != kDefaultLine) {
+        // A map row naming a missing object: show the first line rather than nothing.
+        engine::Log::Warning("Station: no scene object " + name + " for line " +
+                             std::to_string(id) + ", showing " + kDefaultLine);
+        name = kDefaultLine;
+        line_ = ObjectPool::Instance().Get("Factory", name, true);
+    }
     if (!line_) {
-        engine::Log::Warning("Station: no scene object for line " + name);
+        engine::Log::Warning("Station: no scene object for line " + std::to_string(id));
         return;
     }
     line_->transform().SetPosition({0, 0, 0});

@@ -19,6 +19,7 @@ namespace catline {
 class StationStandIn : public Singleton<StationStandIn> {
 public:
     static constexpr const char* kBaseScene = "Scene/Station";
+    static constexpr const char* kDefaultLine = "Factory_1_1";
     static constexpr float floorHeight = 8.15f;
 
     // Builds the base scene once, shows the current line and registers the refresh handlers.

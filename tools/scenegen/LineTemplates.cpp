@@ -9,7 +9,7 @@
 namespace scenegen {
 namespace {
 
-constexpr float kFront = -86.0f;  // platform ends, beyond the locomotive and behind slot 1
+constexpr float kFront = -130.0f;  // platform and track ends, well beyond the locomotive
 constexpr float kBack = 14.0f;
 constexpr float kEdgeX = 2.45f;  // the platform's edge beside the train
 constexpr float kPlatformEnd = 13.8f;
@@ -138,7 +138,7 @@ void AddQueues(Node& station) {
                       .Box({0.35f, 1.0f, 0.35f}, {0, 0.5f, -0.75f}, "#5A6270", "#8893A3")
                       .Box({0.35f, 1.0f, 0.35f}, {0, 0.5f, 0.75f}, "#5A6270", "#8893A3")
                       .Box({0.08f, 0.08f, 1.2f}, {0, 0.85f, 0}, "#E04B3A"));
-        queue.Child("ticketCat").Pos({0.2f, 0, 1.55f});
+        queue.Child(CatModel("ticketCat", 2 + q, true)).Pos({0.2f, 0, 1.55f}).Rot({0, 90, 0});
         queue.Child("idlePos").Pos({0.9f, 0, 1.9f});
         queue.Child("WorkPos").Pos({0.2f, 0, 1.55f});
     }

@@ -54,6 +54,8 @@ public:
     Node& Mesh(const Parts& parts, const std::string& layer = "solid");
     Node& Component(nlohmann::json component);
     Node& Child(std::string name);
+    // Takes a built subtree as the last child.
+    Node& Child(Node node) { return children_.emplace_back(std::move(node)); }
     // The direct child of this name, or null.
     Node* Find(const std::string& name);
     nlohmann::json ToJson() const;
