@@ -91,7 +91,9 @@ TEST_F(DriverScript, AScreenshotIsAPngOfTheFrame) {
 
 TEST_F(DriverScript, DragAndPinchMoveTheCameraWithinItsLimits) {
     const RunResult run = Run(
-        "wait main\ngrant cash 1e9\nunlock 1\nunlock 2\nadvance 1s\ndump scene\n"
+        // Long enough for the banner of the mission the unlocks complete to close: a third
+        // window takes the camera's controls away.
+        "wait main\ngrant cash 1e9\nunlock 1\nunlock 2\nadvance 3s\ndump scene\n"
         "drag 0 2000\ndrag 0 -5000 20\npinch 2000\nadvance 1s\ndump scene\npinch -2000\n"
         "advance 1s\ndump scene\n",
         {"--seed", "1"});
