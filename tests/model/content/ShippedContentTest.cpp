@@ -208,9 +208,13 @@ TEST_F(ShippedContentTest, BoostsShopMissionsSpinAndTipsNameWhatExists) {
     EXPECT_EQ(kinds.size(), 9u);
 
     for (const auto& [id, item] : RefShop::cacheMap) {
-        // Task and AD items can never be bought; Gold and None items are free.
-        EXPECT_EQ(item.UnLockType, UnLockType::Diamond) << id;
-        EXPECT_GT(item.Param, 0) << id;
+        // The game keeps no tasks and sells nothing for an advert: such rows could never be
+        // bought. Cash and diamond rows take their price.
+        EXPECT_NE(item.UnLockType, UnLockType::Task) << id;
+        EXPECT_NE(item.UnLockType, UnLockType::AD) << id;
+        if (item.UnLockType != UnLockType::None) {
+            EXPECT_GT(item.Param, 0) << id;
+        }
         if (item.ItemType == ItemType::Boost) {
             EXPECT_NE(RefBoost::cacheMap.Find(item.Value), nullptr) << id;
         } else {

@@ -6,7 +6,6 @@
 #include "engine/log/Log.h"
 #include "framework/save/LocalSave.h"
 #include "model/LineFixture.h"
-#include "model/meta/RewardIncome.h"
 #include "support/MsgRecorder.h"
 
 namespace catline {
@@ -168,7 +167,6 @@ TEST_F(FactoryMgrTest, StartingAndEndingTheSpeedBoostRecomputeEveryIncome) {
     EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 15.0);
     // Rewards and offline time are priced without the boost.
     EXPECT_DOUBLE_EQ(Factories().GetRewardPerSecondIncome(), 5.0);
-    EXPECT_DOUBLE_EQ(RewardIncomePerSecond(), 5.0);  // spin, gifts, shop, missions
     Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(int64_t{3600})});
     EXPECT_EQ(Currency().Gold(), 1800.0);  // 3600 x 5 x 0.1f, not x 15
 
