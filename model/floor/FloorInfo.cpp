@@ -264,6 +264,8 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType type) {
     }
     if (IsFreeFloor()) {
         State = FloorState::Unlock;
+        // The permit is done with, as after an unlock that ends one.
+        SetUnlockTime(0);
         const bool upgraded = TryUpgrade();
         if ((type == UnLockType::AD || type == UnLockType::Diamond) && upgraded) {
             Send::SendMsg(SendType::FloorUnlock);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,21 +42,27 @@ std::string ReferenceFormatDouble0(double value) {
     const std::string sign = negative ? "-" : "";
 
     if (magnitude >= 1e15) {
+        // The nearest decimal of 1, 2, ... significant digits until one reads back to the
+        // rounded value, written out with zeros down to the units.
         const double whole = std::round(magnitude);
-        char exact[400];
-        const int n = std::snprintf(exact, sizeof exact, "%.0f", whole);
-        const std::string all(exact, static_cast<size_t>(n));
-        for (size_t d = 1; d <= all.size(); ++d) {
-            std::string text = all.substr(0, d);
-            size_t length = all.size();
-            if (d < all.size() && all[d] >= '5' && ReferenceIncrement(text, d)) {
-                text.insert(text.begin(), '1');
-                ++length;
+        for (int d = 1; d <= 17; ++d) {
+            char text[40];
+            const char* stop =
+                std::to_chars(text, text + sizeof text, whole, std::chars_format::scientific, d - 1)
+                    .ptr;
+            double back = 0.0;
+            std::from_chars(text, stop, back);
+            if (back != whole) continue;
+            std::string digits;
+            const char* e = std::find(static_cast<const char*>(text), stop, 'e');
+            for (const char* c = text; c != e; ++c) {
+                if (*c != '.') digits.push_back(*c);
             }
-            text.append(length - text.size(), '0');
-            if (std::strtod(text.c_str(), nullptr) == whole) return sign + text;
+            int power = 0;
+            std::from_chars(e + (e[1] == '+' ? 2 : 1), stop, power);
+            digits.append(static_cast<size_t>(power + 1 - d), '0');
+            return sign + digits;
         }
-        return sign + all;
     }
 
     // Exact decimal expansion: a double's lowest bit is 2^(exponent - 53), which needs

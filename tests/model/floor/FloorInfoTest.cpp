@@ -241,6 +241,8 @@ TEST_F(FloorInfoTest, ASkippedFirstCarriageCannotBeSkippedIntoAPaidUpgrade) {
     EXPECT_TRUE(floor.TrySkipUnlockTime(UnLockType::Diamond));  // 5 x 4 + 5
     EXPECT_EQ(floor.Level(), 1);
     EXPECT_EQ(Currency().Diamond(), 75.0);
+    EXPECT_EQ(floor.UnlockTime(), 0);  // no permit left behind
+    EXPECT_EQ(LocalSave::GetString("FLOOR_UNLOCK_TIME_11_2"), "0");
     Currency().SetGold(1e15);
     EXPECT_FALSE(floor.TrySkipUnlockTime(UnLockType::Diamond));
     EXPECT_EQ(Currency().Diamond(), 75.0);
