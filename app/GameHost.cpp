@@ -3,22 +3,24 @@
 #include <filesystem>
 
 #include "app/Launch.h"
+#include "app/SaveNotice.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CrashHandler.h"
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
-#include "engine/input/Input.h"
-#include "engine/resources/Assets.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
-#include "services/analytics/PublisherAnalytics.h"
 #include "framework/tools/ToolMgr.h"
-#include "engine/platform/SystemLanguage.h"
+#include "services/analytics/PublisherAnalytics.h"
 
 namespace catline {
 
@@ -49,6 +51,11 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         engine::Log::OpenFile(dir / kLogName);
+        if (const auto marker = engine::CrashHandler::TakeMarker(dir / kCrashMarkerName)) {
+            engine::Log::Warning("The last run ended in a crash (" + *marker +
+                                 "); the save is as of its last autosave");
+        }
+        engine::CrashHandler::SetMarkerPath(dir / kCrashMarkerName);
         engine::Prefs::Install(engine::PrefStore::OpenSqlite(dir / kDatabaseName));
     }
     engine::Scene::SetActive(&scene_);
@@ -113,7 +120,8 @@ void GameHost::RegainFocus() { scene_.SendApplicationFocus(true); }
 void GameHost::Quit() {
     if (quit_) return;
     scene_.SendApplicationQuit();
-    LocalSave::SaveAll();
+    // Each quit leaves a consistent copy in the backups folder (a disk store only).
+    if (LocalSave::SaveAll()) engine::Prefs::Store().Backup(WallClockNow());
     quit_ = true;
 }
 

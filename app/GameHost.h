@@ -26,6 +26,8 @@ class GameHost {
 public:
     static constexpr const char* kDatabaseName = "catline.db";
     static constexpr const char* kLogName = "catline.log";
+    // Left by a fatal signal; the next start logs it and removes it.
+    static constexpr const char* kCrashMarkerName = "crash.marker";
 
     explicit GameHost(GameConfig config);
     ~GameHost();

@@ -1,18 +1,22 @@
 // catline: the game. Opens the window when a display is there; runs headless otherwise.
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/AssetManifest.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/SaveTransfer.h"
 #include "app/WindowedRun.h"
 #include "app/driver/DriverMain.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -55,6 +59,25 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Missing or altered assets stop the game before it opens the save.
+    if (!options.skipAssetCheck) {
+        std::string error;
+        const std::string assets =
+            config.assetsDir.empty() ? CATLINE_SOURCE_ASSETS : config.assetsDir;
+        if (!catline::AssetManifest::Verify(assets, error)) {
+            std::cerr << "catline: " << error << "\n";
+            engine::Log::SetStderrEnabled(false);
+            if (engine::Log::OpenFile(std::filesystem::path(config.saveDir) /
+                                      catline::GameHost::kLogName)) {
+                engine::Log::Error(error);
+                engine::Log::CloseFile();
+            }
+            return 3;
+        }
+    }
+    if (!options.exportSave.empty()) return catline::ExportSaveMain(config, options.exportSave);
+    if (!options.importSave.empty()) return catline::ImportSaveMain(config, options.importSave);
+
     if (!options.script.empty()) return catline::driver::RunScriptMain(options, config);
 
     std::signal(SIGINT, OnStopSignal);
@@ -82,5 +105,9 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
     host.Quit();
+    if (!engine::Prefs::Store().LastSaveOk()) {
+        std::cerr << "catline: the game could not be saved (see the log)\n";
+        return 1;
+    }
     return 0;
 }

@@ -41,6 +41,9 @@ struct DrawCmd {
     Color color;
     bool clipped = false;
     PixelRect clip;
+    // Clockwise turn in degrees about the pixel point (pivotX, pivotY); 0 draws upright.
+    float angle = 0;
+    float pivotX = 0, pivotY = 0;
     // Sprite: the piece of the texture to stretch over dst.
     const Texture* texture = nullptr;
     PixelRect src;

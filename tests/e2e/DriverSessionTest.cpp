@@ -60,6 +60,8 @@ void DropMoving(Json& model) {
         }
     }
     for (auto& [kind, timer] : model["boosts"]["timers"].items()) timer.erase("left");
+    // Gift tips start their timers afresh at every launch.
+    for (const char* key : {"giftTime", "chestTime"}) model["tips"].erase(key);
 }
 
 TEST_F(DriverSession, ARestartAfterAQuitKeepsEveryValue) {

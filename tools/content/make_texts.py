@@ -169,11 +169,12 @@ EPIC = [
 
 
 def research():
+    # Common research belongs to world 100, the world that holds the game: rows for the later
+    # worlds would be built for every line and stay locked for good.
     rows = []
-    for w, (index, _wid, _name) in enumerate(WORLDS):
-        for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(COMMON):
-            rows.append((10 * w + i + 1, index, "Common", name, icon, desc, cost, profit, kind, top,
-                         grind))
+    index = WORLDS[0][0]
+    for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(COMMON):
+        rows.append((i + 1, index, "Common", name, icon, desc, cost, profit, kind, top, grind))
     for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(EPIC):
         rows.append((101 + i, 0, "Epic", name, icon, desc, cost, profit, kind, top, grind))
     return rows
