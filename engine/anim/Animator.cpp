@@ -4,6 +4,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Fields.h"
@@ -29,6 +32,12 @@ void SetAlpha(GameObject& o, float alpha) {
 Animator::Animator(const Animator& other)
     : Behaviour(other), controllerPath(other.controllerPath), speed(other.speed) {
     controller_ = other.controller_;
+}
+
+void Animator::RegisterComponents() {
+    ComponentRegistry::Register<Animator>();
+    ComponentRegistry::Register<ParticleSystem>();
+    ComponentRegistry::Register<TrailRenderer>();
 }
 
 void Animator::Awake() {

@@ -53,6 +53,9 @@ public:
     float StateTime() const { return static_cast<float>(time_); }
     float NormalizedTime() const;
 
+    // Registers the module's components (Animator, ParticleSystem, TrailRenderer).
+    static void RegisterComponents();
+
     // Advances by `dt` seconds of game time (before the animator's own speed).
     void Step(float dt);
 

@@ -161,6 +161,14 @@ void Scene::LateUpdate() {
     }
 }
 
+void Scene::FixedUpdate() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
+    }
+}
+
 void Scene::EndFrame() {
     while (!pendingDestroy_.empty()) {
         std::vector<GameObject*> batch;

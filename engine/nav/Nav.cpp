@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavAgent.h"
@@ -30,13 +31,35 @@ Registry& R() {
 struct Body {
     NavAgent* agent;
     NavSurface* surface;
-    Vec3 local;  // position; x and z move, y stays
+    size_t frame;  // index into the step's frames
+    Vec3 local;    // position; x and z move, y stays
     Vec2 start;
     Vec2 heading;  // unit direction to the next corner point, or zero
     bool walks;    // walking and not held
     bool avoids;
     uint64_t order;
 };
+
+// The conversions between a parent's frame and its surface's, shared by its agents.
+struct Frame {
+    const Transform* parent;
+    const NavSurface* surface;
+    Mat4 toSurface;
+    Mat4 fromSurface;
+    Quat rotToSurface;
+};
+
+size_t FrameOf(std::vector<Frame>& frames, const Transform* parent, const NavSurface& s) {
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].parent == parent && frames[i].surface == &s) return i;
+    }
+    const Mat4 parentToWorld = parent ? parent->localToWorldMatrix() : Mat4::Identity();
+    const Mat4 to = s.transform().worldToLocalMatrix() * parentToWorld;
+    const Quat parentRot = parent ? parent->rotation() : Quat::Identity();
+    frames.push_back(
+        {parent, &s, to, to.InverseAffine(), s.transform().rotation().Inverse() * parentRot});
+    return frames.size() - 1;
+}
 
 float Dot2(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
@@ -56,6 +79,49 @@ float Share(const Body& a, const Body& b, Vec2 d) {
     const bool aFirst = aAhead != bAhead ? aAhead : a.order < b.order;
     return aFirst ? kKeep : kGive;
 }
+
+// Agents by grid cell, so each one meets only those nearby.
+class Grid {
+public:
+    void Build(const std::vector<Body>& bodies, const std::vector<NavSurface*>& surfaces,
+               float cell) {
+        cell_ = cell;
+        cells_.clear();
+        cells_.reserve(bodies.size());
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            const size_t s = static_cast<size_t>(
+                std::find(surfaces.begin(), surfaces.end(), bodies[i].surface) - surfaces.begin());
+            surfaceIndex_.push_back(s);
+            cells_.push_back({Key(s, Cell(bodies[i].start.x), Cell(bodies[i].start.y)), i});
+        }
+        std::sort(cells_.begin(), cells_.end());
+    }
+    // Calls fn(j) for every body in the 3 x 3 cells around body i (i itself included).
+    template <class Fn>
+    void Near(const std::vector<Body>& bodies, size_t i, Fn fn) const {
+        const int64_t cx = Cell(bodies[i].start.x), cz = Cell(bodies[i].start.y);
+        for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+            for (int64_t z = cz - 1; z <= cz + 1; ++z) {
+                const uint64_t key = Key(surfaceIndex_[i], x, z);
+                auto it = std::lower_bound(cells_.begin(), cells_.end(),
+                                           std::pair<uint64_t, size_t>{key, 0});
+                for (; it != cells_.end() && it->first == key; ++it) fn(it->second);
+            }
+        }
+    }
+
+private:
+    int64_t Cell(float v) const { return static_cast<int64_t>(std::floor(v / cell_)); }
+    static uint64_t Key(size_t surface, int64_t x, int64_t z) {
+        const uint64_t bx = static_cast<uint64_t>(x + (int64_t{1} << 23)) & 0xFFFFFF;
+        const uint64_t bz = static_cast<uint64_t>(z + (int64_t{1} << 23)) & 0xFFFFFF;
+        return (static_cast<uint64_t>(surface) << 48) | (bx << 24) | bz;
+    }
+
+    float cell_ = 1.0f;
+    std::vector<std::pair<uint64_t, size_t>> cells_;
+    std::vector<size_t> surfaceIndex_;
+};
 
 float YawOf(Vec2 d) { return std::atan2(d.x, d.y) * kRad2Deg; }
 
@@ -90,6 +156,12 @@ void Nav::Remove(NavObstacle& obstacle) {
 }
 
 const std::vector<NavObstacle*>& Nav::Obstacles() { return R().obstacles; }
+void Nav::RegisterComponents() {
+    ComponentRegistry::Register<NavSurface>();
+    ComponentRegistry::Register<NavAgent>();
+    ComponentRegistry::Register<NavObstacle>();
+}
+
 size_t Nav::AgentCount() { return R().agents.size(); }
 
 void Nav::Reset() {
@@ -105,6 +177,8 @@ void Nav::Step(float dt) {
     std::vector<Body> bodies;
     bodies.reserve(r.agents.size());
     std::vector<NavSurface*> surfaces;
+    std::vector<Frame> frames;
+    float maxReach = 0.0f;
     for (NavAgent* a : r.agents) {
         NavSurface* s = a->Surface();
         if (!s) {
@@ -115,19 +189,22 @@ void Nav::Step(float dt) {
             surfaces.push_back(s);
             s->RefreshBlockers();
         }
-        const Vec3 local = s->transform().InverseTransformPoint(a->transform().position());
+        const size_t f = FrameOf(frames, a->transform().parent(), *s);
+        const Vec3 local = frames[f].toSurface.MultiplyPoint(a->transform().localPosition);
+        const bool walks = a->walking_ && !a->stopped_;
         bodies.push_back({a,
                           s,
+                          f,
                           local,
                           {local.x, local.z},
                           {},
-                          a->walking_ && !a->stopped_,
+                          walks,
                           a->avoidance != AvoidanceQuality::None,
                           a->order_});
+        maxReach = std::max(maxReach, 2.0f * (a->radius + std::max(0.0f, a->speed) * dt));
     }
-    // Agents of one surface next to each other, in a stable order.
-    std::stable_sort(bodies.begin(), bodies.end(),
-                     [](const Body& x, const Body& y) { return x.surface < y.surface; });
+    Grid grid;
+    grid.Build(bodies, surfaces, std::max(0.5f, maxReach));
 
     for (Body& b : bodies) {
         if (!b.walks || b.agent->path_.empty()) continue;
@@ -142,19 +219,32 @@ void Nav::Step(float dt) {
         NavAgent& a = *b.agent;
         if (!b.walks || dt <= 0.0f) continue;
         float budget = std::max(0.0f, a.speed) * dt;
+        bool sidestep = false;
         if (b.avoids) {
-            for (const Body& o : bodies) {
-                if (&o == &b || o.surface != b.surface || !o.avoids) continue;
+            const float look = budget;
+            grid.Near(bodies, i, [&](size_t j) {
+                const Body& o = bodies[j];
+                if (j == i || !o.avoids) return;
                 const Vec2 d = o.start - b.start;
                 const float ahead = Dot2(b.heading, d);
                 const float reach = a.radius + o.agent->radius;
-                if (ahead <= 0.0f || ahead > reach + budget) continue;
+                if (ahead <= 0.0f || ahead > reach + look * 4.0f) return;
                 const float side = std::fabs(b.heading.x * d.y - b.heading.y * d.x);
-                if (side >= reach * 0.9f || Share(b, o, d) < 0.5f) continue;
-                budget = std::min(budget, std::max(0.0f, ahead - reach));
-            }
+                if (side >= reach * 0.9f) return;
+                // Meeting head-on, both keep to their right; following, one waits.
+                if (o.walks && Dot2(o.heading, b.heading) < -0.7f) {
+                    sidestep = true;
+                } else if (ahead <= reach + look && Share(b, o, d) >= 0.5f) {
+                    budget = std::min(budget, std::max(0.0f, ahead - reach));
+                }
+            });
         }
         Vec2 at{b.local.x, b.local.z};
+        if (sidestep) {
+            const Vec2 right{b.heading.y, -b.heading.x};
+            at = at + right * (budget * 0.6f);
+            budget *= 0.6f;
+        }
         while (budget > 0.0f && !a.path_.empty()) {
             const Vec2 to = a.path_.front();
             const Vec2 d = to - at;
@@ -178,20 +268,20 @@ void Nav::Step(float dt) {
 
     // Keep agents of the same surface apart: the one that gives way takes most of the push.
     for (size_t i = 0; i < bodies.size(); ++i) {
-        Body& bi = bodies[i];
-        if (!bi.avoids) continue;
-        for (size_t j = i + 1; j < bodies.size() && bodies[j].surface == bi.surface; ++j) {
+        if (!bodies[i].avoids) continue;
+        grid.Near(bodies, i, [&](size_t j) {
+            if (j <= i || !bodies[j].avoids) return;
+            Body& bi = bodies[i];
             Body& bj = bodies[j];
-            if (!bj.avoids) continue;
             const float reach = bi.agent->radius + bj.agent->radius;
             float dx = bj.local.x - bi.local.x;
             float dz = bj.local.z - bi.local.z;
             const float d2 = dx * dx + dz * dz;
-            if (d2 >= reach * reach) continue;
+            if (d2 >= reach * reach) return;
             float d = std::sqrt(d2);
             if (d < 1e-5f) {
                 // On the same spot: part them sideways, the same way every run.
-                dx = (bi.agent->order_ < bj.agent->order_) ? 1.0f : -1.0f;
+                dx = bi.order < bj.order ? 1.0f : -1.0f;
                 dz = 0.0f;
                 d = 1.0f;
             }
@@ -202,36 +292,39 @@ void Nav::Step(float dt) {
             bi.local.z -= nz * overlap * wi;
             bj.local.x += nx * overlap * (1.0f - wi);
             bj.local.z += nz * overlap * (1.0f - wi);
-        }
+        });
     }
 
     // Back onto the areas and out of the obstacles, then write the transforms.
     std::vector<Weak<NavAgent>> ended;
     for (Body& b : bodies) {
         NavAgent& a = *b.agent;
+        const Frame& frame = frames[b.frame];
         Vec2 p{b.local.x, b.local.z};
-        const bool moved = (p - b.start).Length() > 1e-6f;
-        if (moved) {
+        if ((p - b.start).Length() > 1e-6f) {
             p = b.surface->PushOutOfBlockers(p, a.radius);
             if (!b.surface->Contains(p)) p = b.surface->Snap(p);
             b.local.x = p.x;
             b.local.z = p.y;
-            a.transform().SetPosition(b.surface->transform().TransformPoint(b.local));
+            a.transform().localPosition = frame.fromSurface.MultiplyPoint(b.local);
         }
         const Vec2 step = p - b.start;
         a.velocity_ = dt > 0.0f ? Vec3{step.x / dt, 0.0f, step.y / dt} : Vec3{};
         if (a.updateRotation && a.walking_ && step.Length() > 1e-4f) {
-            const Quat surfaceRot = b.surface->transform().rotation();
-            const Vec3 fwd =
-                surfaceRot.Inverse().Rotate(a.transform().rotation().Rotate({0, 0, 1}));
+            const Vec3 fwd = (frame.rotToSurface * a.transform().localRotation).Rotate({0, 0, 1});
             const float current = YawOf({fwd.x, fwd.z});
-            const float target = YawOf(step);
             const float maxTurn = a.angularSpeed > 0.0f ? a.angularSpeed * dt : 360.0f;
-            const float turn = std::clamp(WrapDegrees(target - current), -maxTurn, maxTurn);
-            a.transform().SetRotation(surfaceRot * Quat::Euler(0.0f, current + turn, 0.0f));
+            const float turn = std::clamp(WrapDegrees(YawOf(step) - current), -maxTurn, maxTurn);
+            a.transform().localRotation =
+                frame.rotToSurface.Inverse() * Quat::Euler(0.0f, current + turn, 0.0f);
         }
         if (a.walking_) {
-            const float left = a.remainingDistance();
+            float left = 0.0f;
+            Vec2 at = p;
+            for (const Vec2& c : a.path_) {
+                left += (c - at).Length();
+                at = c;
+            }
             if (left <= std::max(a.stoppingDistance, NavAgent::kArriveEpsilon)) {
                 a.End(false);
             } else if (!a.stopped_) {

@@ -16,6 +16,8 @@ public:
     // One step of `dt` seconds (the frame time when not given).
     static void Step(float dt);
     static void Step();
+    // Registers NavSurface, NavAgent and NavObstacle with the component registry.
+    static void RegisterComponents();
     static size_t AgentCount();
     // Forgets every agent and obstacle (tests, a fresh game).
     static void Reset();

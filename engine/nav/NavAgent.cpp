@@ -37,11 +37,19 @@ void NavAgent::OnDisable() {
 }
 
 NavSurface* NavAgent::Surface() const {
-    if (explicit_) return explicit_;
+    if (NavSurface* s = explicit_.get()) return s;
     if (!HasOwner()) return nullptr;
-    if (NavSurface* s = gameObject().GetComponentInParent<NavSurface>()) return s;
-    Scene* scene = gameObject().scene();
-    return scene ? scene->FindObjectOfType<NavSurface>() : nullptr;
+    // Looked up again only when the object moves to another parent.
+    const Transform* parent = transform().parent();
+    if (NavSurface* s = cached_.get(); s && parent == cachedParent_) return s;
+    NavSurface* s = gameObject().GetComponentInParent<NavSurface>();
+    if (!s) {
+        Scene* scene = gameObject().scene();
+        s = scene ? scene->FindObjectOfType<NavSurface>() : nullptr;
+    }
+    cached_ = s;
+    cachedParent_ = parent;
+    return s;
 }
 
 Vec2 NavAgent::LocalXZ(const NavSurface& s) const {

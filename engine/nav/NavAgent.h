@@ -11,10 +11,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/nav/NavSurface.h"
 
 namespace engine {
-
-class NavSurface;
 
 enum class AvoidanceQuality : uint8_t { None, Medium };
 
@@ -76,7 +75,9 @@ private:
     Vec2 LocalXZ(const NavSurface& s) const;
     void End(bool placeAtDestination);
 
-    NavSurface* explicit_ = nullptr;
+    Weak<NavSurface> explicit_;
+    mutable Weak<NavSurface> cached_;
+    mutable const Transform* cachedParent_ = nullptr;
     std::vector<Vec2> path_;  // remaining corner points, destination last
     Vec2 goal_{};
     bool walking_ = false;

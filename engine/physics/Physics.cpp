@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
@@ -219,6 +220,8 @@ void Physics::Step() {
         if (t->onTriggerEnter) t->onTriggerEnter(*o);
     }
 }
+
+void Physics::RegisterComponents() { ComponentRegistry::Register<BoxCollider>(); }
 
 size_t Physics::ColliderCount() { return W().colliders.size(); }
 size_t Physics::ContactCount() { return W().contacts.size(); }

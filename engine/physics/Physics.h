@@ -35,6 +35,9 @@ public:
     // Syncs, then reports the trigger contacts that began and ended since the last step.
     static void Step();
 
+    // Registers BoxCollider with the component registry.
+    static void RegisterComponents();
+
     static size_t ColliderCount();
     static size_t ContactCount();
     // Forgets every collider and contact without callbacks (tests, a fresh game).

@@ -132,7 +132,7 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
         "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
         "SpinMgr",        "OfflineMgr",  "FactoryMgr",  "TipMgr",     "ShopMgr",
-        "InitView",
+        "InitView",       "CameraViewMgr",
         "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
@@ -248,6 +248,15 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
     // Away: the departure stays where it was, so the absence is paid on return.
     EXPECT_EQ(stored(), 1767225600 + 1000);
+}
+
+TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
+    BootToMain(Config());
+    FactoryInfo* other = FactoryMgr::Instance().GetFacotryInfoFromID(2);
+    ASSERT_NE(other, nullptr);
+    other->FillStash(1234.0);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY2"), "1234");
 }
 
 TEST_F(LaunchTest, AFatalSignalLeavesOnlyAMarkerAndTheNextStartSaysSo) {

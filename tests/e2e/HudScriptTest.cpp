@@ -16,11 +16,12 @@ TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     EXPECT_EQ(At(run.Line(6), "/ok"), false) << run.output;
     EXPECT_EQ(At(run.Line(10), "/model/incomePerSecond"), 15.0) << "the boost triples the fares";
     EXPECT_EQ(At(run.Line(12), "/ok"), true) << "an offer after a minute of income";
-    EXPECT_EQ(At(run.Line(13), "/windows"), Json::parse(R"(["MainWindow","FlyRewardWindow"])"));
+    EXPECT_EQ(At(run.Line(13), "/windows"),
+              Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
     // 1000 granted + 5 x 300 by hand; the ticket is spent.
     EXPECT_EQ(At(run.Line(17), "/model/currencies/cash"), 2500.0) << run.output;
     EXPECT_EQ(At(run.Line(17), "/model/currencies/tickets"), 0);
-    EXPECT_EQ(At(run.Line(18), "/windows"), Json::parse(R"(["MainWindow"])"));
+    EXPECT_EQ(At(run.Line(18), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
 }
 
 TEST_F(HudScript, ResearchAndCeosAreBoughtThroughTheirWindows) {

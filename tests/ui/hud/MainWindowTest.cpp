@@ -9,6 +9,7 @@
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
+#include "scene/camera/CameraViewMgr.h"
 #include "support/MsgRecorder.h"
 #include "ui/main/FlyRewardProxy.h"
 #include "ui/main/FlyRewardWindow.h"
@@ -40,11 +41,34 @@ TEST_F(MainWindowTest, MenuButtonsAppearWithTheFirstIncomeAndNeverHideAgain) {
     Step();
     EXPECT_TRUE(Shown(kTop));
     EXPECT_TRUE(Shown(std::string(kBottom) + "/btnUpgrade"));
-    // Without a station camera the new-carriage button stays hidden; the speed lines too.
-    EXPECT_FALSE(Shown(std::string(kTop) + "/btnNewFloor"));
+    // Without a train view that reports its trail the speed lines stay hidden.
     FactoryMgr::Instance().OpenBoost();
     Step();
     EXPECT_FALSE(Shown("Win_MainWindow/Root/Speed Line"));
+}
+
+TEST_F(MainWindowTest, TheNewCarriageButtonShowsWhenTheNextCarriageIsAffordableAndTheCameraIsAway) {
+    OpenHud();
+    StartEarning();
+    const std::string button = std::string(kTop) + "/btnNewFloor";
+    CameraViewMgr& camera = CameraViewMgr::Instance();
+    camera.highest = 0.0f;
+    camera.targetPos.z = 20.0f;  // far from the last carriage
+    camera.UpdateCloset();
+    Step();
+    EXPECT_TRUE(Shown(button));
+    testing::MsgRecorder move(SendType::CameraToLastLockFloor);
+    ASSERT_TRUE(Press(button));
+    EXPECT_EQ(move.count(), 1u);
+
+    camera.targetPos.z = 0.0f;  // at the last carriage
+    camera.UpdateCloset();
+    EXPECT_FALSE(Shown(button));
+    camera.targetPos.z = 20.0f;
+    camera.UpdateCloset();
+    EXPECT_TRUE(Shown(button));
+    CurrencyMgr::Instance().SetGold(0.0);
+    EXPECT_FALSE(Shown(button)) << "not affordable";
 }
 
 TEST_F(MainWindowTest, BonusTimersShowWhileTheirBonusRunsAndCountDown) {
