@@ -1,106 +1,103 @@
-// The currency bar and the settings window from the shipped layouts: the bar brought up to
-// date after a GoldChange (new label laid out in its font) and the settings window drawn at
-// 540 x 960 with the software renderer. Also one interface frame with nothing changed.
-#include <SDL.h>
+// The main HUD over the running game: its reaction to a GoldChange (bar, research rows when the
+// research window is open, badges), a whole frame drawn by the software renderer at 540 x 960,
+// and opening the research window.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Scene.h"
+#include <memory>
+
+#include "app/GameHost.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Display.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SdlRenderer.h"
-#include "engine/resources/Assets.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Tweener.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
-#include "framework/core/Singleton.h"
-#include "framework/window/ObjectPool.h"
+#include "framework/bus/Send.h"
+#include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
-#include "model/settings/SettingsMgr.h"
-#include "ui/UiTypes.h"
-#include "ui/windows/TopDataWindow.h"
+#include "model/factory/FactoryMgr.h"
 
 namespace {
 
 using namespace catline;
 
-struct Hud {
-    engine::Scene scene;
-    Hud() {
-        SingletonRegistry::DestroyAll();
-        engine::Prefs::Install(nullptr);
+// A game in Main with the first two carriages earning and the HUD revealed.
+struct RunningGame {
+    std::unique_ptr<GameHost> host;
+    RunningGame() {
+        engine::Log::SetStderrEnabled(false);
         engine::Display::SetSize(540, 960);
-        engine::Assets::SetRoot(CATLINE_ASSETS);
-        engine::Scene::SetActive(&scene);
-        RegisterUiTypes();
-        ObjectPool::Instance().Init();
-        SettingsMgr::Instance().Init();
-        CurrencyMgr::Instance().Init();
-        WindowMgr::Instance().OpenWindow("TopDataWindow");
+        GameConfig config;
+        config.assetsDir = CATLINE_ASSETS;
+        config.seed = 7;
+        host = std::make_unique<GameHost>(config);
+        host->Boot();
+        host->UpdateUntil(10000,
+                          [] { return GameStateMgr::Instance().curState == GameState::Main; });
+        CurrencyMgr::Instance().AddCoin(1e7);
+        FactoryInfo* line = FactoryMgr::Instance().GetCurrentFactory();
+        line->GetFloorInfoFromID(1)->TryUnlock(false, false);
+        line->GetFloorInfoFromID(2)->TryUnlock(false, false);
+        for (int i = 0; i < 60; ++i) host->Step();
     }
-    // Opens a window and lets its opening animation finish.
-    void Open(const char* name) {
-        WindowMgr::Instance().OpenWindow(name);
-        for (int i = 0; i < 20; ++i) {
-            engine::Time::BeginFrame(0.05f);
-            scene.Update();
-            engine::Tweener::Main().Step();
-        }
-    }
-    ~Hud() {
-        SingletonRegistry::DestroyAll();
-        scene.Clear();
-        engine::Scene::SetActive(nullptr);
+    ~RunningGame() {
+        host.reset();
+        engine::Log::SetStderrEnabled(true);
     }
 };
 
-void BM_BarAfterGoldChange(benchmark::State& state) {
-    Hud hud;
-    engine::Text* cash = TopDataWindow::Instance()->txtCurrency.get();
-    engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
-    double gold = 123456789;
-    for (auto _ : state) {
-        gold += 1234567;  // every step a new text
-        CurrencyMgr::Instance().SetGold(gold);
-        engine::UiSystem::BuildDrawList(list);
-        // The new label laid out and rasterised at its drawn size, as the renderer does.
-        SDL_Surface* s =
-            engine::SdlFonts::Get().Render(cash->text, 24, true, false, 200, cash->alignment);
-        benchmark::DoNotOptimize(s);
-        SDL_FreeSurface(s);
+void BM_HudGoldChange(benchmark::State& state) {
+    RunningGame game;
+    if (state.range(0) == 1) {
+        WindowMgr::Instance().OpenWindow("UpgradeWindow");
+        for (int i = 0; i < 30; ++i) game.host->Step();
     }
-}
-BENCHMARK(BM_BarAfterGoldChange)->Unit(benchmark::kMicrosecond);
-
-void BM_InterfaceFrameNothingChanged(benchmark::State& state) {
-    Hud hud;
-    hud.Open("SettingWindow");
-    engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
+    double balance = CurrencyMgr::Instance().Gold();
     for (auto _ : state) {
-        engine::UiSystem::ProcessInput();
-        engine::UiSystem::BuildDrawList(list);
-        benchmark::DoNotOptimize(list.cmds.data());
+        balance += 1.0;
+        Send::SendMsg(SendType::GoldChange, {1.0, balance});
     }
+    state.SetLabel(state.range(0) == 1 ? "research window open" : "HUD only");
 }
-BENCHMARK(BM_InterfaceFrameNothingChanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudGoldChange)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-void BM_SettingWindowSoftware(benchmark::State& state) {
-    Hud hud;
-    hud.Open("SettingWindow");
+void BM_HudFrameSoftware(benchmark::State& state) {
+    RunningGame game;
     auto renderer = engine::SdlRenderer::Offscreen(540, 960);
-    engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
-    renderer->Draw(list);  // textures and labels made once
-    for (auto _ : state) {
-        engine::UiSystem::BuildDrawList(list);
-        renderer->Draw(list);
-    }
-    state.counters["commands"] = static_cast<double>(list.cmds.size());
+    game.host->SetRenderer(renderer.get());
+    for (int i = 0; i < 10; ++i) game.host->Step();  // text surfaces made once, then cached
+    for (auto _ : state) game.host->Step();
+    game.host->SetRenderer(nullptr);
 }
-BENCHMARK(BM_SettingWindowSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HudFrameSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_OpenResearchWindow(benchmark::State& state) {
+    RunningGame game;
+    WindowMgr& windows = WindowMgr::Instance();
+    // The first opening builds the window from its layout; later ones reuse it, as in play.
+    windows.OpenWindow("UpgradeWindow");
+    game.host->Step();
+    for (auto _ : state) {
+        state.PauseTiming();
+        windows.CloseWindow("UpgradeWindow");
+        for (int i = 0; i < 30; ++i) game.host->Step();
+        state.ResumeTiming();
+        windows.OpenWindow("UpgradeWindow");
+        game.host->Step();
+    }
+}
+BENCHMARK(BM_OpenResearchWindow)->Unit(benchmark::kMillisecond);
+
+void BM_OpenResearchWindowFirstTime(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        RunningGame game;
+        state.ResumeTiming();
+        WindowMgr::Instance().OpenWindow("UpgradeWindow");
+        game.host->Step();
+        state.PauseTiming();
+        game.host.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenResearchWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ui/ceo/CEOWindow.h"
 
 #include "engine/core/Scene.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/bus/Send.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
@@ -65,19 +64,12 @@ void CEOWindow::RefreshList() {
             if (!rowTemplate || !scene || !parent) break;
             engine::GameObject& row = scene->Instantiate(*rowTemplate, parent);
             row.SetName("CEO_" + std::to_string(i + 1));
-            // Stacked from the top of the list.
-            if (auto* rt = row.GetComponent<engine::RectTransform>()) {
-                rt->anchoredPosition.y = -static_cast<float>(i) * (kRowHeight + kRowSpacing);
-            }
             viewList.push_back(std::make_unique<CEOView>(&row));
         }
         viewList[i]->SetData(&ceos.infoList[i]);
     }
+    // The list's column stacks the rows on show and sizes itself to them.
     for (size_t i = count; i < viewList.size(); ++i) viewList[i]->Clear();
-    if (auto* content =
-            parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr) {
-        content->sizeDelta.y = static_cast<float>(count) * (kRowHeight + kRowSpacing);
-    }
 
     SetShown(hire, ceos.HasCEOLock());
     const double cost = ceos.GetHireCost();

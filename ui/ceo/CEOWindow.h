@@ -14,10 +14,6 @@ namespace catline {
 class CEOWindow : public BaseWindowWrapper<CEOWindow> {
     ENGINE_COMPONENT(CEOWindow)
 public:
-    // Row pitch of the CEO list (canvas units).
-    static constexpr float kRowHeight = 230.0f;
-    static constexpr float kRowSpacing = 14.0f;
-
     CEOWindow() = default;
     CEOWindow(const CEOWindow& other) : BaseWindowWrapper(other) {}
 

@@ -5,7 +5,9 @@
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "model/mission/MissionMgr.h"
 #include "model/offline/ResetWorldMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 
@@ -134,11 +136,17 @@ void BottomPanelProxy::RefreshLineBtns() {
     SetShown(btnPre ? &btnPre->gameObject() : nullptr, world.IsShowPreWorld());
 }
 
-// The missions and achievements managers come with their own windows; until then there is
-// nothing to claim and the badges stay hidden.
-void BottomPanelProxy::RefreshMissionTip() { SetShown(missionTipTR, false); }
+void BottomPanelProxy::RefreshMissionTip() {
+    const int count = MissionMgr::Instance().CompleteCount();
+    SetShown(missionTipTR, count > 0);
+    if (count > 0) SetPlainText(txtMissionTip, std::to_string(count));
+}
 
-void BottomPanelProxy::RefreshAchievementTip() { SetShown(achTipTR, false); }
+void BottomPanelProxy::RefreshAchievementTip() {
+    const int count = AchievementMgr::Instance().GetCanCompleteCount();
+    SetShown(achTipTR, count > 0);
+    if (count > 0) SetPlainText(txtAchTip, std::to_string(count));
+}
 
 void BottomPanelProxy::RefreshResetWorld() {
     const int level = ResetWorldMgr::Instance().ResetWorldLevel();

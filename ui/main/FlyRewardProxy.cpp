@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/CanvasPosition.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
 #include "model/boost/BoostMgr.h"
@@ -17,24 +19,6 @@ namespace {
 bool SamePoint(const engine::Vec3& a, const engine::Vec3& b) {
     const engine::Vec3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z < 1e-10f;
-}
-
-// Catmull-Rom through the points, t in 0..1 spread evenly over the segments.
-engine::Vec3 PathPoint(const std::vector<engine::Vec3>& p, float t) {
-    if (p.empty()) return {};
-    if (p.size() == 1) return p.front();
-    const int segments = static_cast<int>(p.size()) - 1;
-    const float scaled = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(segments);
-    const int i = std::min(static_cast<int>(scaled), segments - 1);
-    const float u = scaled - static_cast<float>(i);
-    const engine::Vec3& p1 = p[i];
-    const engine::Vec3& p2 = p[i + 1];
-    const engine::Vec3& p0 = i > 0 ? p[i - 1] : p1;
-    const engine::Vec3& p3 = i + 2 < static_cast<int>(p.size()) ? p[i + 2] : p2;
-    const float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2.0f + (p2 - p0) * u + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * u2 +
-            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * u3) *
-           0.5f;
 }
 
 }  // namespace
@@ -94,7 +78,10 @@ void FlyRewardProxy::Update() {
     }
 }
 
-double FlyRewardProxy::RewardIncome() { return FactoryMgr::Instance().FactorysPerSecondIncome; }
+double FlyRewardProxy::RewardIncome() {
+    // Without the speed boost's share: an offer taken during a boost is not worth three times.
+    return FactoryMgr::Instance().GetRewardPerSecondIncome();
+}
 
 void FlyRewardProxy::Show() {
     // Without income there is nothing to offer: the offer is withdrawn (its 60 s wait starts
@@ -180,9 +167,9 @@ std::vector<engine::Vec3> FlyRewardProxy::GetMovePath(engine::Vec3 StartVec, eng
 }
 
 engine::TweenHandle FlyRewardProxy::PathMove(std::vector<engine::Vec3> path, float time) {
-    return engine::Tweener::Main()
-        .To(0.0f, 1.0f, time,
-            [this, path = std::move(path)](float t) { PlacePos(PathPoint(path, t)); })
+    return engine::PathTween(
+               engine::Tweener::Main(), std::move(path), time,
+               [this](const engine::Vec3& v) { PlacePos(v); }, 10)
         .SetEase(engine::Ease::InOutQuad)
         .SetTarget(this);
 }
@@ -228,7 +215,8 @@ void FlyRewardProxy::OnRewardClick() {
 void FlyRewardProxy::PlacePos(const engine::Vec3& pos) {
     pos_ = pos;
     if (rewardRect_)
-        rewardRect_->anchoredPosition = {pos.x * kCanvasPerWorld, pos.y * kCanvasPerWorld};
+        rewardRect_->anchoredPosition = {pos.x * engine::kCanvasUnitsPerWorldUnit,
+                                         pos.y * engine::kCanvasUnitsPerWorldUnit};
 }
 
 }  // namespace catline

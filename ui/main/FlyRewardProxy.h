@@ -22,9 +22,6 @@ public:
     static constexpr float WAIT_TIME = 3.0f;
     static constexpr float Z_POS = 99.0f;
     static constexpr float REWARD_DISAPPEAR_TIME = 30.0f;
-    // The flight plane in world units seen by the interface: ten units cover the interface's
-    // height, so x = +-2.8 are the screen edges at 9:16 and the spawn points lie off screen.
-    static constexpr float kCanvasPerWorld = 1334.0f / 10.0f;
     // Cash of a Coin offer in seconds of income.
     static constexpr double kCoinSeconds = 300.0;
 

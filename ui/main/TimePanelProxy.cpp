@@ -41,6 +41,7 @@ void TimeProgressView::Show(bool show) {
 TimePanelProxy::TimePanelProxy(engine::GameObject* root) {
     BindRoot(root);
     rectTr = Get<engine::RectTransform>("");
+    gridLayout = Get<engine::GridLayoutGroup>("");
     for (auto [name, type] : {std::pair{"AutoCollect", FlyRewardType::AutoCollect},
                               std::pair{"Boost", FlyRewardType::Boost},
                               std::pair{"CrewMember", FlyRewardType::CrewMember}}) {
@@ -90,17 +91,13 @@ void TimePanelProxy::ShowView(FlyRewardType type, MsgArgs args) {
 
 void TimePanelProxy::RefreshHeight() {
     int count = 0;
-    // The views stack from the top in their fixed order, leaving no gap for hidden ones.
-    for (TimeProgressView& view : viewList) {
-        if (!view.IsShow) continue;
-        if (auto* rt = view.Get<engine::RectTransform>("")) {
-            rt->anchoredPosition.y = -static_cast<float>(count) * (kCellHeight + kSpacing);
-        }
-        ++count;
-    }
+    for (const TimeProgressView& view : viewList) count += view.IsShow ? 1 : 0;
     if (count == activeCount) return;
     activeCount = count;
-    if (rectTr) rectTr->sizeDelta.y = (kCellHeight + kSpacing) * static_cast<float>(count);
+    // The grid stacks the views on show; the panel is as tall as their rows.
+    const float row =
+        gridLayout ? gridLayout->cellSize.y + gridLayout->spacing.y : kCellHeight + kSpacing;
+    if (rectTr) rectTr->sizeDelta.y = row * static_cast<float>(count);
 }
 
 void TimePanelProxy::Update() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/bus/MsgValue.h"
@@ -30,13 +31,14 @@ public:
 
 class TimePanelProxy : public HudPanel {
 public:
-    // Row height and gap of the column (canvas units).
+    // Row height and gap of the column (canvas units) when the layout has no grid.
     static constexpr float kCellHeight = 64.0f;
     static constexpr float kSpacing = 8.0f;
 
     explicit TimePanelProxy(engine::GameObject* root);
 
     engine::RectTransform* rectTr = nullptr;
+    engine::GridLayoutGroup* gridLayout = nullptr;
     // AutoCollect, Boost, CrewMember.
     std::vector<TimeProgressView> viewList;
     float curTime = 0.0f;

@@ -1,18 +1,13 @@
 #include "ui/upgrade/UpgradePanelProxy.h"
 
 #include "engine/ui/RectTransform.h"
+#include "framework/tools/ToolMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 #include "ui/upgrade/UpgradeView.h"
 #include "ui/upgrade/UpgradeWindow.h"
 
 namespace catline {
-namespace {
-
-// Tab colours: the chosen tab bright, the other dimmed.
-const engine::Color kTabOn{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Color kTabOff{0.62f, 0.66f, 0.74f, 1.0f};
-
-}  // namespace
+namespace {}  // namespace
 
 UpgradePanelProxy::UpgradePanelProxy(UpgradeWindow& window, engine::GameObject* root,
                                      UpgradeType type, engine::Button* title)
@@ -30,7 +25,7 @@ UpgradePanelProxy::UpgradePanelProxy(UpgradeWindow& window, engine::GameObject* 
 void UpgradePanelProxy::Show(UpgradeType _currentType) {
     SetShown(ItemGO, _currentType == upgradeType);
     if (auto* image = btnTitle ? btnTitle->gameObject().GetComponent<engine::Image>() : nullptr) {
-        image->color = _currentType == upgradeType ? kTabOn : kTabOff;
+        Util::SetSprite(image, _currentType == upgradeType ? "tab_on" : "tab_off");
     }
 }
 
@@ -42,6 +37,14 @@ void UpgradePanelProxy::SetData() {
         btnTitle->AddListener([this] { OnTitleClick(); });
     }
     ScrollToTop();
+    // Again once the new content size has been laid out.
+    engine::Weak<UpgradeWindow> window(&window_);
+    const UpgradeType type = upgradeType;
+    ToolMgr::Instance().DelayCallBack([window, type] {
+        if (UpgradeWindow* w = window.get()) {
+            (type == UpgradeType::Epic ? w->epic : w->common)->ScrollToTop();
+        }
+    });
 }
 
 void UpgradePanelProxy::ClearData() {
@@ -57,7 +60,7 @@ void UpgradePanelProxy::OnTitleClick() { window_.ChangeUpgradeType(upgradeType);
 void UpgradePanelProxy::ScrollToTop() {
     if (!SR) return;
     SR->StopMovement();
-    if (engine::RectTransform* content = SR->content()) content->anchoredPosition = {0, 0};
+    SR->ScrollToTop();
     if (circularScroll) circularScroll->UpdateCells();
 }
 

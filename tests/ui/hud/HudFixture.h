@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/battle/BattleMgr.h"
+#include "model/mission/MissionMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "support/ModelBoot.h"
 #include "support/WindowTestBase.h"
@@ -30,6 +32,9 @@ protected:
         LanguageMgr::Instance().Init();
         MyAdManager::Instance().Init();
         BootModelManagers();
+        MissionMgr::Instance().Init();
+        AchievementMgr::Instance().InitDic();
+        AchievementMgr::Instance().InitMsg();
         BattleMgr::Instance().Init();
         BattleMgr::Instance().StartBattle();
     }

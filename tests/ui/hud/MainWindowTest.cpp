@@ -9,6 +9,7 @@
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
+#include "scene/camera/CameraViewMgr.h"
 #include "support/MsgRecorder.h"
 #include "ui/main/FlyRewardProxy.h"
 #include "ui/main/FlyRewardWindow.h"
@@ -40,11 +41,34 @@ TEST_F(MainWindowTest, MenuButtonsAppearWithTheFirstIncomeAndNeverHideAgain) {
     Step();
     EXPECT_TRUE(Shown(kTop));
     EXPECT_TRUE(Shown(std::string(kBottom) + "/btnUpgrade"));
-    // Without a station camera the new-carriage button stays hidden; the speed lines too.
-    EXPECT_FALSE(Shown(std::string(kTop) + "/btnNewFloor"));
+    // Without a train view that reports its trail the speed lines stay hidden.
     FactoryMgr::Instance().OpenBoost();
     Step();
     EXPECT_FALSE(Shown("Win_MainWindow/Root/Speed Line"));
+}
+
+TEST_F(MainWindowTest, TheNewCarriageButtonShowsWhenTheNextCarriageIsAffordableAndTheCameraIsAway) {
+    OpenHud();
+    StartEarning();
+    const std::string button = std::string(kTop) + "/btnNewFloor";
+    CameraViewMgr& camera = CameraViewMgr::Instance();
+    camera.highest = 0.0f;
+    camera.targetPos.z = 20.0f;  // far from the last carriage
+    camera.UpdateCloset();
+    Step();
+    EXPECT_TRUE(Shown(button));
+    testing::MsgRecorder move(SendType::CameraToLastLockFloor);
+    ASSERT_TRUE(Press(button));
+    EXPECT_EQ(move.count(), 1u);
+
+    camera.targetPos.z = 0.0f;  // at the last carriage
+    camera.UpdateCloset();
+    EXPECT_FALSE(Shown(button));
+    camera.targetPos.z = 20.0f;
+    camera.UpdateCloset();
+    EXPECT_TRUE(Shown(button));
+    CurrencyMgr::Instance().SetGold(0.0);
+    EXPECT_FALSE(Shown(button)) << "not affordable";
 }
 
 TEST_F(MainWindowTest, BonusTimersShowWhileTheirBonusRunsAndCountDown) {
@@ -60,7 +84,7 @@ TEST_F(MainWindowTest, BonusTimersShowWhileTheirBonusRunsAndCountDown) {
     StepFor(2.05f);
     EXPECT_EQ(TextAt(panel + "/Boost/Text"), "02:57");
     auto* rect = Find(panel)->GetComponent<engine::RectTransform>();
-    const float row = TimePanelProxy::kCellHeight + TimePanelProxy::kSpacing;
+    const float row = 64.0f + 8.0f;  // the layout's grid cell and gap
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, row);
 
     // The crew member stacks under the boost; each leaves when its bonus ends.
@@ -68,15 +92,14 @@ TEST_F(MainWindowTest, BonusTimersShowWhileTheirBonusRunsAndCountDown) {
     Step();
     EXPECT_TRUE(Shown(panel + "/CrewMember"));
     EXPECT_FLOAT_EQ(rect->sizeDelta.y, 2 * row);
-    EXPECT_FLOAT_EQ(
-        Find(panel + "/CrewMember")->GetComponent<engine::RectTransform>()->anchoredPosition.y,
-        -row);
+    Step();  // the grid lays the column out
+    auto* crew = Find(panel + "/CrewMember")->GetComponent<engine::RectTransform>();
+    const float below = crew->anchoredPosition.y;
     StepFor(181.0f, 0.25f);
     EXPECT_FALSE(Shown(panel + "/Boost"));
     EXPECT_TRUE(Shown(panel + "/CrewMember"));
-    EXPECT_FLOAT_EQ(
-        Find(panel + "/CrewMember")->GetComponent<engine::RectTransform>()->anchoredPosition.y,
-        0.0f);
+    EXPECT_FLOAT_EQ(rect->sizeDelta.y, row);
+    EXPECT_FLOAT_EQ(crew->anchoredPosition.y, below + row) << "moved up into the free row";
 }
 
 TEST_F(MainWindowTest, CollectTakesTheStashPlaysTheBurstOnlyWithCashAndAlwaysAnnounces) {
@@ -200,7 +223,7 @@ TEST_F(FlyRewardTest, AnOfferPendingAtNoIncomeIsWithdrawnInsteadOfPilingUpTweens
     Fly().Hide();
     BoostMgr::Instance().IsShowFly = true;
     FactoryMgr::Instance().FactorysPerSecondIncome = 0.0;
-    engine::LogCapture log;
+    FactoryMgr::Instance().FactorysBaseSecondIncome = 0.0;
     for (int i = 0; i < 120; ++i) Step();
     EXPECT_FALSE(OfferShown());
     EXPECT_FALSE(BoostMgr::Instance().IsShowFly) << "the offer is withdrawn";
@@ -211,7 +234,8 @@ TEST_F(FlyRewardTest, CoinOfferIsFiveMinutesOfIncomeRaisedByFreeCashResearch) {
     OpenHud();
     StartEarning();
     FactoryMgr::Instance().BoostOpen = false;
-    FactoryMgr::Instance().FactorysPerSecondIncome = 10.0;
+    FactoryMgr::Instance().FactorysPerSecondIncome = 30.0;  // as if boosted: not what is paid
+    FactoryMgr::Instance().FactorysBaseSecondIncome = 10.0;
     // Draws until a Coin offer comes up (Coin and Boost are equally likely).
     for (int i = 0; i < 64; ++i) {
         Fly().Show();
