@@ -11,17 +11,6 @@
 namespace catline::driver {
 namespace {
 
-// "Win_MainWindow/Root/btnShop": a path from a root object, or from the first object anywhere
-// that has the first name (windows live under the interface root).
-engine::GameObject* FindObject(engine::Scene& scene, const std::string& path) {
-    if (engine::GameObject* object = scene.Find(path)) return object;
-    const size_t slash = path.find('/');
-    engine::GameObject* first = scene.FindByName(path.substr(0, slash));
-    if (!first || slash == std::string::npos) return first;
-    engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
-    return rest ? &rest->gameObject() : nullptr;
-}
-
 BoundCommand BindPress(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
     return {[path](ScriptSession& session, Json& out) {
