@@ -24,6 +24,7 @@
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
+#include "framework/window/WindowMgr.h"
 #include "framework/tools/ToolMgr.h"
 #include "services/analytics/PublisherAnalytics.h"
 
@@ -94,6 +95,7 @@ void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
     engine::UiSystem::ProcessInput();  // pointer events reach the interface first
+    if (engine::Input::BackPressed()) WindowMgr::Instance().CloseTopWindow();
     engine::ColliderInput::Process();  // then the scene colliders, with what the interface left
     for (int i = 0; i < engine::Time::fixedStepsThisFrame(); ++i) {
         scene_.FixedUpdate();
@@ -106,14 +108,19 @@ void GameHost::Step(float seconds) {
     scene_.EndFrame();              // objects destroyed during the frame go now
     engine::Input::EndFrame();
     if (renderer_) {
-        engine::UiSystem::BuildDrawList(drawList_);
+        BuildFrame(drawList_);
         renderer_->Draw(drawList_);
     }
 }
 
+void GameHost::BuildFrame(engine::DrawList& list) {
+    engine::UiSystem::BuildDrawList(list);
+    scenePass_.Build(scene_, list);  // the scene goes under the interface
+}
+
 bool GameHost::SaveScreenshot(const std::string& path) {
     engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
+    BuildFrame(list);
     if (engine::RenderToPng(list, path)) return true;
     engine::Log::Error("Screenshot could not be written: " + path);
     return false;

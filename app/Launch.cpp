@@ -35,6 +35,9 @@
 #include "model/tip/TipMgr.h"
 #include "services/ads/MyAdManager.h"
 #include "services/publisher/VelmoRateMgr.h"
+#include "scene/SceneTypes.h"
+#include "scene/camera/CameraViewMgr.h"
+#include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -66,6 +69,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
         {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
+        {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
 }
@@ -77,6 +81,7 @@ void Launch::Awake() {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
     RegisterUiTypes();
+    RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     // The settings' sound and music switches take effect on the sound player.
@@ -113,7 +118,8 @@ void Launch::InitLogic() {
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-void Launch::InitView() {}
+// Until the train view exists, a stand-in shows the current line as the model has it.
+void Launch::InitView() { StationStandIn::Instance().Init(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
@@ -155,7 +161,7 @@ void Launch::ReportSave(bool ok) {
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice(), !ok);
 }
 
-void Launch::UpdateView() {}
+void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
 
 void Launch::LateUpdate() {}
 

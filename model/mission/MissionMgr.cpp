@@ -5,7 +5,7 @@
 #include "framework/bus/Send.h"
 #include "framework/table/RefWorld.h"
 #include "framework/tools/ToolMgr.h"
-#include "model/meta/RewardIncome.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/meta/StoredValue.h"
 
 namespace catline {
@@ -98,7 +98,7 @@ void MissionMgr::SetMissionInfo(MissionInfo& info) {
         info.SetData(data.get());
         return;
     }
-    const double income = RewardIncomePerSecond();
+    const double income = FactoryMgr::Instance().GetRewardPerSecondIncome();
     std::vector<MissionType> types;
     for (const MissionType type : randomTypeList) {
         if (income == 0.0 && type != MissionType::PlayTime) continue;

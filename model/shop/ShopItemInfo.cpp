@@ -9,7 +9,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
-#include "model/meta/RewardIncome.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/shop/ShopMgr.h"
 
 namespace catline {
@@ -58,7 +58,7 @@ bool ShopItemInfo::CanUnLock() const {
 }
 
 double ShopItemInfo::GetTimeWarpAmount() const {
-    return RewardIncomePerSecond() * refShop->Value;
+    return FactoryMgr::Instance().GetRewardPerSecondIncome() * refShop->Value;
 }
 
 void ShopItemInfo::UnLock() {

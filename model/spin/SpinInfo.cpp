@@ -1,14 +1,14 @@
 #include "model/spin/SpinInfo.h"
 
 #include "model/currency/CurrencyMgr.h"
-#include "model/meta/RewardIncome.h"
+#include "model/factory/FactoryMgr.h"
 
 namespace catline {
 
 double SpinInfo::GetRewardValue() const {
     switch (refSpin->RewardType) {
         case RewardType::Coin:
-            return RewardIncomePerSecond() * refSpin->Value;
+            return FactoryMgr::Instance().GetRewardPerSecondIncome() * refSpin->Value;
         case RewardType::Diamond:
             return refSpin->Value;
         default:

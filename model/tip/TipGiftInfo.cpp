@@ -2,7 +2,6 @@
 
 #include "framework/tools/ToolMgr.h"
 #include "model/factory/FactoryMgr.h"
-#include "model/meta/RewardIncome.h"
 #include "model/tip/TipGift.h"
 
 namespace catline {
@@ -23,7 +22,7 @@ std::string TipGiftInfo::GetIconStr(bool /*isBtnIcon*/, int factoryID) const {
 double TipGiftInfo::GetRewardCount() const {
     const int r = ToolMgr::Instance().Range(10, 30);
     const double f = GiftType() == TipGiftType::GoldProduct ? 3.0 : static_cast<double>(0.3f);
-    return RewardIncomePerSecond() * r * f;
+    return FactoryMgr::Instance().GetRewardPerSecondIncome() * r * f;
 }
 
 }  // namespace catline

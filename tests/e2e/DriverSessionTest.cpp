@@ -104,7 +104,9 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
         Run(Script("advert_window.txt") + act.command + "\ndump windows\n", {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     const Json windows = At(run.Line(9), "/windows");
-    EXPECT_EQ(windows, act.closes ? Json::array() : Json::parse(R"(["SponsorInterstitialWindow"])"))
+    // The HUD and the currency bar stay open under the advert.
+    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
+                                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 

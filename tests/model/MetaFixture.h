@@ -41,6 +41,7 @@ protected:
     }
     static void SetIncome(double perSecond) {
         FactoryMgr::Instance().FactorysPerSecondIncome = perSecond;
+        FactoryMgr::Instance().FactorysBaseSecondIncome = perSecond;
     }
 };
 

@@ -12,6 +12,7 @@ import re
 import sys
 
 from make_tables import LINES, WORLDS, write
+from texts_interface import KEYS as INTERFACE_KEYS
 from translations import COLUMNS, TEXTS
 
 # Keys the code and the window layouts show through the localising text setter.
@@ -42,7 +43,7 @@ UI_KEYS = [
     "While you were away your trains earned", "Rate Catline", "Do you enjoy Catline?", "Yes",
     "No", "Congratulations!", "Every line is finished. A new journey begins!", "Continue",
     "Next line", "Previous line", "Loading",
-]
+] + INTERFACE_KEYS
 
 # --- CEOs -----------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@ here, the texts of the tables in texts_tables.py and texts_research.py. Each ent
 key on a line of its own starting with "@", then one line per language: its column name, a
 space, the text. Placeholders ({0}, {1}) and "\\n" stay as in the key."""
 
+import texts_interface
 import texts_research
 import texts_tables
 
@@ -1048,7 +1049,7 @@ def _parse(block):
 
 
 TEXTS = {}
-for _block in (_UI_BLOCK, texts_tables.BLOCK, texts_research.BLOCK):
+for _block in (_UI_BLOCK, texts_tables.BLOCK, texts_research.BLOCK, texts_interface.BLOCK):
     _texts = _parse(_block)
     _twice = set(_texts) & set(TEXTS)
     if _twice:

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <tuple>
@@ -14,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
+              "scene vertices are handed to SDL as they are");
 
 using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
 
@@ -154,6 +158,18 @@ struct SdlRenderer::Impl {
         Copy(e.texture, nullptr, dst, cmd);
     }
 
+    // Flat triangles straight from the list's vertices (positions and colours interleaved).
+    void DrawTriangles(const DrawList& list, const DrawCmd& cmd) {
+        if (cmd.count < 3 || cmd.first + cmd.count > list.vertices.size()) return;
+        const DrawVertex* v = list.vertices.data() + cmd.first;
+        SDL_SetRenderDrawBlendMode(renderer, cmd.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        constexpr int stride = static_cast<int>(sizeof(DrawVertex));
+        SDL_RenderGeometryRaw(renderer, nullptr, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->r), stride, nullptr, 0,
+                              static_cast<int>(cmd.count - cmd.count % 3), nullptr, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
     void Draw(const DrawList& list) {
         ++frame;
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -195,6 +211,9 @@ struct SdlRenderer::Impl {
                 }
                 case DrawKind::Text:
                     DrawText(cmd);
+                    break;
+                case DrawKind::Triangles:
+                    DrawTriangles(list, cmd);
                     break;
             }
         }
