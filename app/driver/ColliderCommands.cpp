@@ -1,6 +1,7 @@
 // The commands that press scene objects as a finger would: a press and release on an object's
 // collider, refused when the collider is off or an interface control covers it.
 #include "app/driver/DriverCommand.h"
+#include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"

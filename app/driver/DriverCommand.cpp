@@ -4,10 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
-
 namespace catline::driver {
 
 std::optional<int64_t> ReadInt(std::string_view text) {
@@ -42,14 +38,4 @@ std::string Unquote(const std::string& word) {
 }
 
 BoundCommand Fail(std::string reason) { return BoundCommand{{}, std::move(reason)}; }
-
-engine::GameObject* FindObject(engine::Scene& scene, const std::string& path) {
-    if (engine::GameObject* object = scene.Find(path)) return object;
-    const size_t slash = path.find('/');
-    engine::GameObject* first = scene.FindByName(path.substr(0, slash));
-    if (!first || slash == std::string::npos) return first;
-    engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
-    return rest ? &rest->gameObject() : nullptr;
-}
-
 }  // namespace catline::driver

@@ -12,11 +12,6 @@
 #include "app/driver/ScriptParser.h"
 #include "app/driver/ScriptSession.h"
 
-namespace engine {
-class GameObject;
-class Scene;
-}  // namespace engine
-
 namespace catline::driver {
 
 // Runs the command; fills `out` with its results. Returns the reason when it fails, else "".
@@ -56,9 +51,5 @@ std::optional<double> ReadNumber(std::string_view text);
 std::string Unquote(const std::string& word);
 
 BoundCommand Fail(std::string reason);
-
-// "Win_MainWindow/Root/btnShop": a path from a root object, or from the first object anywhere
-// that has the first name (windows live under the interface root). Null when missing.
-engine::GameObject* FindObject(engine::Scene& scene, const std::string& path);
 
 }  // namespace catline::driver
