@@ -15,6 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
 #include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/RandomSource.h"
 #include "engine/nav/Nav.h"
 #include "engine/physics/ColliderInput.h"
@@ -45,6 +46,20 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     engine::Physics::RegisterComponents();
     engine::Nav::RegisterComponents();
     engine::Animator::RegisterComponents();
+    // Presses on scene colliders go through the main camera of this game's scene.
+    engine::ColliderInput::SetScreenRay([this](engine::Vec2 screen, engine::Ray& ray) {
+        const engine::Camera* camera = engine::Camera::Main(&scene_);
+        if (!camera) return false;
+        ray = camera->ScreenPointToRay(screen);
+        return true;
+    });
+    engine::ColliderInput::SetWorldToScreen([this](engine::Vec3 world, engine::Vec2& screen) {
+        const engine::Camera* camera = engine::Camera::Main(&scene_);
+        if (!camera) return false;
+        const engine::Vec3 p = camera->WorldToScreenPoint(world);
+        screen = {p.x, p.y};
+        return p.z > camera->nearClipPlane;
+    });
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
@@ -76,6 +91,7 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
 
 GameHost::~GameHost() {
     scene_.Clear();
+    engine::ColliderInput::Reset(false);  // its camera hooks point into this host
     SingletonRegistry::DestroyAll();
     engine::Tweener::ResetMain();
     if (engine::Scene::Active() == &scene_) engine::Scene::SetActive(nullptr);

@@ -1,6 +1,7 @@
 // The engine's motion modules at the sizes a busy station reaches: one ray cast over 300
 // colliders (and the transform sync it rests on), one navigation step of 250 walking agents
-// with avoidance, and 300 animators stepped by one frame.
+// with avoidance, 300 animators stepped by one frame, and 300 particles drawn at 540 x 960 by
+// the scene pass and the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,9 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/nav/Nav.h"
@@ -16,7 +20,11 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Display.h"
+#include "engine/render/ScenePass.h"
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TransformTween.h"
 
 namespace {
 
@@ -160,5 +168,51 @@ void BM_Step300Animators(benchmark::State& state) {
     scene.Clear();
 }
 BENCHMARK(BM_Step300Animators);
+
+// A camera over the station and 300 live particles of a few effects in its view; each
+// iteration builds the scene's commands and draws them offscreen. `particles` 0 measures the
+// empty frame the particles add to.
+void BM_Draw300Particles(benchmark::State& state) {
+    Display::SetSize(540, 960);
+    Scene scene;
+    std::mt19937_64 source(5);
+    RandomSource::Install(&source);
+    GameObject& eye = scene.CreateGameObject("Main Camera");
+    eye.SetTag(Camera::kMainTag);
+    eye.AddComponent<Camera>().SetFieldOfView(40.0f);
+    eye.transform().localPosition = {0, 4, -12};
+    eye.transform().localRotation = LookRotation(Vec3{0, 2, 0} - eye.transform().localPosition);
+    const int wanted = static_cast<int>(state.range(0));
+    std::vector<ParticleSystem*> systems;
+    for (int i = 0; i < 6 && wanted > 0; ++i) {
+        GameObject& fx = scene.CreateGameObject("fx" + std::to_string(i));
+        fx.transform().localPosition = {-5.0f + 2.0f * float(i), 0, float(i % 2) * 2.0f};
+        auto& ps = fx.AddComponent<ParticleSystem>();
+        ps.startLifetime = {100, 100};  // they stay while the frames are timed
+        ps.startSpeed = {1, 3};
+        ps.startSize = {0.2f, 0.5f};
+        ps.shape = EmitterShape::Sphere;
+        ps.radius = 1.0f;
+        ps.maxParticles = wanted / 6;
+        ps.startColor = Color{1.0f, 0.5f + 0.08f * float(i), 0.2f, 0.8f};
+        ps.Emit(wanted / 6);
+        ps.Simulate(0.3f);
+        systems.push_back(&ps);
+    }
+    ScenePass pass;
+    DrawList list;
+    auto renderer = SdlRenderer::Offscreen(540, 960);
+    int quads = 0;
+    for (auto _ : state) {
+        list.Reset(540, 960);
+        quads = pass.Build(scene, list).effectQuads;
+        renderer->Draw(list);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.counters["quads"] = quads;
+    scene.Clear();
+    RandomSource::Install(nullptr);
+}
+BENCHMARK(BM_Draw300Particles)->Arg(0)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,5 +38,4 @@ std::string Unquote(const std::string& word) {
 }
 
 BoundCommand Fail(std::string reason) { return BoundCommand{{}, std::move(reason)}; }
-
 }  // namespace catline::driver

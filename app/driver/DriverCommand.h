@@ -36,6 +36,7 @@ struct CommandSpec {
 std::vector<CommandSpec> SessionCommands();
 std::vector<CommandSpec> ModelCommands();
 std::vector<CommandSpec> UiCommands();
+std::vector<CommandSpec> ColliderCommands();
 std::vector<CommandSpec> MetaCommands();
 std::vector<CommandSpec> SceneCommands();
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/QuadEmitter.h"
@@ -81,7 +82,9 @@ public:
     Vec3 WorldPosition(const Particle& p) const;
     // Camera-facing quads of the live particles, added to `out`.
     void AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const override;
-    bool DrawsNow() const override { return !particles_.empty() && isActiveAndEnabled(); }
+    bool DrawsNow(const Scene& scene) const override {
+        return !particles_.empty() && isActiveAndEnabled() && gameObject().scene() == &scene;
+    }
 
     void Start() override;
     void Update() override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/QuadEmitter.h"
@@ -48,7 +49,9 @@ public:
     void Simulate(float dt);
     // One quad per segment, the head included, turned to face the camera.
     void AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const override;
-    bool DrawsNow() const override { return !points_.empty() && isActiveAndEnabled(); }
+    bool DrawsNow(const Scene& scene) const override {
+        return !points_.empty() && isActiveAndEnabled() && gameObject().scene() == &scene;
+    }
 
     void LateUpdate() override;
     void OnEnable() override { RegisterEmitter(); }

@@ -19,6 +19,7 @@ struct Press {
 
 struct State {
     ColliderInput::ScreenRay screenRay;
+    ColliderInput::WorldToScreen worldToScreen;
     std::map<int, Press> presses;
 };
 
@@ -46,6 +47,15 @@ bool Usable(BoxCollider& c) { return c.isActiveAndEnabled() && c.registered(); }
 
 void ColliderInput::SetScreenRay(ScreenRay screenRay) { S().screenRay = std::move(screenRay); }
 bool ColliderInput::HasScreenRay() { return static_cast<bool>(S().screenRay); }
+
+void ColliderInput::SetWorldToScreen(WorldToScreen worldToScreen) {
+    S().worldToScreen = std::move(worldToScreen);
+}
+
+bool ColliderInput::ScreenPointOf(const BoxCollider& collider, Vec2& screen) {
+    if (!S().worldToScreen || !collider.HasOwner()) return false;
+    return S().worldToScreen(collider.transform().TransformPoint(collider.center), screen);
+}
 
 BoxCollider* ColliderInput::ColliderAt(Vec2 screen) {
     Ray ray;
@@ -115,7 +125,10 @@ bool ColliderInput::PressAndRelease(BoxCollider& collider, Vec2 screen, int poin
 
 void ColliderInput::Reset(bool keepScreenRay) {
     S().presses.clear();
-    if (!keepScreenRay) S().screenRay = nullptr;
+    if (!keepScreenRay) {
+        S().screenRay = nullptr;
+        S().worldToScreen = nullptr;
+    }
 }
 
 }  // namespace engine

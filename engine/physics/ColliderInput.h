@@ -35,6 +35,13 @@ public:
     using ScreenRay = std::function<bool(Vec2 screen, Ray& ray)>;
     static void SetScreenRay(ScreenRay screenRay);
     static bool HasScreenRay();
+    // The camera's projection of a world point to a screen pixel; false when it is off screen
+    // or behind the camera.
+    using WorldToScreen = std::function<bool(Vec3 world, Vec2& screen)>;
+    static void SetWorldToScreen(WorldToScreen worldToScreen);
+    // Where a finger would press to reach the collider's centre; false without a camera or
+    // when the centre is off screen.
+    static bool ScreenPointOf(const BoxCollider& collider, Vec2& screen);
 
     // Handles the frame's pointer events the interface left alone (run after the interface).
     static void Process();

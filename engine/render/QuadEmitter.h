@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Scene;
+
 // One flat quad in world space, drawn unlit and blended, from both sides.
 struct BillboardQuad {
     Vec3 corners[4];
@@ -34,8 +36,8 @@ public:
     virtual ~QuadEmitter();
     // Adds the emitter's quads of this frame.
     virtual void AppendQuads(const QuadView& view, std::vector<BillboardQuad>& out) const = 0;
-    // Whether it is in a live scene and should be drawn now.
-    virtual bool DrawsNow() const = 0;
+    // Whether it is live in this scene and has something to draw now.
+    virtual bool DrawsNow(const Scene& scene) const = 0;
 
     // The emitters that registered, in the order they did.
     static const std::vector<const QuadEmitter*>& All();

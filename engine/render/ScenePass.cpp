@@ -83,6 +83,7 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
     tris_.clear();
     keys_.clear();
     for (const auto& root : scene.roots()) Walk(*root, Mat4::Identity(), view, stats);
+    AddEffects(scene, camera, view, stats);
 
     // The keys carry the triangle's index in their low bits: equal depths keep their order.
     std::sort(keys_.begin(), keys_.end());
@@ -278,6 +279,60 @@ void ScenePass::Emit(const View& view, uint64_t group, const Vec3* p, const Mesh
     };
     push(sv[0], sv[1], sv[2]);
     if (count == 4) push(sv[0], sv[2], sv[3]);
+}
+
+void ScenePass::AddEffects(const Scene& scene, const Camera& camera, const View& view,
+                           SceneStats& stats) {
+    quads_.clear();
+    const Transform& eye = camera.transform();
+    const Quat rot = eye.rotation();
+    QuadView qv;
+    qv.position = eye.position();
+    qv.right = rot.Rotate({1, 0, 0});
+    qv.up = rot.Rotate({0, 1, 0});
+    qv.forward = rot.Rotate({0, 0, 1});
+    for (const QuadEmitter* e : QuadEmitter::All()) {
+        if (e->DrawsNow(scene)) e->AppendQuads(qv, quads_);
+    }
+    // Effects sort among the blended meshes, in the middle of their orders.
+    const uint64_t group = (static_cast<uint64_t>(SceneLayer::Effect) << 62) | (4ull << 59);
+    for (const BillboardQuad& q : quads_) {
+        Vec3 c[4];
+        bool inFront = true;
+        for (int i = 0; i < 4; ++i) {
+            c[i] = view.worldToCamera.MultiplyPoint(q.corners[i]);
+            inFront = inFront && c[i].z >= view.nearZ && c[i].z <= view.farZ;
+        }
+        // Effects are small: one that reaches behind the near plane is left out whole.
+        if (!inFront || q.color.a <= 0.0f) continue;
+        DrawVertex sv[4];
+        int left = 0, right = 0, top = 0, bottom = 0;
+        float depth = 0.0f;
+        for (int i = 0; i < 4; ++i) {
+            const float inv = 1.0f / c[i].z;
+            sv[i].x = (c[i].x * view.fx * inv * 0.5f + 0.5f) * view.width;
+            sv[i].y = (0.5f - c[i].y * view.fy * inv * 0.5f) * view.height;
+            sv[i].r = ColorByte(q.color.r);
+            sv[i].g = ColorByte(q.color.g);
+            sv[i].b = ColorByte(q.color.b);
+            sv[i].a = ColorByte(q.color.a);
+            left += sv[i].x < 0.0f;
+            right += sv[i].x > view.width;
+            top += sv[i].y < 0.0f;
+            bottom += sv[i].y > view.height;
+            depth += c[i].z * 0.25f;
+        }
+        if (left == 4 || right == 4 || top == 4 || bottom == 4) continue;
+        const uint64_t depthBits = std::bit_cast<uint32_t>(std::max(depth, 0.0f)) >> 3;
+        const uint64_t key = group | ((0x0FFFFFFFull - depthBits) << 31);
+        if (tris_.size() + 2 > kIndexMask) break;
+        // Both halves share the quad's depth; no growing, so the blended seam does not double.
+        keys_.push_back(key | tris_.size());
+        tris_.push_back(Tri{{sv[0], sv[1], sv[2]}});
+        keys_.push_back(key | tris_.size());
+        tris_.push_back(Tri{{sv[0], sv[2], sv[3]}});
+        ++stats.effectQuads;
+    }
 }
 
 }  // namespace engine

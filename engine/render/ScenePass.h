@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadEmitter.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ struct SceneStats {
     int backFaces = 0;      // triangles facing away
     int clipped = 0;        // triangles cut at the near plane
     int triangles = 0;      // triangles drawn
+    int effectQuads = 0;    // particle and trail quads drawn
 };
 
 // Keeps its work buffers between frames, so a steady scene allocates nothing.
@@ -51,10 +53,13 @@ private:
                      SceneStats& stats);
     void Emit(const View& view, uint64_t group, const Vec3* p, const MeshTriangle& t,
               SceneStats& stats);
+    // Particles and trails: flat quads, unlit, blended, seen from both sides.
+    void AddEffects(const Scene& scene, const Camera& camera, const View& view, SceneStats& stats);
 
     std::vector<Vec3> viewVerts_;
     std::vector<Tri> tris_;
     std::vector<uint64_t> keys_;
+    std::vector<BillboardQuad> quads_;
 };
 
 }  // namespace engine

@@ -189,9 +189,9 @@ TEST_F(EffectsTest, EffectsRegisterForDrawingOnlyWhileEnabledInTheScene) {
     auto* trail = live.GetComponent<TrailRenderer>();
     EXPECT_TRUE(registered(ps));
     EXPECT_TRUE(registered(trail));
-    EXPECT_FALSE(ps->DrawsNow());  // nothing alive yet
+    EXPECT_FALSE(ps->DrawsNow(scene_));  // nothing alive yet
     ps->Emit(3);
-    EXPECT_TRUE(ps->DrawsNow());
+    EXPECT_TRUE(ps->DrawsNow(scene_));
     live.SetActive(false);
     EXPECT_FALSE(registered(ps));
     EXPECT_FALSE(registered(trail));

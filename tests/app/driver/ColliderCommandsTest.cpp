@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../GameFixture.h"
+#include "app/driver/ScriptRunner.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/ColliderInput.h"
+#include "engine/platform/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "framework/window/VelmoGraphicRaycaster.h"
+
+namespace catline::test {
+namespace {
+
+// Counts the clicks its collider receives.
+class ClickCounter : public engine::Component, public engine::ColliderPointerHandler {
+    ENGINE_COMPONENT(ClickCounter)
+public:
+    int downs = 0, clicks = 0;
+    void OnColliderDown(const engine::ColliderPointerEvent&) override { ++downs; }
+    void OnColliderClick(const engine::ColliderPointerEvent&) override { ++clicks; }
+};
+
+class ColliderCommands : public GameFixture {
+protected:
+    // Runs a script on the booted game; the output lines as JSON.
+    std::vector<driver::Json> Run(const std::string& script, int expectedExit = 0) {
+        driver::ScriptRunner runner;
+        std::ostringstream out;
+        // Ended by kill, the game stays up for the next script.
+        EXPECT_TRUE(runner.Load(script + "kill\n", out)) << out.str();
+        EXPECT_EQ(runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out), expectedExit)
+            << out.str();
+        std::vector<driver::Json> lines;
+        std::istringstream in(out.str());
+        for (std::string text; std::getline(in, text);) lines.push_back(driver::Json::parse(text));
+        return lines;
+    }
+};
+
+TEST_F(ColliderCommands, PressSceneClicksAColliderAndTapReachesItWhenNoControlIsHit) {
+    BootToMain();
+    host->RunSeconds(1.0);  // the loading window fades out
+    engine::Scene& scene = host->scene();
+    engine::GameObject& door = scene.CreateGameObject("Door");
+    auto& collider = door.AddComponent<engine::BoxCollider>();
+    auto& counter = door.AddComponent<ClickCounter>();
+    // A camera looking down -z over the screen's pixels, a hundredth of a unit each.
+    engine::ColliderInput::SetScreenRay([](engine::Vec2 s, engine::Ray& ray) {
+        ray.origin = {s.x / 100.0f, s.y / 100.0f, 50.0f};
+        ray.direction = {0, 0, -1};
+        return true;
+    });
+    engine::ColliderInput::SetWorldToScreen([](engine::Vec3 w, engine::Vec2& s) {
+        s = {w.x * 100.0f, w.y * 100.0f};
+        return true;
+    });
+    // A point of the main screen that no control covers.
+    const float h = static_cast<float>(engine::Display::height());
+    engine::UiSystem::RebuildAll();
+    engine::Vec2 open{-1, -1};
+    {
+        engine::RaycastResult hit;
+        for (float y = h / 2; y < h && open.x < 0; y += 10) {
+            for (float x = 5; x < static_cast<float>(engine::Display::width()); x += 10) {
+                if (!engine::EventSystem::RaycastAll({x, y}, hit)) {
+                    open = {x, y};
+                    break;
+                }
+            }
+        }
+    }
+    ASSERT_GE(open.x, 0.0f) << "the main screen leaves no point to the scene";
+    door.transform().localPosition = {open.x / 100.0f, open.y / 100.0f, 0};
+    collider.size = {0.1f, 0.1f, 0.1f};
+
+    auto lines = Run("press-scene Door\ntap " + std::to_string(static_cast<int>(open.x)) + " " +
+                     std::to_string(static_cast<int>(h - open.y)) + "\npress-scene Door\n");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1].value("ok", false), true) << lines[1].dump();
+    EXPECT_EQ(counter.clicks, 3) << lines[2].dump();
+
+    collider.SetEnabled(false);
+    lines = Run("press-scene Door\n");
+    EXPECT_EQ(lines[1].value("ok", true), false);
+    EXPECT_EQ(lines[1].value("reason", ""), "collider off");
+    EXPECT_EQ(counter.clicks, 3);
+
+    collider.SetEnabled(true);
+    door.transform().localPosition = {-5, 0, 0};
+    lines = Run("press-scene Door\n");
+    EXPECT_EQ(lines[1].value("reason", ""), "off screen");
+
+    // Behind a control of the interface: it would take the press.
+    engine::GameObject& canvasObject = scene.CreateGameObject("TestCanvas");
+    canvasObject.AddComponent<engine::RectTransform>();
+    canvasObject.AddComponent<engine::Canvas>();
+    canvasObject.AddComponent<VelmoGraphicRaycaster>();
+    engine::GameObject& panel = canvasObject.CreateChild("Panel");
+    panel.AddComponent<engine::RectTransform>().SetStretch();
+    panel.AddComponent<engine::Image>();
+    door.transform().localPosition = {open.x / 100.0f, open.y / 100.0f, 0};
+    lines = Run("press-scene Door\n");
+    EXPECT_EQ(lines[1].value("reason", ""), "interface") << lines[1].dump();
+    EXPECT_EQ(counter.downs, 3);
+    canvasObject.SetActive(false);
+
+    lines = Run("press-scene Nowhere\n", driver::ScriptRunner::kFailed);
+    EXPECT_EQ(lines[1].value("error", ""), "no object Nowhere");
+    engine::ColliderInput::Reset(false);
+}
+
+}  // namespace
+}  // namespace catline::test
