@@ -1,6 +1,7 @@
 // soak: plays the game headless for many game hours on the fixed 60 fps step, the way a patient
 // player would (unlocks, upgrades, collecting, leaving and coming back, a clock moved by hand),
 // and prints the resident memory every game hour, so growth shows as a rising column.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,6 +55,10 @@ void Play() {
     }
 }
 
+// Bytes the allocator has handed out and not taken back, in kB: unlike the resident size it does
+// not move when the system pages memory out under pressure.
+long HeapKb() { return static_cast<long>(mallinfo2().uordblks / 1024); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,14 +91,17 @@ int main(int argc, char** argv) {
 
     long startKb = 0;
     long peakKb = 0;
+    long startHeapKb = 0;
+    long endHeapKb = 0;
     {
         GameHost host(config);
         host.Boot();
         host.UpdateUntil(600, [] { return GameStateMgr::Instance().curState == GameState::Main; });
         CurrencyMgr::Instance().AddCoin(1000);
         startKb = ResidentKb();
-        std::printf("hour   resident_kB   cash\n%4d   %11ld   %.0f\n", 0, startKb,
-                    CurrencyMgr::Instance().Gold());
+        startHeapKb = HeapKb();
+        std::printf("hour   resident_kB   heap_kB   cash\n%4d   %11ld   %7ld   %.0f\n", 0, startKb,
+                    startHeapKb, CurrencyMgr::Instance().Gold());
         const int minutes = static_cast<int>(hours * 60);
         for (int minute = 1; minute <= minutes; ++minute) {
             for (int frame = 0; frame < kFramesPerMinute; ++frame) {
@@ -116,17 +124,19 @@ int main(int argc, char** argv) {
             if (minute % 60 == 0) {
                 const long kb = ResidentKb();
                 peakKb = std::max(peakKb, kb);
-                std::printf("%4d   %11ld   %.0f\n", minute / 60, kb,
+                std::printf("%4d   %11ld   %7ld   %.0f\n", minute / 60, kb, HeapKb(),
                             CurrencyMgr::Instance().Gold());
                 std::fflush(stdout);
             }
         }
+        endHeapKb = HeapKb();
         host.Quit();
     }
     const long endKb = ResidentKb();
     std::printf(
-        "resident memory: start %ld kB, end of play %ld kB (peak %ld kB), %.1f game hours\n",
-        startKb, endKb, peakKb, hours);
+        "resident memory: start %ld kB, end %ld kB (peak %ld kB); heap in use: start %ld kB, end "
+        "of play %ld kB; %.1f game hours\n",
+        startKb, endKb, peakKb, startHeapKb, endHeapKb, hours);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     return 0;
