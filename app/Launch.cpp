@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
+#include "framework/window/ObjectPool.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
@@ -26,7 +27,17 @@
 #include "model/offline/ResetWorldMgr.h"
 #include "model/settings/SettingsMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "model/achievement/AchievementMgr.h"
+#include "model/mission/MissionMgr.h"
+#include "model/rate/RateMgr.h"
+#include "model/shop/ShopMgr.h"
+#include "model/spin/SpinMgr.h"
+#include "model/tip/TipMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/publisher/VelmoRateMgr.h"
+#include "scene/SceneTypes.h"
+#include "scene/camera/CameraViewMgr.h"
+#include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -35,18 +46,30 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
     return {
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
+        {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"MyAdManager", [] { MyAdManager::Instance().Init(); }},
         {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"AchievementMgr",
+         [] {
+             AchievementMgr::Instance().InitDic();
+             AchievementMgr::Instance().InitMsg();
+         }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
+        {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
 }
@@ -58,6 +81,7 @@ void Launch::Awake() {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
     RegisterUiTypes();
+    RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     // The settings' sound and music switches take effect on the sound player.
@@ -70,6 +94,7 @@ void Launch::Awake() {
     engine::Display::SetVsync(true);
     // There is one scene for the whole run, so Launch's object survives by construction.
     GameStateMgr::Instance().onMainEntered = [] { BattleMgr::Instance().StartBattle(); };
+    RateMgr::SetStoreRating([] { VelmoRateMgr::Instance().ShowRate(); });
 }
 
 void Launch::OnEnable() {
@@ -93,13 +118,15 @@ void Launch::InitLogic() {
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-void Launch::InitView() {}
+// Until the train view exists, a stand-in shows the current line as the model has it.
+void Launch::InitView() { StationStandIn::Instance().Init(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state == BattleState::Game) {
         FactoryMgr::Instance().Update();
         BoostMgr::Instance().Update();
+        TipMgr::Instance().Update();
         UpdateView();
     }
     autosaveClock_ += engine::Time::unscaledDeltaTime();
@@ -121,6 +148,10 @@ void Launch::Autosave() {
         OfflineMgr::Instance().OnPause(true);
         Send::SendMsg(SendType::SaveGame);
     }
+    // The other lines' stashes fill every frame and passenger counts live in memory between
+    // saves; a killed process keeps what they held.
+    if (FactoryMgr::HasInstance()) FactoryMgr::Instance().SaveStashes();
+    if (AchievementMgr::HasInstance()) AchievementMgr::Instance().SaveData();
     ReportSave(LocalSave::SaveAll());
 }
 
@@ -130,7 +161,7 @@ void Launch::ReportSave(bool ok) {
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
-void Launch::UpdateView() {}
+void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
 
 void Launch::LateUpdate() {}
 

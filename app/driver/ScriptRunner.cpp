@@ -36,6 +36,8 @@ const std::vector<CommandSpec>& ScriptRunner::Commands() {
         std::vector<CommandSpec> all = SessionCommands();
         for (auto& spec : ModelCommands()) all.push_back(std::move(spec));
         for (auto& spec : UiCommands()) all.push_back(std::move(spec));
+        for (auto& spec : MetaCommands()) all.push_back(std::move(spec));
+        for (auto& spec : SceneCommands()) all.push_back(std::move(spec));
         return all;
     }();
     return commands;

@@ -21,6 +21,7 @@
 #include "framework/bus/Send.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
+#include "framework/table/RefDataMgr.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "framework/window/WindowMgr.h"
 #include "model/battle/BattleMgr.h"
@@ -42,23 +43,19 @@ struct MessageLog {
     }
 };
 
-// Stand-ins for the main screen's two windows, whose real layouts come with the HUD.
-class MainWindow : public BaseWindowWrapper<MainWindow> {
-    ENGINE_COMPONENT(MainWindow)
-};
+// Stand-in for the currency bar, whose real layout comes with the first interface windows.
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     ENGINE_COMPONENT(TopDataWindow)
 };
 
-// Boots from a copy of the shipped assets with the two main-screen layouts added.
+// Boots from a copy of the shipped assets with the currency bar's layout added.
 class LaunchTest : public GameFixture {
 protected:
     void SetUp() override {
-        engine::ComponentRegistry::Register<MainWindow>();
         engine::ComponentRegistry::Register<TopDataWindow>();
         std::filesystem::copy(CATLINE_ASSETS, assets.path(),
                               std::filesystem::copy_options::recursive);
-        for (const char* name : {"MainWindow", "TopDataWindow"}) {
+        for (const char* name : {"TopDataWindow"}) {
             std::ofstream(assets.path() / "ui" / (std::string("Win_") + name + ".json"))
                 << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform",)"
                 << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name
@@ -113,8 +110,13 @@ TEST_F(LaunchTest, TheLoadingBarHearsTheProgressOfEveryTable) {
 }
 
 TEST_F(LaunchTest, BeforeMainAFrameTicksOnlyTheClockManagers) {
+    // No loading time to spend: the tables take a frame each, so loading frames are seen.
+    const double budget = RefDataMgr::frameBudgetSeconds;
+    RefDataMgr::frameBudgetSeconds = 0.0;
     Boot(Config());
     host->Step();
+    host->Step();
+    RefDataMgr::frameBudgetSeconds = budget;
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     EXPECT_FALSE(FactoryMgr::HasInstance());
@@ -126,9 +128,12 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
     const std::vector<std::string> order{
-        "LanguageMgr", "SettingsMgr", "TimeMgr",    "MyAdManager", "ResetWorldMgr",
-        "BattleMgr",   "GradeMgr",    "CurrencyMgr", "CEOMgr",     "UpgradeMgr",
-        "BoostMgr",    "OfflineMgr",  "FactoryMgr", "InitView",    "SwitchState(Main)"};
+        "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
+        "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
+        "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
+        "SpinMgr",        "OfflineMgr",  "FactoryMgr",  "TipMgr",     "ShopMgr",
+        "InitView",       "CameraViewMgr",
+        "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
@@ -243,6 +248,15 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
     // Away: the departure stays where it was, so the absence is paid on return.
     EXPECT_EQ(stored(), 1767225600 + 1000);
+}
+
+TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
+    BootToMain(Config());
+    FactoryInfo* other = FactoryMgr::Instance().GetFacotryInfoFromID(2);
+    ASSERT_NE(other, nullptr);
+    other->FillStash(1234.0);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY2"), "1234");
 }
 
 TEST_F(LaunchTest, AFatalSignalLeavesOnlyAMarkerAndTheNextStartSaysSo) {

@@ -96,6 +96,13 @@ WindowEvents SdlWindow::Poll() {
             case SDL_MOUSEWHEEL:
                 Input::Wheel(static_cast<float>(e.wheel.y));
                 break;
+            case SDL_KEYDOWN:
+                // Escape on a desktop is the phone's back button.
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    Input::PressBack();
+                }
+                break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
