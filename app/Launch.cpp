@@ -112,8 +112,8 @@ engine::Routine Launch::InitClient() {
 void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
     // What opening the save found (a restore, a fresh start, a file that cannot be written).
-    const std::string notice = OpenNotice(engine::Prefs::Store().OpenReport());
-    if (!notice.empty()) ShowSaveNotice(notice);
+    const SaveNotice notice = OpenNotice(engine::Prefs::Store().OpenReport());
+    if (!notice.tip.empty()) ShowSaveNotice(notice);
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
@@ -158,7 +158,7 @@ void Launch::Autosave() {
 void Launch::ReportSave(bool ok) {
     if (ok == saveOk_) return;
     saveOk_ = ok;
-    ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice(), !ok);
+    ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
 void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }

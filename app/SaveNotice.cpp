@@ -30,37 +30,46 @@ std::string RoughSpan(int64_t seconds) {
     return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
 }
 
-std::string OpenNotice(const engine::PrefOpenReport& report) {
+SaveNotice OpenNotice(const engine::PrefOpenReport& report) {
     switch (report.state) {
         case State::Ok:
             return {};
         case State::Restored:
-            return "Your save was damaged and has been restored from the backup of " +
-                   UtcText(report.backupTime) + "; about " + RoughSpan(report.lostSeconds) +
-                   " of progress before the damage is lost.";
+            return {"Restored backup: " + RoughSpan(report.lostSeconds) + " lost",
+                    "Your save was damaged and has been restored from the backup of " +
+                        UtcText(report.backupTime) + "; about " + RoughSpan(report.lostSeconds) +
+                        " of progress before the damage is lost."};
         case State::StartedEmpty:
-            return "Your save was damaged and no good backup was found: the game starts anew. "
-                   "The damaged file is kept as " +
-                   report.aside + ".";
+            return {"Save damaged: starting anew",
+                    "Your save was damaged and no good backup was found: the game starts anew. "
+                    "The damaged file is kept as " +
+                        report.aside + "."};
         case State::NotWritable:
-            return "The game cannot save right now (" + report.reason +
-                   "). It keeps trying; your progress is kept meanwhile.";
+            return {"Cannot save now: retrying", "The game cannot save right now (" +
+                                                     report.reason +
+                                                     "). It keeps trying; your progress is kept "
+                                                     "meanwhile."};
         case State::NotReadable:
-            return "Your save could not be read (" + report.reason +
-                   "). It is left untouched, and this session cannot be saved.";
+            return {"Save unreadable: not saving",
+                    "Your save could not be read (" + report.reason +
+                        "). It is left untouched, and this session cannot be saved."};
     }
     return {};
 }
 
-std::string SaveFailedNotice() {
-    return "The game cannot save right now (is the disk full or read-only?). It keeps trying.";
+SaveNotice SaveFailedNotice() {
+    return {"Cannot save now: retrying",
+            "The game cannot save right now (is the disk full or read-only?). It keeps trying."};
 }
 
-std::string SavingWorksAgainNotice() { return "Saving works again: your progress is safe."; }
+SaveNotice SavingWorksAgainNotice() {
+    return {"Saving works again", "Saving works again: your progress is safe.", false};
+}
 
-void ShowSaveNotice(const std::string& text, bool problem) {
-    engine::Log::Write(problem ? engine::LogLevel::Error : engine::LogLevel::Info, "Save: " + text);
-    MsgTipWindow::ShowTip(text);
+void ShowSaveNotice(const SaveNotice& notice) {
+    engine::Log::Write(notice.problem ? engine::LogLevel::Error : engine::LogLevel::Info,
+                       "Save: " + notice.detail);
+    MsgTipWindow::ShowTip(notice.tip);
 }
 
 int64_t WallClockNow() {

@@ -9,12 +9,19 @@
 
 namespace catline {
 
-// The message for what opening the save found; empty when there is nothing to say.
-std::string OpenNotice(const engine::PrefOpenReport& report);
-std::string SaveFailedNotice();
-std::string SavingWorksAgainNotice();
-// Shows the message as a tip in the game and writes it to the log (and so to stderr).
-void ShowSaveNotice(const std::string& text, bool problem = true);
+// What the player is told: a short line for the message tip, the whole story for the log.
+struct SaveNotice {
+    std::string tip;
+    std::string detail;
+    bool problem = true;
+};
+
+// For what opening the save found; an empty tip when there is nothing to say.
+SaveNotice OpenNotice(const engine::PrefOpenReport& report);
+SaveNotice SaveFailedNotice();
+SaveNotice SavingWorksAgainNotice();
+// Shows the tip in the game and writes the detail to the log (and so to stderr).
+void ShowSaveNotice(const SaveNotice& notice);
 // Real time in Unix seconds, whatever the game's device clock says (backups are named by it).
 int64_t WallClockNow();
 // "2 h 5 min", "4 min", "30 s": a rough span for the player.

@@ -43,10 +43,6 @@ int main(int argc, char** argv) {
         std::cout << catline::Usage();
         return 0;
     }
-    if (!options.headless && !HasDisplay()) {
-        std::cerr << "catline: no display found, running headless\n";
-        options.headless = true;
-    }
 
     catline::GameConfig config;
     config.saveDir = options.saveDir.empty() ? catline::DefaultSaveDir() : options.saveDir;
@@ -58,6 +54,10 @@ int main(int argc, char** argv) {
         std::cerr << "catline: " << bad << "\n";
         return 2;
     }
+
+    // The save moves in and out without the game's assets, so a broken install can still rescue it.
+    if (!options.exportSave.empty()) return catline::ExportSaveMain(config, options.exportSave);
+    if (!options.importSave.empty()) return catline::ImportSaveMain(config, options.importSave);
 
     // Missing or altered assets stop the game before it opens the save.
     if (!options.skipAssetCheck) {
@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
             return 3;
         }
     }
-    if (!options.exportSave.empty()) return catline::ExportSaveMain(config, options.exportSave);
-    if (!options.importSave.empty()) return catline::ImportSaveMain(config, options.importSave);
+    if (!options.headless && !HasDisplay()) {
+        std::cerr << "catline: no display found, running headless\n";
+        options.headless = true;
+    }
 
     if (!options.script.empty()) return catline::driver::RunScriptMain(options, config);
 

@@ -1,10 +1,10 @@
 # Shared warning and sanitizer flags for every target of the project.
 function(catline_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
   # GCC 12 reports string concatenations as overlapping copies at -O3 (a false positive).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wshadow=local -Wno-restrict)
     # The sanitizers' instrumentation makes GCC see uninitialised reads inside the standard
     # library that are not there; the plain build keeps the warning.
     if(CATLINE_SANITIZE)

@@ -49,7 +49,7 @@ const std::string& MsgValue::AsText() const {
 }
 
 const MsgValue& MsgArgs::operator[](size_t index) const {
-    static const MsgValue none;
+    static const MsgValue none{};
     if (index >= size_) {
         engine::Log::Error("Message argument " + std::to_string(index) + " read but only " +
                            std::to_string(size_) + " were sent");

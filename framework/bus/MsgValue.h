@@ -77,10 +77,14 @@ public:
     MsgArgs() = default;
     // A view of a braced list at the call site; it lives as long as the call. Never keep a
     // MsgArgs beyond the call that received it.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winit-list-lifetime"
+#endif
     MsgArgs(std::initializer_list<MsgValue> values) : data_(values.begin()), size_(values.size()) {}
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
     MsgArgs(const MsgValue* data, size_t size) : data_(data), size_(size) {}
 
     size_t size() const { return size_; }

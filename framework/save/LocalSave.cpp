@@ -102,7 +102,15 @@ void LocalSave::SetDouble(std::string_view key, double value) {
                            std::string(key) + "\"");
         return;
     }
-    Prefs::SetString(key, FormatDouble0(value));
+    // Within 15 digits of the largest double the text rounds past it and would read back as 0.
+    std::string text = FormatDouble0(value);
+    double back = 0.0;
+    if (!ParseDouble(text, back)) {
+        engine::Log::Error("LocalSave: refused to store " + text + " under \"" + std::string(key) +
+                           "\" (it would not read back)");
+        return;
+    }
+    Prefs::SetString(key, text);
 }
 
 bool LocalSave::SaveAll() { return Prefs::Save(); }

@@ -25,7 +25,7 @@ bool ParseDouble(std::string_view text, double& out, std::string* error = nullpt
 // Decimal digits with a leading "-" when negative.
 std::string FormatLong(int64_t value);
 
-// Strict: exactly what FormatLong writes (an optional "-" and digits, in range), nothing around.
+// Strict: an optional "-" and digits, in range, nothing around (leading zeros are read).
 bool ParseLong(std::string_view text, int64_t& out, std::string* error = nullptr);
 
 }  // namespace catline

@@ -30,10 +30,6 @@ using prefs_test::FaultVfs;
 using prefs_test::ReadFile;
 using prefs_test::WriteFile;
 
-constexpr const char* kGoodTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-    "int_value INTEGER, real_value REAL, text_value TEXT);";
-
 fs::path WithSuffix(fs::path path, std::string_view suffix) {
     path += suffix;
     return path;

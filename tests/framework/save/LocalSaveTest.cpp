@@ -99,7 +99,9 @@ TEST_F(LocalSaveTest, DoubleIsWholeNumberTextWithoutExponent) {
     // A poisoned value never reaches the store: the last good balance stays.
     LocalSave::SetDouble("Gold", std::numeric_limits<double>::quiet_NaN());
     LocalSave::SetDouble("Gold", std::numeric_limits<double>::infinity());
-    EXPECT_EQ(log.Count(LogLevel::Error), 3);
+    // Found by the fuzzer: its 15-digit text is above the largest double and would read as 0.
+    LocalSave::SetDouble("Gold", -std::numeric_limits<double>::max());
+    EXPECT_EQ(log.Count(LogLevel::Error), 4);
     EXPECT_EQ(LocalSave::GetString("Gold"), "1235");
 }
 
