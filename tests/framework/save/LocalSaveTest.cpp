@@ -99,10 +99,13 @@ TEST_F(LocalSaveTest, DoubleIsWholeNumberTextWithoutExponent) {
     // A poisoned value never reaches the store: the last good balance stays.
     LocalSave::SetDouble("Gold", std::numeric_limits<double>::quiet_NaN());
     LocalSave::SetDouble("Gold", std::numeric_limits<double>::infinity());
-    // Found by the fuzzer: its 15-digit text is above the largest double and would read as 0.
-    LocalSave::SetDouble("Gold", -std::numeric_limits<double>::max());
-    EXPECT_EQ(log.Count(LogLevel::Error), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
     EXPECT_EQ(LocalSave::GetString("Gold"), "1235");
+    // Found by the fuzzer: rounded to 15 digits this would lie above the largest double and read
+    // back as 0; the shortest text that reads back keeps it exactly.
+    LocalSave::SetDouble("Gold", -std::numeric_limits<double>::max());
+    EXPECT_EQ(LocalSave::GetDouble("Gold"), -std::numeric_limits<double>::max());
+    EXPECT_EQ(log.Count(LogLevel::Error), 3);
 }
 
 TEST_F(LocalSaveTest, ListIsCompactJsonUnderTarget) {
