@@ -33,8 +33,13 @@ std::string Usage() {
            "  --size WxH            window size (default 540x960)\n"
            "  --safe-area X,Y,W,H   screen safe area in pixels\n"
            "  --report FILE         play the economy and write a pacing report\n"
+           "  --renderer MODE       window drawing: auto (software without a GPU),\n"
+           "                        accelerated or software\n"
+           "  --version             the version\n"
            "  --help                this text\n";
 }
+
+std::string VersionText() { return std::string("catline ") + CATLINE_VERSION; }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
@@ -101,6 +106,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--renderer") {
+            if (!value(v)) break;
+            if (!engine::ParseRendererPath(v, o.renderer)) {
+                result.error = "bad --renderer (auto, accelerated or software): " + v;
+                break;
+            }
         } else if (a == "--safe-area") {
             if (!value(o.safeArea)) break;
         } else {

@@ -1,13 +1,14 @@
 // catline: the game. Opens the window when a display is there; runs headless otherwise.
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/AssetsLookup.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/WindowedRun.h"
@@ -39,6 +40,10 @@ int main(int argc, char** argv) {
         std::cout << catline::Usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << catline::VersionText() << "\n";
+        return 0;
+    }
     if (!options.headless && !HasDisplay()) {
         std::cerr << "catline: no display found, running headless\n";
         options.headless = true;
@@ -46,7 +51,14 @@ int main(int argc, char** argv) {
 
     catline::GameConfig config;
     config.saveDir = options.saveDir.empty() ? catline::DefaultSaveDir() : options.saveDir;
-    config.assetsDir = options.assetsDir;
+    // Before anything opens the save: without assets the game cannot start.
+    const catline::AssetsSearch assets =
+        catline::FindAssets(options.assetsDir, catline::ExecutablePath(argv[0]));
+    if (assets.found.empty()) {
+        std::cerr << catline::AssetsNotFoundText(assets) << "\n";
+        return 2;
+    }
+    config.assetsDir = assets.found;
     config.seed = options.seed;
     config.clock = options.clock;
     config.language = options.language;
