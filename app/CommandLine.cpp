@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace catline {
@@ -9,7 +11,17 @@ namespace {
 bool ToDouble(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0';
+    return !text.empty() && end && *end == '\0' && std::isfinite(out);
+}
+
+// Plain decimal seconds ("90", "2.5", ".5"): no sign, exponent, hex, inf or nan.
+bool ToSeconds(const std::string& text, double& out) {
+    const auto digits =
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const auto points = std::count(text.begin(), text.end(), '.');
+    const bool plain =
+        digits > 0 && points <= 1 && digits + points == static_cast<long>(text.size());
+    return plain && ToDouble(text, out) && out <= kMaxSeconds;
 }
 
 bool ToU64(const std::string& text, uint64_t& out) {
@@ -32,7 +44,10 @@ std::string Usage() {
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --size WxH            window size (default 540x960)\n"
            "  --safe-area X,Y,W,H   screen safe area in pixels\n"
-           "  --report FILE         play the economy and write a pacing report\n"
+           "  --skip-asset-check    do not check the assets against their manifest (test copies)\n"
+           "  --export-save FILE    write the save as a checksummed JSON document, then quit\n"
+           "  --import-save FILE    replace the save with an exported one (after a backup), then "
+           "quit\n"
            "  --renderer MODE       window drawing: auto (software without a GPU),\n"
            "                        accelerated or software\n"
            "  --version             the version\n"
@@ -62,8 +77,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) break;
-            if (!ToDouble(v, s) || s < 0) {
-                result.error = "bad --seconds: " + v;
+            if (!ToSeconds(v, s)) {
+                result.error = "bad --seconds (a decimal number from 0 to 31536000): " + v;
                 break;
             }
             o.seconds = s;
@@ -85,8 +100,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.script)) break;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) break;
-        } else if (a == "--report") {
-            if (!value(o.report)) break;
+        } else if (a == "--skip-asset-check") {
+            o.skipAssetCheck = true;
+        } else if (a == "--export-save") {
+            if (!value(o.exportSave)) break;
+        } else if (a == "--import-save") {
+            if (!value(o.importSave)) break;
         } else if (a == "--clock") {
             double c = 0;
             if (!value(v)) break;

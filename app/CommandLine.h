@@ -10,6 +10,9 @@
 
 namespace catline {
 
+// The longest run --seconds takes: one year.
+constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
 struct Options {
     bool headless = false;
     std::optional<double> seconds;  // run this long, then quit
@@ -19,7 +22,9 @@ struct Options {
     std::string language;  // empty: the system language
     std::string script;    // automation script ("-" for standard input)
     std::string screenshot;
-    std::string report;
+    bool skipAssetCheck = false;  // test copies of the assets carry no manifest
+    std::string exportSave;       // write the save to this file and quit
+    std::string importSave;       // replace the save from this file and quit
     std::optional<double> clock;  // device clock start (Unix seconds)
     int width = 540;
     int height = 960;

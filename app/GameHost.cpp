@@ -3,22 +3,30 @@
 #include <filesystem>
 
 #include "app/Launch.h"
+#include "app/SaveNotice.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/CrashHandler.h"
 #include "engine/platform/DeviceClock.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
-#include "engine/input/Input.h"
-#include "engine/resources/Assets.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/RandomSource.h"
+#include "engine/nav/Nav.h"
+#include "engine/physics/ColliderInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
-#include "services/analytics/PublisherAnalytics.h"
+#include "framework/window/WindowMgr.h"
 #include "framework/tools/ToolMgr.h"
-#include "engine/platform/SystemLanguage.h"
+#include "services/analytics/PublisherAnalytics.h"
 
 namespace catline {
 
@@ -31,10 +39,17 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     engine::Assets::SetRoot(config_.assetsDir);
     engine::Input::Reset();
     engine::EventSystem::Reset();
+    engine::ColliderInput::Reset(false);
+    engine::Physics::Reset();
+    engine::Nav::Reset();
+    engine::Physics::RegisterComponents();
+    engine::Nav::RegisterComponents();
+    engine::Animator::RegisterComponents();
     engine::Time::Reset();
     engine::Tweener::ResetMain();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
     if (config_.seed) ToolMgr::Seed(*config_.seed);
+    engine::RandomSource::Install(&ToolMgr::Source());  // effects draw from the game's source
     if (config_.language.empty()) {
         engine::DeviceLanguage::ClearOverride();
     } else {
@@ -49,6 +64,11 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         engine::Log::OpenFile(dir / kLogName);
+        if (const auto marker = engine::CrashHandler::TakeMarker(dir / kCrashMarkerName)) {
+            engine::Log::Warning("The last run ended in a crash (" + *marker +
+                                 "); the save is as of its last autosave");
+        }
+        engine::CrashHandler::SetMarkerPath(dir / kCrashMarkerName);
         engine::Prefs::Install(engine::PrefStore::OpenSqlite(dir / kDatabaseName));
     }
     engine::Scene::SetActive(&scene_);
@@ -75,20 +95,32 @@ void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
     engine::UiSystem::ProcessInput();  // pointer events reach the interface first
+    if (engine::Input::BackPressed()) WindowMgr::Instance().CloseTopWindow();
+    engine::ColliderInput::Process();  // then the scene colliders, with what the interface left
+    for (int i = 0; i < engine::Time::fixedStepsThisFrame(); ++i) {
+        scene_.FixedUpdate();
+        engine::Physics::Step();  // trigger enter and exit
+    }
     scene_.Update();                // behaviours (Launch first), then their routines
+    engine::Nav::Step();            // agents walk towards what the behaviours asked
     engine::Tweener::Main().Step();  // tweens and delayed calls
     scene_.LateUpdate();
     scene_.EndFrame();              // objects destroyed during the frame go now
     engine::Input::EndFrame();
     if (renderer_) {
-        engine::UiSystem::BuildDrawList(drawList_);
+        BuildFrame(drawList_);
         renderer_->Draw(drawList_);
     }
 }
 
+void GameHost::BuildFrame(engine::DrawList& list) {
+    engine::UiSystem::BuildDrawList(list);
+    scenePass_.Build(scene_, list);  // the scene goes under the interface
+}
+
 bool GameHost::SaveScreenshot(const std::string& path) {
     engine::DrawList list;
-    engine::UiSystem::BuildDrawList(list);
+    BuildFrame(list);
     if (engine::RenderToPng(list, path)) return true;
     engine::Log::Error("Screenshot could not be written: " + path);
     return false;
@@ -113,7 +145,8 @@ void GameHost::RegainFocus() { scene_.SendApplicationFocus(true); }
 void GameHost::Quit() {
     if (quit_) return;
     scene_.SendApplicationQuit();
-    LocalSave::SaveAll();
+    // Each quit leaves a consistent copy in the backups folder (a disk store only).
+    if (LocalSave::SaveAll()) engine::Prefs::Store().Backup(WallClockNow());
     quit_ = true;
 }
 

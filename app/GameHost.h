@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScenePass.h"
 
 namespace catline {
 
@@ -26,6 +27,8 @@ class GameHost {
 public:
     static constexpr const char* kDatabaseName = "catline.db";
     static constexpr const char* kLogName = "catline.log";
+    // Left by a fatal signal; the next start logs it and removes it.
+    static constexpr const char* kCrashMarkerName = "crash.marker";
 
     explicit GameHost(GameConfig config);
     ~GameHost();
@@ -51,6 +54,9 @@ public:
     // Writes the current frame as PNG, drawn by the software renderer; false when it cannot.
     bool SaveScreenshot(const std::string& path);
 
+    // The frame's draw list: the scene seen by the main camera, the interface over it.
+    void BuildFrame(engine::DrawList& list);
+
     engine::Scene& scene() { return scene_; }
     const GameConfig& config() const { return config_; }
 
@@ -61,6 +67,7 @@ private:
     bool quit_ = false;
     engine::Renderer* renderer_ = nullptr;
     engine::DrawList drawList_;
+    engine::ScenePass scenePass_;
 };
 
 }  // namespace catline

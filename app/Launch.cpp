@@ -3,29 +3,42 @@
 #include <clocale>
 #include <locale>
 
+#include "app/SaveNotice.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Display.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
-#include "framework/window/SoundMgr.h"
-#include "ui/UiTypes.h"
+#include "framework/window/ObjectPool.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
-#include "framework/table/RefDataMgr.h"
-#include "framework/tools/TimeMgr.h"
-#include "model/currency/CurrencyMgr.h"
-#include "model/settings/SettingsMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/state/GameStateMgr.h"
-#include "framework/bus/Send.h"
+#include "framework/table/RefDataMgr.h"
+#include "framework/tools/TimeMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "model/battle/BattleMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "model/offline/ResetWorldMgr.h"
+#include "model/settings/SettingsMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "model/achievement/AchievementMgr.h"
+#include "model/mission/MissionMgr.h"
+#include "model/rate/RateMgr.h"
+#include "model/shop/ShopMgr.h"
+#include "model/spin/SpinMgr.h"
+#include "model/tip/TipMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "services/publisher/VelmoRateMgr.h"
+#include "scene/SceneTypes.h"
+#include "scene/camera/CameraViewMgr.h"
+#include "scene/station/StationStandIn.h"
+#include "ui/UiTypes.h"
 
 namespace catline {
 
@@ -33,18 +46,30 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
     return {
         {"LanguageMgr", [] { LanguageMgr::Instance().Init(); }},
         {"SettingsMgr", [] { SettingsMgr::Instance().Init(); }},
+        {"ObjectPool", [] { ObjectPool::Instance().Init(); }},
         {"TimeMgr", [] { TimeMgr::Instance().Init(); }},
         {"MyAdManager", [] { MyAdManager::Instance().Init(); }},
         {"ResetWorldMgr", [] { ResetWorldMgr::Instance().Init(); }},
         {"BattleMgr", [] { BattleMgr::Instance().Init(); }},
         {"GradeMgr", [] { GradeMgr::Instance().Init(); }},
         {"CurrencyMgr", [] { CurrencyMgr::Instance().Init(); }},
+        {"MissionMgr", [] { MissionMgr::Instance().Init(); }},
+        {"RateMgr", [] { RateMgr::Instance().Init(); }},
         {"CEOMgr", [] { CEOMgr::Instance().Init(); }},
         {"UpgradeMgr", [] { UpgradeMgr::Instance().Init(); }},
+        {"AchievementMgr",
+         [] {
+             AchievementMgr::Instance().InitDic();
+             AchievementMgr::Instance().InitMsg();
+         }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
+        {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
+        {"TipMgr", [] { TipMgr::Instance().Init(); }},
+        {"ShopMgr", [] { ShopMgr::Instance().Init(); }},
         {"InitView", [] { InitView(); }},
+        {"CameraViewMgr", [] { CameraViewMgr::Instance().Init(); }},
         {"SwitchState(Main)", [] { GameStateMgr::Instance().SwitchState(GameState::Main); }},
     };
 }
@@ -56,6 +81,7 @@ void Launch::Awake() {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
     RegisterUiTypes();
+    RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     // The settings' sound and music switches take effect on the sound player.
@@ -68,6 +94,7 @@ void Launch::Awake() {
     engine::Display::SetVsync(true);
     // There is one scene for the whole run, so Launch's object survives by construction.
     GameStateMgr::Instance().onMainEntered = [] { BattleMgr::Instance().StartBattle(); };
+    RateMgr::SetStoreRating([] { VelmoRateMgr::Instance().ShowRate(); });
 }
 
 void Launch::OnEnable() {
@@ -84,29 +111,62 @@ engine::Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
+    // What opening the save found (a restore, a fresh start, a file that cannot be written).
+    const std::string notice = OpenNotice(engine::Prefs::Store().OpenReport());
+    if (!notice.empty()) ShowSaveNotice(notice);
+    saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
+              engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-void Launch::InitView() {}
+// Until the train view exists, a stand-in shows the current line as the model has it.
+void Launch::InitView() { StationStandIn::Instance().Init(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state == BattleState::Game) {
         FactoryMgr::Instance().Update();
         BoostMgr::Instance().Update();
+        TipMgr::Instance().Update();
         UpdateView();
     }
     autosaveClock_ += engine::Time::unscaledDeltaTime();
+    backupClock_ += engine::Time::unscaledDeltaTime();
     if (autosaveClock_ >= kAutosaveSeconds) {
         autosaveClock_ = 0.0f;
-        LocalSave::SaveAll();
+        Autosave();
+    }
+    if (backupClock_ >= kBackupSeconds) {
+        backupClock_ = 0.0f;
+        if (LocalSave::SaveAll()) engine::Prefs::Store().Backup(WallClockNow());
     }
 }
 
-void Launch::UpdateView() {}
+void Launch::Autosave() {
+    if (focused_ && BattleMgr::Instance().state == BattleState::Game) {
+        // Written as if the game quit now: after a kill only the time since this autosave
+        // counts as time away, and the line stashes and boost timers are as fresh as the rest.
+        OfflineMgr::Instance().OnPause(true);
+        Send::SendMsg(SendType::SaveGame);
+    }
+    // The other lines' stashes fill every frame and passenger counts live in memory between
+    // saves; a killed process keeps what they held.
+    if (FactoryMgr::HasInstance()) FactoryMgr::Instance().SaveStashes();
+    if (AchievementMgr::HasInstance()) AchievementMgr::Instance().SaveData();
+    ReportSave(LocalSave::SaveAll());
+}
+
+void Launch::ReportSave(bool ok) {
+    if (ok == saveOk_) return;
+    saveOk_ = ok;
+    ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice(), !ok);
+}
+
+void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
 
 void Launch::LateUpdate() {}
 
 void Launch::OnApplicationFocus(bool focus) {
+    focused_ = focus;
     OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);
@@ -122,7 +182,7 @@ void Launch::OnApplicationQuit() {
 
 void Launch::SaveData() {
     Send::SendMsg(SendType::SaveGame);
-    LocalSave::SaveAll();
+    ReportSave(LocalSave::SaveAll());
 }
 
 }  // namespace catline

@@ -17,6 +17,8 @@ public:
     // Flush the stored preferences this often while the game runs, so a killed process
     // loses at most these seconds.
     static constexpr float kAutosaveSeconds = 5.0f;
+    // A consistent copy of the save goes to the backups folder this often while playing.
+    static constexpr float kBackupSeconds = 600.0f;
 
     struct InitStep {
         std::string name;
@@ -40,10 +42,16 @@ private:
     void InitLogic();
     static void InitView();
     static void UpdateView();
-    static void SaveData();
+    void SaveData();
+    void Autosave();
+    // Tells the player when saving stops or starts working again.
+    void ReportSave(bool ok);
 
     bool started_ = false;
+    bool focused_ = true;
+    bool saveOk_ = true;
     float autosaveClock_ = 0.0f;
+    float backupClock_ = 0.0f;
 };
 
 }  // namespace catline

@@ -3,17 +3,21 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/AssetManifest.h"
 #include "app/AssetsLookup.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/SaveTransfer.h"
 #include "app/WindowedRun.h"
 #include "app/driver/DriverMain.h"
 #include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
 
 namespace {
 
@@ -52,13 +56,13 @@ int main(int argc, char** argv) {
     catline::GameConfig config;
     config.saveDir = options.saveDir.empty() ? catline::DefaultSaveDir() : options.saveDir;
     // Before anything opens the save: without assets the game cannot start.
-    const catline::AssetsSearch assets =
+    const catline::AssetsSearch lookup =
         catline::FindAssets(options.assetsDir, catline::ExecutablePath(argv[0]));
-    if (assets.found.empty()) {
-        std::cerr << catline::AssetsNotFoundText(assets) << "\n";
+    if (lookup.found.empty()) {
+        std::cerr << catline::AssetsNotFoundText(lookup) << "\n";
         return 2;
     }
-    config.assetsDir = assets.found;
+    config.assetsDir = lookup.found;
     config.seed = options.seed;
     config.clock = options.clock;
     config.language = options.language;
@@ -66,6 +70,25 @@ int main(int argc, char** argv) {
         std::cerr << "catline: " << bad << "\n";
         return 2;
     }
+
+    // Missing or altered assets stop the game before it opens the save.
+    if (!options.skipAssetCheck) {
+        std::string error;
+        const std::string assets =
+            config.assetsDir.empty() ? CATLINE_SOURCE_ASSETS : config.assetsDir;
+        if (!catline::AssetManifest::Verify(assets, error)) {
+            std::cerr << "catline: " << error << "\n";
+            engine::Log::SetStderrEnabled(false);
+            if (engine::Log::OpenFile(std::filesystem::path(config.saveDir) /
+                                      catline::GameHost::kLogName)) {
+                engine::Log::Error(error);
+                engine::Log::CloseFile();
+            }
+            return 3;
+        }
+    }
+    if (!options.exportSave.empty()) return catline::ExportSaveMain(config, options.exportSave);
+    if (!options.importSave.empty()) return catline::ImportSaveMain(config, options.importSave);
 
     if (!options.script.empty()) return catline::driver::RunScriptMain(options, config);
 
@@ -94,5 +117,9 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
     host.Quit();
+    if (!engine::Prefs::Store().LastSaveOk()) {
+        std::cerr << "catline: the game could not be saved (see the log)\n";
+        return 1;
+    }
     return 0;
 }

@@ -78,15 +78,23 @@ void BM_LoadSixteenTables(benchmark::State& state) {
     engine::Assets::SetRoot(root);
     engine::Scene scene;
     engine::Scene::SetActive(&scene);
+    int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         catline::RefDataMgr::ClearAll();
         state.ResumeTiming();
-        // The loader takes one table a frame: step its routine until it ends.
+        // The loader spreads its work over frames: step its routine, a frame a step, until it
+        // ends.
         catline::CoDelegator& host = catline::CoDelegator::Instance();
         const engine::RoutineHandle load = host.StartRoutine(catline::RefDataMgr::Instance().Init());
-        while (host.Routines().IsRunning(load)) host.Routines().Step();
+        while (host.Routines().IsRunning(load)) {
+            host.Routines().Step();
+            ++frames;
+        }
     }
+    // Frames the loading window stays up for: at 60 fps each one is at least 16.7 ms.
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     if (catline::RefFloor::cacheMap.size() != kRowsPerTable) state.SkipWithError("floor rows");
     state.counters["rows"] = static_cast<double>(kRowsPerTable * 16);
     scene.Clear();

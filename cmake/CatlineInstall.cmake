@@ -8,6 +8,8 @@ set(CATLINE_HOMEPAGE "https://catline.org" CACHE STRING
 install(TARGETS catline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The program finds these as ../share/catline beside its bin/ folder.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/catline)
+# The installed assets carry their own manifest, which the program checks them against.
+install(FILES ${CMAKE_BINARY_DIR}/assets.manifest DESTINATION ${CMAKE_INSTALL_DATADIR}/catline)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${CATLINE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 foreach(size 64 128 256)

@@ -5,7 +5,8 @@ function(catline_warnings target)
   # GCC 12 reports string concatenations as overlapping, oversized or out-of-bounds copies,
   # depending on what else the source includes (false positives; ASan checks bounds for real).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
+      -Wno-stringop-overread)
     # The sanitizers' instrumentation makes GCC see uninitialised reads inside the standard
     # library that are not there; the plain build keeps the warning.
     if(CATLINE_SANITIZE)

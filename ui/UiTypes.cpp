@@ -2,9 +2,22 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/window/WindowTypes.h"
+#include "ui/ceo/CEOWindow.h"
+#include "ui/ceo/CrewMemberWindow.h"
+#include "ui/main/FlyRewardWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/upgrade/UpgradeView.h"
+#include "ui/upgrade/UpgradeWindow.h"
 #include "ui/windows/BattleWindow.h"
 #include "ui/windows/GameOverWindow.h"
+#include "ui/hud/FxCoinProxy.h"
+#include "ui/proxy/TicketIconProxy.h"
+#include "ui/windows/LanguageWindow.h"
 #include "ui/windows/LoadingWindow.h"
+#include "ui/windows/OfflineWindow.h"
+#include "ui/windows/SettingWindow.h"
+#include "ui/windows/TopDataWindow.h"
+#include "ui/windows/ShopWindow.h"
 
 namespace catline {
 
@@ -13,6 +26,19 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LoadingWindow>();
     engine::ComponentRegistry::Register<BattleWindow>();
     engine::ComponentRegistry::Register<GameOverWindow>();
+    engine::ComponentRegistry::Register<TopDataWindow>();
+    engine::ComponentRegistry::Register<SettingWindow>();
+    engine::ComponentRegistry::Register<LanguageWindow>();
+    engine::ComponentRegistry::Register<TicketIconProxy>();
+    engine::ComponentRegistry::Register<FxCoinProxy>();
+    engine::ComponentRegistry::Register<OfflineWindow>();
+    engine::ComponentRegistry::Register<MainWindow>();
+    engine::ComponentRegistry::Register<FlyRewardWindow>();
+    engine::ComponentRegistry::Register<UpgradeWindow>();
+    engine::ComponentRegistry::Register<UpgradeView>();
+    engine::ComponentRegistry::Register<CEOWindow>();
+    engine::ComponentRegistry::Register<CrewMemberWindow>();
+    engine::ComponentRegistry::Register<ShopWindow>();
 }
 
 }  // namespace catline

@@ -36,6 +36,8 @@ struct CommandSpec {
 std::vector<CommandSpec> SessionCommands();
 std::vector<CommandSpec> ModelCommands();
 std::vector<CommandSpec> UiCommands();
+std::vector<CommandSpec> MetaCommands();
+std::vector<CommandSpec> SceneCommands();
 
 // The i-th argument (the word after the verb is 0) and the number of arguments.
 inline const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }

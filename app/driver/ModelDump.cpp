@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/driver/MetaDump.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/EnumText.h"
 #include "framework/table/RefBoost.h"
@@ -153,6 +154,10 @@ Json DumpModel(const ScriptSession& session) {
     model["boosts"] = Boosts(now);
     model["effects"] = Effects();
     model["offlineDate"] = OfflineMgr::Instance().OfflineDate();
+    model["missions"] = DumpMissions();
+    model["achievements"] = DumpAchievements();
+    model["spin"] = DumpSpin();
+    model["tips"] = DumpTips();
     return model;
 }
 

@@ -36,6 +36,8 @@ const std::vector<CommandSpec>& ScriptRunner::Commands() {
         std::vector<CommandSpec> all = SessionCommands();
         for (auto& spec : ModelCommands()) all.push_back(std::move(spec));
         for (auto& spec : UiCommands()) all.push_back(std::move(spec));
+        for (auto& spec : MetaCommands()) all.push_back(std::move(spec));
+        for (auto& spec : SceneCommands()) all.push_back(std::move(spec));
         return all;
     }();
     return commands;
@@ -107,7 +109,8 @@ int ScriptRunner::Run(GameHost& host, double clockStart, uint64_t seed, std::ost
     if (quitHere) host.Quit();
     Json end = Header(0, "end");
     end["frame"] = session.frames();
-    end["saved"] = !session.killed();
+    // False too when the game could not write its save (a full disk, a read-only folder).
+    end["saved"] = !session.killed() && engine::Prefs::Store().LastSaveOk();
     Print(out, end);
     return 0;
 }

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "app/driver/DriverCommand.h"
+#include "app/driver/SceneDump.h"
 #include "app/driver/JsonPath.h"
 #include "app/driver/ModelDump.h"
 #include "app/driver/StateDump.h"
+#include "app/driver/UiDump.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
 
@@ -120,13 +122,20 @@ BoundCommand BindFocus(bool focus) {
 
 BoundCommand BindDump(const ScriptLine& line) {
     const std::string kind = Arg(line, 0);
-    if (kind != "model" && kind != "windows" && kind != "prefs") {
-        return Fail("dump \"model\", \"windows\" or \"prefs\", not: " + kind);
+    if (kind != "model" && kind != "windows" && kind != "prefs" && kind != "ui" &&
+        kind != "scene") {
+        return Fail("dump \"model\", \"windows\", \"prefs\", \"ui\" or \"scene\", not: " + kind);
     }
-    return {[kind](ScriptSession& session, Json& out) {
+    const std::string path = line.words.size() > 2 ? Unquote(Arg(line, 1)) : std::string();
+    if (!path.empty() && kind != "ui") return Fail("only \"dump ui\" takes a path");
+    return {[kind, path](ScriptSession& session, Json& out) {
+                std::string error;
                 Json dump = kind == "model"     ? DumpModel(session)
                             : kind == "windows" ? DumpWindows()
+                            : kind == "ui"      ? DumpUi(session, path, error)
+                            : kind == "scene"   ? DumpScene(session.host())
                                                 : DumpPrefs();
+                if (!error.empty()) return error;
                 out[kind] = dump;
                 session.KeepDump(kind, std::move(dump));
                 return std::string();
@@ -148,7 +157,8 @@ std::string LookUp(ScriptSession& session, const std::string& path, const Json*&
 
 bool IsDumpPath(const std::string& path) {
     const std::string kind = path.substr(0, path.find('.'));
-    return kind == "model" || kind == "windows" || kind == "prefs";
+    return kind == "model" || kind == "windows" || kind == "prefs" || kind == "ui" ||
+           kind == "scene";
 }
 
 // Compares the value at `path` of the last dump; `differs` answers why it does not match, or "".
@@ -168,7 +178,7 @@ RunCommand CheckAt(const std::string& path, Json report,
 
 BoundCommand BindExpect(const ScriptLine& line) {
     const std::string path = Arg(line, 0);
-    if (!IsDumpPath(path)) return Fail("a path starts with model, windows or prefs: " + path);
+    if (!IsDumpPath(path)) return Fail("a path starts with model, windows, prefs or ui: " + path);
     const std::string raw = line.text.substr(line.words[2].offset);
     // JSON when it reads as JSON, else the words as one text: `expect windows.0 MainWindow`.
     Json expected = Json::parse(raw, nullptr, false);
@@ -184,7 +194,7 @@ BoundCommand BindExpect(const ScriptLine& line) {
 
 BoundCommand BindExpectNear(const ScriptLine& line) {
     const std::string path = Arg(line, 0);
-    if (!IsDumpPath(path)) return Fail("a path starts with model, windows or prefs: " + path);
+    if (!IsDumpPath(path)) return Fail("a path starts with model, windows, prefs or ui: " + path);
     const std::optional<double> expected = ReadNumber(Arg(line, 1));
     const std::optional<double> tolerance = ReadNumber(Arg(line, 2));
     if (!expected) return Fail("not a number: " + Arg(line, 1));
@@ -226,7 +236,8 @@ std::vector<CommandSpec> SessionCommands() {
                                  },
                                  {}};
          }},
-        {"dump", "dump model | dump windows | dump prefs", 1, 1, true, BindDump},
+        {"dump", "dump model | dump windows | dump prefs | dump ui [PATH] | dump scene", 1, 2, true,
+         BindDump},
         {"expect", "expect PATH VALUE", 2, 1000, true, BindExpect},
         {"expect-near", "expect-near PATH NUMBER TOLERANCE", 3, 3, true, BindExpectNear},
     };

@@ -1,26 +1,17 @@
 // The commands that work the interface as a player would: press a control by its object
 // path, tap a point of the screen, and take a screenshot.
 #include "app/driver/DriverCommand.h"
+#include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
+#include "framework/window/WindowMgr.h"
 
 namespace catline::driver {
 namespace {
-
-// "Win_MainWindow/Root/btnShop": a path from a root object, or from the first object anywhere
-// that has the first name (windows live under the interface root).
-engine::GameObject* FindObject(engine::Scene& scene, const std::string& path) {
-    if (engine::GameObject* object = scene.Find(path)) return object;
-    const size_t slash = path.find('/');
-    engine::GameObject* first = scene.FindByName(path.substr(0, slash));
-    if (!first || slash == std::string::npos) return first;
-    engine::Transform* rest = first->transform().Find(path.substr(slash + 1));
-    return rest ? &rest->gameObject() : nullptr;
-}
 
 BoundCommand BindPress(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
@@ -59,6 +50,35 @@ BoundCommand BindTap(const ScriptLine& line) {
             {}};
 }
 
+// Opens a window by its class name; the words after it reach the window as text arguments.
+BoundCommand BindOpen(const ScriptLine& line) {
+    const std::string name = Unquote(Arg(line, 0));
+    std::vector<std::string> words;
+    for (size_t i = 1; i + 1 < line.words.size(); ++i) words.push_back(Unquote(Arg(line, i)));
+    return {[name, words](ScriptSession& session, Json& out) {
+                out["window"] = name;
+                WindowMgr& windows = WindowMgr::Instance();
+                if (!windows.GetWindow(name)) return "no window " + name;
+                std::vector<MsgValue> values;
+                for (const std::string& w : words) {
+                    // Numbers go as numbers (a count, an id), anything else as text.
+                    const std::optional<double> n = ReadNumber(w);
+                    if (n && *n == static_cast<int32_t>(*n)) {
+                        values.emplace_back(static_cast<int32_t>(*n));
+                    } else if (n) {
+                        values.emplace_back(*n);
+                    } else {
+                        values.emplace_back(w);
+                    }
+                }
+                windows.OpenWindow(name, MsgArgs(values.data(), values.size()));
+                session.StepFrames(1);
+                out["open"] = windows.IsOpen(name);
+                return std::string();
+            },
+            {}};
+}
+
 BoundCommand BindScreenshot(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
     return {[path](ScriptSession& session, Json& out) {
@@ -75,6 +95,17 @@ std::vector<CommandSpec> UiCommands() {
     return {
         {"press", "press PATH", 1, 1, false, BindPress},
         {"tap", "tap X Y", 2, 2, false, BindTap},
+        {"open", "open NAME [ARG...]", 1, 20, false, BindOpen},
+        {"back", "back", 0, 0, false,
+         [](const ScriptLine&) {
+             return BoundCommand{[](ScriptSession& session, Json& out) {
+                                     engine::Input::PressBack();
+                                     session.StepFrames(1);
+                                     out["windows"] = WindowMgr::Instance().OpenWindowNames();
+                                     return std::string();
+                                 },
+                                 {}};
+         }},
         {"screenshot", "screenshot FILE", 1, 1, true, BindScreenshot},
     };
 }

@@ -20,6 +20,8 @@ public:
 
     virtual void Update() {}
     virtual void LateUpdate() {}
+    // Called once per fixed step (Time::fixedDeltaTime), before the frame's Update.
+    virtual void FixedUpdate() {}
 
     // Routines hosted by this component; they stop when its object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine, std::string name = {});

@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    HierarchyStamp::Bump();
     if (!owner_ || !owner_->scene() || owner_->destroyed() || !awoken_) return;
     if (!owner_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ uint64_t NextId() {
 }
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), id_(NextId()), transform_(*this) {}
+GameObject::GameObject(std::string name)
+    : name_(std::move(name)), id_(NextId()), transform_(*this) {}
 
 GameObject::~GameObject() {
     // Children first, then components, in reverse order of creation.
@@ -37,6 +39,7 @@ void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
+    HierarchyStamp::Bump();
     bool now = activeInHierarchy();
     if (was != now && scene_ && !destroyed_) NotifyActiveChanged(now);
 }
@@ -65,6 +68,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    HierarchyStamp::Bump();
     if (scene_ && !destroyed_) {
         scene_->Register(ref);
         ref.awoken_ = true;
@@ -93,6 +97,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     ref.transform_.parent_ = &transform_;
     transform_.children_.push_back(&ref.transform_);
     children_.push_back(std::move(child));
+    HierarchyStamp::Bump();
     if (scene_ && ref.scene_ != scene_) {
         ref.SetSceneRecursive(scene_);
         scene_->Wake(ref);
@@ -109,12 +114,18 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto& kids = transform_.children_;
     kids.erase(std::remove(kids.begin(), kids.end(), &child.transform_), kids.end());
     child.transform_.parent_ = nullptr;
+    HierarchyStamp::Bump();
     return owned;
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
     scene_ = scene;
     for (auto& child : children_) child->SetSceneRecursive(scene);
+}
+
+std::weak_ptr<char> GameObject::LifeToken() const {
+    if (!alive_) alive_ = std::make_shared<char>(0);
+    return alive_;
 }
 
 std::unique_ptr<GameObject> GameObject::CloneDetached() const {

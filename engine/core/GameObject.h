@@ -76,6 +76,9 @@ public:
     // Deep copy of this object, its components and children, outside any scene.
     std::unique_ptr<GameObject> CloneDetached() const;
 
+    // Token that expires when the object is freed (for tweens and bindings that outlive it).
+    std::weak_ptr<char> LifeToken() const;
+
 private:
     friend class Transform;
     friend class Scene;
@@ -92,6 +95,7 @@ private:
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable std::shared_ptr<char> alive_;  // made on first ask
 };
 
 template <class T>

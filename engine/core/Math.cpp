@@ -35,6 +35,91 @@ Vec3 Quat::ToEuler() const {
     return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
 }
 
+Quat Quat::Normalized() const {
+    const float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-12f) return Identity();
+    return {x / n, y / n, z / n, w / n};
+}
+
+Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
+    Vec3 f = forward.Normalized();
+    if (f == Vec3{}) return Identity();
+    Vec3 r = Cross(up, f);
+    if (r.Length() < 1e-6f) {
+        // Looking straight along `up`: any right vector will do; take the world x axis.
+        r = Cross(Vec3{0, 0, f.y > 0 ? -1.0f : 1.0f}, f);
+        if (r.Length() < 1e-6f) r = {1, 0, 0};
+    }
+    r = r.Normalized();
+    const Vec3 u = Cross(f, r);
+    // Rotation matrix with columns r, u, f, converted to a quaternion.
+    const float m00 = r.x, m11 = u.y, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quat q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
+}
+
+Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    Quat b = bIn;
+    float cosTheta = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (cosTheta < 0.0f) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        cosTheta = -cosTheta;
+    }
+    float wa = 1.0f - t, wb = t;
+    if (cosTheta < 0.9995f) {
+        const float theta = std::acos(cosTheta);
+        const float s = std::sin(theta);
+        wa = std::sin((1.0f - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    return Quat{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb}
+        .Normalized();
+}
+
+float Quat::Angle(const Quat& a, const Quat& b) {
+    const float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
+    return 2.0f * std::acos(std::min(d, 1.0f)) * kRad2Deg;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    if (deltaTime <= 0.0f) return current;
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float change = current - target;
+    if (maxSpeed > 0.0f) {
+        const float maxChange = maxSpeed * smoothTime;
+        change = std::clamp(change, -maxChange, maxChange);
+    }
+    const float goal = current - change;
+    const float temp = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * temp) * decay;
+    float out = goal + (change + temp) * decay;
+    // Never overshoot the target.
+    if ((target - current > 0.0f) == (out > target)) {
+        out = target;
+        velocity = deltaTime > 0.0f ? (out - target) / deltaTime : 0.0f;
+    }
+    return out;
+}
+
 Quat Quat::operator*(const Quat& o) const {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
@@ -51,10 +136,22 @@ Mat4 Mat4::TRS(Vec3 t, const Quat& r, Vec3 s) {
     Vec3 cx = r.Rotate({1, 0, 0}) * s.x;
     Vec3 cy = r.Rotate({0, 1, 0}) * s.y;
     Vec3 cz = r.Rotate({0, 0, 1}) * s.z;
-    out.m[0] = cx.x; out.m[1] = cx.y; out.m[2] = cx.z; out.m[3] = 0;
-    out.m[4] = cy.x; out.m[5] = cy.y; out.m[6] = cy.z; out.m[7] = 0;
-    out.m[8] = cz.x; out.m[9] = cz.y; out.m[10] = cz.z; out.m[11] = 0;
-    out.m[12] = t.x; out.m[13] = t.y; out.m[14] = t.z; out.m[15] = 1;
+    out.m[0] = cx.x;
+    out.m[1] = cx.y;
+    out.m[2] = cx.z;
+    out.m[3] = 0;
+    out.m[4] = cy.x;
+    out.m[5] = cy.y;
+    out.m[6] = cy.z;
+    out.m[7] = 0;
+    out.m[8] = cz.x;
+    out.m[9] = cz.y;
+    out.m[10] = cz.z;
+    out.m[11] = 0;
+    out.m[12] = t.x;
+    out.m[13] = t.y;
+    out.m[14] = t.z;
+    out.m[15] = 1;
     return out;
 }
 
@@ -94,9 +191,15 @@ Mat4 Mat4::InverseAffine() const {
                   (f * g - d * i) * inv, (a * i - c * g) * inv, (c * d - a * f) * inv,
                   (d * h - e * g) * inv, (b * g - a * h) * inv, (a * e - b * d) * inv};
     // r is row-major; store column-major.
-    out.m[0] = r[0]; out.m[4] = r[1]; out.m[8] = r[2];
-    out.m[1] = r[3]; out.m[5] = r[4]; out.m[9] = r[5];
-    out.m[2] = r[6]; out.m[6] = r[7]; out.m[10] = r[8];
+    out.m[0] = r[0];
+    out.m[4] = r[1];
+    out.m[8] = r[2];
+    out.m[1] = r[3];
+    out.m[5] = r[4];
+    out.m[9] = r[5];
+    out.m[2] = r[6];
+    out.m[6] = r[7];
+    out.m[10] = r[8];
     Vec3 t{m[12], m[13], m[14]};
     out.m[12] = -(out.m[0] * t.x + out.m[4] * t.y + out.m[8] * t.z);
     out.m[13] = -(out.m[1] * t.x + out.m[5] * t.y + out.m[9] * t.z);

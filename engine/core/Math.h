@@ -31,8 +31,18 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vec3& operator+=(Vec3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(Vec3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
     Vec3 Normalized() const {
@@ -63,8 +73,20 @@ struct Quat {
     Quat operator*(const Quat& o) const;
     Vec3 Rotate(Vec3 v) const;
     Quat Inverse() const { return {-x, -y, -z, w}; }
+    Quat Normalized() const;
     bool operator==(const Quat&) const = default;
+    // The rotation whose forward (+z) is `forward` and whose up leans toward `up`; identity
+    // for a zero forward, and a turn about the world x axis when forward is parallel to up.
+    static Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+    // Spherical interpolation along the shorter arc; t is clamped to [0, 1].
+    static Quat Slerp(const Quat& a, const Quat& b, float t);
+    static float Angle(const Quat& a, const Quat& b);  // degrees
 };
+
+// Moves `current` toward `target` like a critically damped spring reaching it in about
+// `smoothTime` seconds; `velocity` carries the state between calls. maxSpeed <= 0: no limit.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed = 0.0f);
 
 // A 4x4 matrix, column-major (m[col * 4 + row]).
 struct Mat4 {

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/HierarchyStamp.h"
 
 namespace engine {
 namespace {
@@ -44,6 +45,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) 
     } else {
         ref.SetSceneRecursive(this);
         roots_.push_back(std::move(object));
+        HierarchyStamp::Bump();
         Wake(ref);
     }
     return ref;
@@ -78,6 +80,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
+    HierarchyStamp::Bump();
     return owned;
 }
 
@@ -86,6 +89,7 @@ void Scene::PlaceUnder(std::unique_ptr<GameObject> object, Transform* parent) {
         parent->gameObject().AddChild(std::move(object));
     } else {
         roots_.push_back(std::move(object));
+        HierarchyStamp::Bump();
     }
 }
 
@@ -99,6 +103,7 @@ void Scene::Destroy(GameObject& object) {
         for (const auto& child : g->children_) stack.push_back(child.get());
     }
     pendingDestroy_.push_back(&object);
+    HierarchyStamp::Bump();
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -153,6 +158,14 @@ void Scene::LateUpdate() {
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
+    }
+}
+
+void Scene::FixedUpdate() {
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
     }
 }
 

@@ -49,6 +49,8 @@ public:
     // behaviour's Update, then its routines), LateUpdate, EndFrame (destroys what was marked).
     void Update();
     void LateUpdate();
+    // One fixed step of every started behaviour that is active and enabled.
+    void FixedUpdate();
     void EndFrame();
 
     void SendApplicationFocus(bool focus);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 
@@ -80,6 +81,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    HierarchyStamp::Bump();
     auto move = [index](auto& list, auto pred) {
         auto it = std::find_if(list.begin(), list.end(), pred);
         if (it == list.end()) return;

@@ -50,6 +50,19 @@ public:
     Quat rotation() const;
     void SetRotation(const Quat& world);
     Vec3 lossyScale() const;
+    // World directions of the local axes.
+    Vec3 forward() const { return rotation().Rotate({0, 0, 1}); }
+    Vec3 right() const { return rotation().Rotate({1, 0, 0}); }
+    Vec3 up() const { return rotation().Rotate({0, 1, 0}); }
+    // Rotation as Euler degrees (z, then x, then y), locally and in the world.
+    Vec3 localEulerAngles() const { return localRotation.ToEuler(); }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation = Quat::Euler(degrees); }
+    Vec3 eulerAngles() const { return rotation().ToEuler(); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+    // Turns the forward axis toward a world point.
+    void LookAt(Vec3 worldPoint, Vec3 up = {0, 1, 0}) {
+        SetRotation(Quat::LookRotation(worldPoint - position(), up));
+    }
     Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
 

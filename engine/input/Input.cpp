@@ -49,9 +49,39 @@ Vec2 Input::PointerPosition(int pointerId) {
     return it == States().end() ? Vec2{} : it->second.position;
 }
 
+int Input::TouchCount() {
+    int n = 0;
+    for (const auto& [id, state] : States()) n += state.down;
+    return n;
+}
+
+std::vector<int> Input::DownPointers() {
+    std::vector<int> ids;
+    for (const auto& [id, state] : States()) {
+        if (state.down) ids.push_back(id);
+    }
+    return ids;
+}
+
+bool Input::WentDown(int pointerId, bool ignoreUi) {
+    for (const PointerEvent& e : Queue()) {
+        if (e.pointerId == pointerId && e.phase == PointerPhase::Down && !(ignoreUi && e.usedByUi))
+            return true;
+    }
+    return false;
+}
+
+bool Input::WentUp(int pointerId) {
+    for (const PointerEvent& e : Queue()) {
+        if (e.pointerId == pointerId && e.phase == PointerPhase::Up) return true;
+    }
+    return false;
+}
+
 void Input::EndFrame() {
     Queue().clear();
     s_pinch = 0.0f;
+    s_back = false;
 }
 
 void Input::Reset() {

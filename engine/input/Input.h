@@ -25,21 +25,37 @@ public:
     static void Push(PointerEvent event);
     // A tap: down and up at the same point.
     static void Tap(Vec2 position, int pointerId = 0);
-    // Wheel steps (positive: away from the user) become a pinch of kPinchPerStep each.
+    // Wheel steps (positive: away from the user) become a pinch of kPinchPerStep pixels each
+    // (the change of the distance between two fingers).
     static void Wheel(float steps);
-    static constexpr float kPinchPerStep = 0.1f;
+    static constexpr float kPinchPerStep = 20.0f;
+    // A pinch of `pixels` this frame, as the driver or a test gives it.
+    static void Pinch(float pixels) { s_pinch += pixels; }
 
     static std::vector<PointerEvent>& Events();
     // Pinch of this frame: positive spreads (zoom in), negative closes.
     static float PinchDelta() { return s_pinch; }
     static bool PointerDown(int pointerId = 0);
     static Vec2 PointerPosition(int pointerId = 0);
+    // Pointers held down now (the mouse counts as one finger).
+    static int TouchCount();
+    // Ids of the held pointers, lowest first.
+    static std::vector<int> DownPointers();
+    // Whether this frame's events hold a press or a release of the pointer; `ignoreUi`
+    // leaves out presses the interface took.
+    static bool WentDown(int pointerId, bool ignoreUi = false);
+    static bool WentUp(int pointerId);
+
+    // The back key (Escape, or a phone's back button) went down this frame.
+    static void PressBack() { s_back = true; }
+    static bool BackPressed() { return s_back; }
 
     static void EndFrame();
     static void Reset();
 
 private:
     static inline float s_pinch = 0.0f;
+    static inline bool s_back = false;
 };
 
 }  // namespace engine

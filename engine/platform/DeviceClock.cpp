@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -17,6 +20,19 @@ ClockState& State() {
     return state;
 }
 
+// The device clock keeps to real dates (1970 to the end of 9999): every date computed from it
+// then fits its types. A far date from a test or the driver is brought in with a log line.
+constexpr double kEarliest = 0.0;
+constexpr double kLatest = 253402300799.0;
+
+double Clamped(double unixSeconds) {
+    if (unixSeconds >= kEarliest && unixSeconds <= kLatest) return unixSeconds;
+    const double value = unixSeconds > kLatest ? kLatest : kEarliest;  // NaN goes to the start
+    Log::Error("Device clock " + std::to_string(unixSeconds) + " is outside real dates, using " +
+               std::to_string(value));
+    return value;
+}
+
 double SystemNow() {
     using namespace std::chrono;
     return duration<double>(system_clock::now().time_since_epoch()).count();
@@ -27,7 +43,10 @@ double SystemNow() {
 double DeviceClock::NowUnix() {
     ClockState& s = State();
     if (s.fixed) return s.fixedValue;
-    if (s.source) return s.source();
+    if (s.source) {
+        const double now = s.source();
+        return now >= kEarliest && now <= kLatest ? now : Clamped(now);
+    }
     return SystemNow();
 }
 
@@ -42,7 +61,7 @@ void DeviceClock::SetSource(std::function<double()> source) {
 void DeviceClock::SetFixed(double unixSeconds) {
     ClockState& s = State();
     s.fixed = true;
-    s.fixedValue = unixSeconds;
+    s.fixedValue = Clamped(unixSeconds);
 }
 
 void DeviceClock::Advance(double seconds) {
@@ -51,7 +70,7 @@ void DeviceClock::Advance(double seconds) {
         s.fixedValue = NowUnix();
         s.fixed = true;
     }
-    s.fixedValue += seconds;
+    s.fixedValue = Clamped(s.fixedValue + seconds);
 }
 
 bool DeviceClock::IsFixed() { return State().fixed; }

@@ -1,5 +1,5 @@
 // DeviceClock: the device's wall clock in UTC, replaceable so tests and the automation driver
-// can fix and move it. Depends on nothing.
+// can fix and move it; it keeps to real dates (1970 to 9999). Depends on engine/log.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,8 @@
 // Depends on PrefValue only.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,12 +23,31 @@ struct PrefBatch {
     std::vector<PrefChange> changes;
 };
 
+// What opening the stored preferences found, so the game can tell the player.
+struct PrefOpenReport {
+    enum class State {
+        Ok,            // read as it was (or created)
+        Restored,      // damaged: moved aside and replaced by the newest good backup
+        StartedEmpty,  // damaged, and no good backup: moved aside, the game starts anew
+        NotWritable,   // read, but it cannot be written now: saving is retried
+        NotReadable,   // could not be read: left as it is, nothing is saved this run
+    };
+    State state = State::Ok;
+    std::string reason;
+    std::string aside;        // where a damaged file was moved
+    int64_t backupTime = 0;   // Restored: when the backup was taken (Unix seconds)
+    int64_t lostSeconds = 0;  // Restored: from the backup to the damaged file's last write
+    int badRows = 0;          // rows that read as their key's default
+};
+
 // Persists batches of changes.
 class PrefBackend {
 public:
     virtual ~PrefBackend() = default;
     // True once the whole batch is stored; false leaves storage as it was.
     virtual bool Write(const PrefBatch& batch) = 0;
+    // A consistent copy of what is stored, in the backups folder; false when there is none.
+    virtual bool TakeBackup(int64_t /*unixTime*/) { return false; }
 };
 
 // Keeps nothing: a store on it lives in memory only (tests, headless runs without a save folder).

@@ -4,6 +4,7 @@
 #include <bit>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/prefs/SqlitePrefBackend.h"
 
 namespace engine {
@@ -19,10 +20,14 @@ std::unique_ptr<PrefStore> PrefStore::InMemory() {
     return std::make_unique<PrefStore>(std::make_unique<MemoryPrefBackend>());
 }
 
-std::unique_ptr<PrefStore> PrefStore::OpenSqlite(const std::filesystem::path& path) {
+std::unique_ptr<PrefStore> PrefStore::OpenSqlite(const std::filesystem::path& path,
+                                                 const char* vfs) {
     PrefMap loaded;
-    std::unique_ptr<PrefBackend> backend = SqlitePrefBackend::Open(path, loaded);
-    return std::make_unique<PrefStore>(std::move(backend), std::move(loaded));
+    PrefOpenReport report;
+    std::unique_ptr<PrefBackend> backend = SqlitePrefBackend::Open(path, loaded, report, vfs);
+    auto store = std::make_unique<PrefStore>(std::move(backend), std::move(loaded));
+    store->report_ = std::move(report);
+    return store;
 }
 
 const PrefValue* PrefStore::Find(std::string_view key) const {
@@ -30,21 +35,38 @@ const PrefValue* PrefStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-int32_t PrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
+namespace {
+
+constexpr const char* kTypeNames[] = {"an int", "a float", "text"};
+
+}  // namespace
+
+template <class T>
+const T* PrefStore::FindTyped(std::string_view key, PrefType asked) const {
     const PrefValue* value = Find(key);
-    const int32_t* held = value ? std::get_if<int32_t>(value) : nullptr;
+    if (!value) return nullptr;
+    if (const T* held = std::get_if<T>(value)) return held;
+    // A tampered or retyped key; said once per key so a per-frame read cannot flood the log.
+    if (wrongTypeLogged_.insert(std::string(key)).second) {
+        Log::Error("Prefs: \"" + std::string(key) + "\" holds " +
+                   kTypeNames[static_cast<int>(TypeOfValue(*value))] + ", not " +
+                   kTypeNames[static_cast<int>(asked)] + "; it reads as the default");
+    }
+    return nullptr;
+}
+
+int32_t PrefStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    const int32_t* held = FindTyped<int32_t>(key, PrefType::Int);
     return held ? *held : defaultValue;
 }
 
 float PrefStore::GetFloat(std::string_view key, float defaultValue) const {
-    const PrefValue* value = Find(key);
-    const float* held = value ? std::get_if<float>(value) : nullptr;
+    const float* held = FindTyped<float>(key, PrefType::Float);
     return held ? *held : defaultValue;
 }
 
 const std::string* PrefStore::FindString(std::string_view key) const {
-    const PrefValue* value = Find(key);
-    return value ? std::get_if<std::string>(value) : nullptr;
+    return FindTyped<std::string>(key, PrefType::Text);
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -113,16 +135,18 @@ void PrefStore::DeleteAll() {
 }
 
 bool PrefStore::Save() {
-    if (dirty_.empty() && !deleteAllPending_) return true;
+    if (dirty_.empty() && !deleteAllPending_) return lastSaveOk_ = true;
     PrefBatch batch;
     batch.deleteAll = deleteAllPending_;
     batch.changes.reserve(dirty_.size());
     for (const std::string& key : dirty_) batch.changes.push_back({key, Find(key)});
-    if (!backend_->Write(batch)) return false;
+    if (!backend_->Write(batch)) return lastSaveOk_ = false;
     dirty_.clear();
     deleteAllPending_ = false;
-    return true;
+    return lastSaveOk_ = true;
 }
+
+bool PrefStore::Backup(int64_t unixTime) { return Save() && backend_->TakeBackup(unixTime); }
 
 void PrefStore::ForEach(const Visitor& visitor) const {
     std::vector<const PrefMap::value_type*> entries;

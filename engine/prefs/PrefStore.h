@@ -31,10 +31,12 @@ public:
     PrefStore& operator=(const PrefStore&) = delete;
 
     static std::unique_ptr<PrefStore> InMemory();
-    // Opens or creates the database file (and its folders). A damaged file is logged and moved
-    // aside as "<name>.corrupt-<unixtime>"; the store then starts empty in a fresh file. When no
-    // file can be used at all the store still works in memory and every Save() fails.
-    static std::unique_ptr<PrefStore> OpenSqlite(const std::filesystem::path& path);
+    // Opens or creates the database file (and its folders). A file SQLite finds damaged is logged
+    // and moved aside as "<name>.corrupt-<unixtime>"; the store then starts from the newest good
+    // backup, or empty. Any other failure keeps the file and what could be read from it; the
+    // store works in memory and every Save() retries. OpenReport() says what happened.
+    static std::unique_ptr<PrefStore> OpenSqlite(const std::filesystem::path& path,
+                                                 const char* vfs = nullptr);
 
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -53,6 +55,12 @@ public:
 
     // Flushes the pending changes in one batch. On failure they stay pending and it returns false.
     bool Save();
+    // Whether the last Save() (or backup) reached the disk; true before the first.
+    bool LastSaveOk() const { return lastSaveOk_; }
+    // Saves, then writes a consistent copy into the backups folder (see SaveBackups). False when
+    // either failed (logged); an in-memory store has no backups.
+    bool Backup(int64_t unixTime);
+    const PrefOpenReport& OpenReport() const { return report_; }
 
     // Visits every key in key order (for state dumps).
     void ForEach(const Visitor& visitor) const;
@@ -64,13 +72,19 @@ public:
 
 private:
     const PrefValue* Find(std::string_view key) const;
+    // The held value when it is a T; another type logs once per key and gives null.
+    template <class T>
+    const T* FindTyped(std::string_view key, PrefType asked) const;
     void MarkDirty(std::string_view key);
     template <class T, class V>
     void Set(std::string_view key, V&& value);
 
     std::unique_ptr<PrefBackend> backend_;
+    PrefOpenReport report_;
+    bool lastSaveOk_ = true;
     PrefMap values_;
     std::unordered_set<std::string, PrefKeyHash, std::equal_to<>> dirty_;
+    mutable std::unordered_set<std::string, PrefKeyHash, std::equal_to<>> wrongTypeLogged_;
     bool deleteAllPending_ = false;
 };
 

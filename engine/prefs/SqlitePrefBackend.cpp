@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/SaveBackups.h"
 
 namespace engine {
 namespace {
@@ -92,31 +93,153 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// The value of one row as its type column says, or nothing when the row does not hold one.
+std::optional<PrefValue> RowValue(sqlite3_stmt* row) {
+    const sqlite3_int64 type =
+        sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : -1;
+    if (type == static_cast<int>(PrefType::Int)) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (sqlite3_column_type(row, 2) != SQLITE_INTEGER ||
+            value < std::numeric_limits<int32_t>::min() ||
+            value > std::numeric_limits<int32_t>::max()) {
+            return std::nullopt;
+        }
+        return PrefValue(static_cast<int32_t>(value));
+    }
+    if (type == static_cast<int>(PrefType::Float)) {
+        const int column = sqlite3_column_type(row, 3);
+        // SQLite stores a NaN as NULL.
+        if (column == SQLITE_NULL) return PrefValue(std::numeric_limits<float>::quiet_NaN());
+        if (column != SQLITE_FLOAT && column != SQLITE_INTEGER) return std::nullopt;
+        return PrefValue(static_cast<float>(sqlite3_column_double(row, 3)));
+    }
+    if (type == static_cast<int>(PrefType::Text)) {
+        if (sqlite3_column_type(row, 4) != SQLITE_TEXT) return std::nullopt;
+        return PrefValue(ColumnText(row, 4));
+    }
+    return std::nullopt;
+}
+
+// "type 0, int_value TEXT 'abc'" and the like, for the log.
+std::string DescribeRow(sqlite3_stmt* row) {
+    static constexpr const char* kKinds[] = {"?", "INTEGER", "REAL", "TEXT", "BLOB", "NULL"};
+    std::string text = "type " + ColumnText(row, 1);
+    for (int column = 2; column <= 4; ++column) {
+        const int kind = sqlite3_column_type(row, column);
+        if (kind == SQLITE_NULL) continue;
+        text += ", " + std::string(kColumns[static_cast<size_t>(column)]) + " " + kKinds[kind];
+        std::string shown = ColumnText(row, column);
+        if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+        text += " '" + shown + "'";
+    }
+    return text;
+}
+
 }  // namespace
 
-std::unique_ptr<SqlitePrefBackend> SqlitePrefBackend::Open(const fs::path& path, PrefMap& loaded) {
-    std::unique_ptr<SqlitePrefBackend> backend(new SqlitePrefBackend(path));
+std::unique_ptr<SqlitePrefBackend> SqlitePrefBackend::Open(const fs::path& path, PrefMap& loaded,
+                                                           PrefOpenReport& report,
+                                                           const char* vfs) {
+    std::unique_ptr<SqlitePrefBackend> backend(new SqlitePrefBackend(path, vfs));
+    report = {};
     std::error_code ec;
     // A folder that cannot be made shows up as a failed open below.
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
-    Attempt attempt = backend->TryOpen(loaded);
+    Attempt attempt = backend->OpenForWriting(&loaded);
     if (attempt.outcome == Outcome::Damaged) {
         backend->Close();
-        loaded.clear();
-        if (std::optional<fs::path> aside = MoveAside(path)) {
-            Log::Error("Prefs: " + path.string() + " is damaged (" + attempt.reason +
-                       "); moved it to " + aside->string() + " and started empty");
-            attempt = backend->TryOpen(loaded);
+        backend->Recover(loaded, report, attempt.reason);
+        report.badRows = backend->badRows_;
+        return backend;
+    }
+    if (attempt.outcome == Outcome::Unavailable) {
+        backend->Close();
+        report.reason = attempt.reason;
+        if (!attempt.loaded && Exists(path)) attempt.loaded = backend->LoadReadOnly(loaded);
+        if (attempt.loaded) {
+            report.state = PrefOpenReport::State::NotWritable;
+            Log::Error("Prefs: cannot write " + path.string() + " (" + attempt.reason +
+                       "); playing on from what it holds, saving is retried");
+        } else if (Exists(path)) {
+            // Nothing could be read: the file stays untouched for a later run.
+            loaded.clear();
+            backend->mayWrite_ = false;
+            report.state = PrefOpenReport::State::NotReadable;
+            Log::Error("Prefs: cannot use " + path.string() + " (" + attempt.reason +
+                       "); it is left as it is and nothing will be saved this run");
+        } else {
+            loaded.clear();
+            report.state = PrefOpenReport::State::NotWritable;
+            Log::Error("Prefs: cannot use " + path.string() + " (" + attempt.reason +
+                       "); saving is retried");
         }
     }
-    if (attempt.outcome != Outcome::Ok) {
-        backend->Close();
-        loaded.clear();
-        Log::Error("Prefs: cannot use " + path.string() + " (" + attempt.reason +
-                   "); nothing will be saved this run");
-    }
+    report.badRows = backend->badRows_;
     return backend;
+}
+
+void SqlitePrefBackend::Recover(PrefMap& loaded, PrefOpenReport& report,
+                                const std::string& reason) {
+    loaded.clear();
+    badRows_ = 0;
+    report.reason = reason;
+    std::error_code ec;
+    const auto lastWrite = fs::last_write_time(path_, ec);
+    const std::optional<fs::path> aside = MoveAside(path_);
+    if (!aside) {
+        mayWrite_ = false;
+        report.state = PrefOpenReport::State::NotReadable;
+        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason +
+                   ") and cannot be moved aside; nothing will be saved this run");
+        return;
+    }
+    report.aside = aside->string();
+    report.state = PrefOpenReport::State::StartedEmpty;
+    if (const std::optional<BackupFile> backup = SaveBackups::NewestGood(path_)) {
+        fs::copy_file(backup->path, path_, fs::copy_options::overwrite_existing, ec);
+        if (!ec) {
+            report.state = PrefOpenReport::State::Restored;
+            report.backupTime = backup->time;
+            if (lastWrite != fs::file_time_type()) {
+                const auto written =
+                    std::chrono::duration_cast<std::chrono::seconds>(
+                        std::chrono::file_clock::to_sys(lastWrite).time_since_epoch())
+                        .count();
+                report.lostSeconds = std::max<int64_t>(0, written - backup->time);
+            }
+        } else {
+            Log::Error("Prefs: cannot restore " + backup->path.string() + ": " + ec.message());
+        }
+    }
+    Attempt attempt = OpenForWriting(&loaded);
+    if (attempt.outcome != Outcome::Ok) {
+        Close();
+        loaded.clear();
+        if (report.state == PrefOpenReport::State::Restored) {
+            report.state = PrefOpenReport::State::StartedEmpty;
+        }
+        Log::Error("Prefs: cannot use " + path_.string() + " (" + attempt.reason +
+                   "); saving is retried");
+    }
+    if (report.state == PrefOpenReport::State::Restored) {
+        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + "); moved it to " +
+                   report.aside + " and restored the backup of " +
+                   std::to_string(report.backupTime));
+    } else {
+        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + "); moved it to " +
+                   report.aside + " and started empty");
+    }
+}
+
+bool SqlitePrefBackend::LoadReadOnly(PrefMap& loaded) {
+    loaded.clear();
+    badRows_ = 0;
+    bool exists = false;
+    const Attempt attempt = TryOpen(&loaded, SQLITE_OPEN_READONLY, exists);
+    Close();
+    if (attempt.outcome != Outcome::Ok) loaded.clear();
+    return attempt.outcome == Outcome::Ok;
 }
 
 SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
@@ -134,58 +257,73 @@ void SqlitePrefBackend::Close() {
 SqlitePrefBackend::Attempt SqlitePrefBackend::Failed(int code, const std::string& what) const {
     std::string reason = what + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code));
     switch (code & 0xff) {
-        // The file may be fine; it just cannot be used right now. Leave it where it is.
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_READONLY:
-        case SQLITE_PERM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return {Outcome::Unavailable, std::move(reason)};
-        default:
+        // Only what SQLite itself finds broken is damaged. A full disk, an I/O error, a lock or a
+        // permission says nothing about the file, which stays where it is.
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
             return {Outcome::Damaged, std::move(reason)};
+        default:
+            return {Outcome::Unavailable, std::move(reason)};
     }
 }
 
-SqlitePrefBackend::Attempt SqlitePrefBackend::TryOpen(PrefMap& loaded) {
-    loaded.clear();
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqlitePrefBackend::Attempt SqlitePrefBackend::TryOpen(PrefMap* loaded, int flags, bool& exists) {
+    exists = false;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) return Failed(rc, "open");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file is known to be good, closing must not delete a -wal file beside it.
     SetPersistentWal(true);
-
     Attempt attempt = CheckIntegrity();
-    if (attempt.outcome != Outcome::Ok) return attempt;
+    if (attempt.outcome == Outcome::Ok) attempt = CheckShape(exists);
+    if (attempt.outcome == Outcome::Ok && exists && loaded) attempt = Load(*loaded);
+    return attempt;
+}
+
+SqlitePrefBackend::Attempt SqlitePrefBackend::OpenForWriting(PrefMap* loaded) {
+    if (loaded) loaded->clear();
     bool exists = false;
-    attempt = CheckShape(exists);
+    Attempt attempt = TryOpen(loaded, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, exists);
     if (attempt.outcome != Outcome::Ok) return attempt;
-    if (exists) {
-        attempt = Load(loaded);
-        if (attempt.outcome != Outcome::Ok) return attempt;
-    }
+    // Values read so far are good whatever fails from here on.
+    auto after = [&](Attempt a) {
+        a.loaded = loaded != nullptr;
+        return a;
+    };
 
     // WAL keeps a committed Save even when the process is killed right after it; NORMAL sync
     // skips the fsync per commit (a power cut may lose the last Saves, never consistency).
     OneShot mode;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode.statement, nullptr);
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &mode.statement, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(mode.statement);
-    if (rc != SQLITE_ROW) return Failed(rc, "journal mode");
+    if (rc != SQLITE_ROW) return after(Failed(rc, "journal mode"));
     if (ColumnText(mode.statement, 0) != "wal") {
         Log::Warning("Prefs: " + path_.string() + " runs in journal mode " +
                      ColumnText(mode.statement, 0));
     }
     rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return Failed(rc, "synchronous");
+    if (rc != SQLITE_OK) return after(Failed(rc, "synchronous"));
     if (!exists) {
         rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return Failed(rc, "create table");
+        if (rc != SQLITE_OK) return after(Failed(rc, "create table"));
     }
     attempt = Prepare();
     if (attempt.outcome == Outcome::Ok) SetPersistentWal(false);
-    return attempt;
+    return after(attempt);
+}
+
+bool SqlitePrefBackend::Reopen() {
+    if (!mayWrite_) return false;
+    const Attempt attempt = OpenForWriting(nullptr);
+    if (attempt.outcome == Outcome::Ok) return true;
+    lastError_ = attempt.reason;
+    Close();
+    return false;
+}
+
+bool SqlitePrefBackend::TakeBackup(int64_t unixTime) {
+    if (!db_) return false;
+    return SaveBackups::Take(db_, path_, unixTime);
 }
 
 void SqlitePrefBackend::SetPersistentWal(bool persistent) {
@@ -234,39 +372,16 @@ SqlitePrefBackend::Attempt SqlitePrefBackend::Load(PrefMap& loaded) {
     if (rc != SQLITE_OK) return Failed(rc, "load");
     sqlite3_stmt* row = select.statement;
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
-            return {Outcome::Damaged, "a row has no text key"};
-        }
         std::string key = ColumnText(row, 0);
-        const sqlite3_int64 type =
-            sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : -1;
-        const int intColumn = sqlite3_column_type(row, 2);
-        const int realColumn = sqlite3_column_type(row, 3);
-        if (type == static_cast<int>(PrefType::Int)) {
-            const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (intColumn != SQLITE_INTEGER || value < std::numeric_limits<int32_t>::min() ||
-                value > std::numeric_limits<int32_t>::max()) {
-                return {Outcome::Damaged, "row " + Quoted(key) + " holds no 32-bit int"};
-            }
-            loaded.emplace(std::move(key), PrefValue(static_cast<int32_t>(value)));
-        } else if (type == static_cast<int>(PrefType::Float)) {
-            if (realColumn != SQLITE_FLOAT && realColumn != SQLITE_INTEGER &&
-                realColumn != SQLITE_NULL) {
-                return {Outcome::Damaged, "row " + Quoted(key) + " holds no number"};
-            }
-            // SQLite stores a NaN as NULL.
-            const float value = realColumn == SQLITE_NULL
-                                    ? std::numeric_limits<float>::quiet_NaN()
-                                    : static_cast<float>(sqlite3_column_double(row, 3));
-            loaded.emplace(std::move(key), PrefValue(value));
-        } else if (type == static_cast<int>(PrefType::Text)) {
-            if (sqlite3_column_type(row, 4) != SQLITE_TEXT) {
-                return {Outcome::Damaged, "row " + Quoted(key) + " holds no text"};
-            }
-            loaded.emplace(std::move(key), PrefValue(ColumnText(row, 4)));
-        } else {
-            return {Outcome::Damaged, "row " + Quoted(key) + " has an unknown type"};
+        std::optional<PrefValue> value = RowValue(row);
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || !value) {
+            // One bad row costs its own key only: it reads as the default, the rest is kept.
+            ++badRows_;
+            Log::Error("Prefs: stored row " + Quoted(key) + " does not hold a value of its type (" +
+                       DescribeRow(row) + "); " + Quoted(key) + " reads as its default");
+            continue;
         }
+        loaded.insert_or_assign(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) return Failed(rc, "load");
     return {Outcome::Ok, {}};
@@ -328,12 +443,12 @@ bool SqlitePrefBackend::WriteChange(const PrefChange& change) {
 }
 
 bool SqlitePrefBackend::Write(const PrefBatch& batch) {
-    if (!db_) {
-        Log::Error("Prefs: cannot save " + path_.string() + ": no usable database");
-        return false;
-    }
     const char* failedAt = nullptr;
-    if (!Step(begin_)) {
+    std::string message;
+    if (!db_ && !Reopen()) {
+        failedAt = "open";
+        message = mayWrite_ ? lastError_ : "the file could not be read at start";
+    } else if (!Step(begin_)) {
         failedAt = "begin";
     } else {
         if (batch.deleteAll && !Step(deleteAll_)) failedAt = "delete all";
@@ -342,10 +457,18 @@ bool SqlitePrefBackend::Write(const PrefBatch& batch) {
         }
         if (!failedAt && !Step(commit_)) failedAt = "commit";
     }
-    if (!failedAt) return true;
-    const std::string message = lastError_;
-    if (!sqlite3_get_autocommit(db_)) Step(rollback_);
-    Log::Error("Prefs: saving " + path_.string() + " failed at " + failedAt + ": " + message);
+    if (!failedAt) {
+        if (failedSaves_ > 0) Log::Info("Prefs: saving " + path_.string() + " works again");
+        failedSaves_ = 0;
+        return true;
+    }
+    if (message.empty()) message = lastError_;
+    if (db_ && !sqlite3_get_autocommit(db_)) Step(rollback_);
+    // Retried every few seconds: the first failure and then one in a hundred reach the log.
+    if (failedSaves_++ % 100 == 0) {
+        Log::Error("Prefs: saving " + path_.string() + " failed at " + failedAt + ": " + message +
+                   (failedSaves_ > 1 ? " (" + std::to_string(failedSaves_) + " times)" : ""));
+    }
     return false;
 }
 

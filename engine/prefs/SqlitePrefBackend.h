@@ -17,16 +17,21 @@ namespace engine {
 // Writes each batch in one transaction with prepared statements.
 class SqlitePrefBackend final : public PrefBackend {
 public:
-    // Opens or creates the file and loads every value into `loaded`. A damaged file is moved
-    // aside and replaced by a fresh one. Never null: when no database can be used the backend is
-    // closed and every Write fails with an error line.
+    // Opens or creates the file and loads every value into `loaded`. Only a file SQLite finds
+    // corrupt (or not a database) is damaged: it is moved aside and replaced by the newest good
+    // backup, or by a fresh file. Any other failure leaves the file where it is: what could be
+    // read is kept and saving is retried on every Write. A row that does not hold what its type
+    // says is skipped with an error line (its key reads as the default). `vfs` names the SQLite
+    // file layer (null: the default; tests inject faults through their own). Never null.
     static std::unique_ptr<SqlitePrefBackend> Open(const std::filesystem::path& path,
-                                                   PrefMap& loaded);
+                                                   PrefMap& loaded, PrefOpenReport& report,
+                                                   const char* vfs = nullptr);
     ~SqlitePrefBackend() override;
     SqlitePrefBackend(const SqlitePrefBackend&) = delete;
     SqlitePrefBackend& operator=(const SqlitePrefBackend&) = delete;
 
     bool Write(const PrefBatch& batch) override;
+    bool TakeBackup(int64_t unixTime) override;
     bool IsOpen() const { return db_ != nullptr; }
 
 private:
@@ -34,10 +39,16 @@ private:
     struct Attempt {
         Outcome outcome;
         std::string reason;
+        bool loaded = false;  // the values were read before the failure
     };
 
-    explicit SqlitePrefBackend(std::filesystem::path path) : path_(std::move(path)) {}
-    Attempt TryOpen(PrefMap& loaded);
+    SqlitePrefBackend(std::filesystem::path path, const char* vfs)
+        : path_(std::move(path)), vfs_(vfs ? vfs : "") {}
+    Attempt TryOpen(PrefMap* loaded, int flags, bool& exists);
+    Attempt OpenForWriting(PrefMap* loaded);
+    bool LoadReadOnly(PrefMap& loaded);
+    void Recover(PrefMap& loaded, PrefOpenReport& report, const std::string& reason);
+    bool Reopen();
     Attempt Failed(int code, const std::string& what) const;
     Attempt CheckIntegrity();
     Attempt CheckShape(bool& exists);
@@ -50,6 +61,11 @@ private:
     void Close();
 
     std::filesystem::path path_;
+    std::string vfs_;
+    // False when the file could not be read: writing into it would mix a fresh game into it.
+    bool mayWrite_ = true;
+    int failedSaves_ = 0;
+    int badRows_ = 0;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;

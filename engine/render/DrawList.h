@@ -1,6 +1,7 @@
-// DrawList: what the interface asks the renderer to draw in one frame, in order: filled
-// rectangles, sprite pieces and text boxes, each with an optional clip rectangle. Pixel
-// coordinates with the origin at the top left. Depends on render/Color and render/Texture.
+// DrawList: what the renderer draws in one frame, in order: the scene's triangles, then the
+// interface's filled rectangles, sprite pieces and text boxes, each with an optional clip
+// rectangle. Pixel coordinates with the origin at the top left. Depends on render/Color and
+// render/Texture.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class DrawKind : uint8_t { Fill, Sprite, Text };
+enum class DrawKind : uint8_t { Fill, Sprite, Text, Triangles };
+
+// A corner of a scene triangle on screen with its colour (all three corners share it).
+struct DrawVertex {
+    float x = 0, y = 0;
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
 
 // Where a text sits inside its box.
 enum class TextAnchor : uint8_t {
@@ -41,6 +48,9 @@ struct DrawCmd {
     Color color;
     bool clipped = false;
     PixelRect clip;
+    // Clockwise turn in degrees about the pixel point (pivotX, pivotY); 0 draws upright.
+    float angle = 0;
+    float pivotX = 0, pivotY = 0;
     // Sprite: the piece of the texture to stretch over dst.
     const Texture* texture = nullptr;
     PixelRect src;
@@ -50,6 +60,10 @@ struct DrawCmd {
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Triangles: `count` corners of DrawList::vertices from `first`, three per triangle,
+    // blended when `blend` (else they overwrite).
+    uint32_t first = 0, count = 0;
+    bool blend = false;
 };
 
 // The commands of one frame and the size of the surface they are meant for.
@@ -58,11 +72,13 @@ struct DrawList {
     int height = 0;
     Color background{0.0f, 0.0f, 0.0f, 1.0f};
     std::vector<DrawCmd> cmds;
+    std::vector<DrawVertex> vertices;
 
     void Reset(int w, int h) {
         width = w;
         height = h;
         cmds.clear();
+        vertices.clear();
     }
 };
 

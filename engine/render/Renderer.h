@@ -20,21 +20,27 @@ public:
     virtual const char* Name() const = 0;
 };
 
-// Draws nothing; counts the frames it was given.
+// Draws nothing; counts the frames, commands and scene triangles it was given.
 class NullRenderer final : public Renderer {
 public:
     void Draw(const DrawList& list) override {
         ++frames_;
         lastCommands_ = list.cmds.size();
+        lastTriangles_ = 0;
+        for (const DrawCmd& cmd : list.cmds) {
+            if (cmd.kind == DrawKind::Triangles) lastTriangles_ += cmd.count / 3;
+        }
     }
     bool SaveScreenshot(const std::string&) override { return false; }
     const char* Name() const override { return "null"; }
     long frames() const { return frames_; }
     size_t lastCommands() const { return lastCommands_; }
+    size_t lastTriangles() const { return lastTriangles_; }
 
 private:
     long frames_ = 0;
     size_t lastCommands_ = 0;
+    size_t lastTriangles_ = 0;
 };
 
 }  // namespace engine

@@ -85,4 +85,8 @@ void ReadField(const nlohmann::json& fields, std::string_view key, Color& out) {
            f->size() == 4 ? (*f)[3].get<float>() : 1.0f};
 }
 
+nlohmann::json ColorToJson(const Color& color) {
+    return nlohmann::json::array({color.r, color.g, color.b, color.a});
+}
+
 }  // namespace engine

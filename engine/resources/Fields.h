@@ -21,6 +21,8 @@ void ReadField(const nlohmann::json& fields, std::string_view key, bool& out);
 void ReadField(const nlohmann::json& fields, std::string_view key, std::string& out);
 // A colour as "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
 void ReadField(const nlohmann::json& fields, std::string_view key, Color& out);
+// A colour as [r, g, b, a], the form ReadField takes back.
+nlohmann::json ColorToJson(const Color& color);
 // "#RRGGBB" or "#RRGGBBAA"; false when it is not one.
 bool ParseHexColor(std::string_view text, Color& out);
 

@@ -20,6 +20,12 @@ public:
     static float timeScale() { return s_timeScale; }
     static void SetTimeScale(float scale) { s_timeScale = scale < 0.0f ? 0.0f : scale; }
     static int64_t frameCount() { return s_frameCount; }
+    // The fixed step of physics and of components that ask for one, and how many of them fall
+    // into the current frame (scaled time, at most kMaxFixedSteps).
+    static constexpr float kFixedDelta = 0.02f;
+    static constexpr int kMaxFixedSteps = 13;  // covers the longest frame
+    static float fixedDeltaTime() { return kFixedDelta; }
+    static int fixedStepsThisFrame() { return s_fixedSteps; }
 
     // Starts a new frame that lasted `realSeconds` (clamped to [0, kMaxDelta]).
     static void BeginFrame(float realSeconds);
@@ -33,6 +39,8 @@ private:
     static inline double s_unscaledTime = 0.0;
     static inline float s_timeScale = 1.0f;
     static inline int64_t s_frameCount = 0;
+    static inline double s_fixedAccumulator = 0.0;
+    static inline int s_fixedSteps = 0;
 };
 
 }  // namespace engine

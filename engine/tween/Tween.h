@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
@@ -35,6 +36,9 @@ struct Tween {
     int loopsDone = 0;
     int64_t id = 0;
     const void* target = nullptr;
+    // Set with a link: the tween ends quietly once the linked object is gone.
+    bool linked = false;
+    std::weak_ptr<char> link;
     std::function<void(float)> onFloat;
     std::function<void(const Vec3&)> onVec3;
     std::function<void()> onUpdate;

@@ -54,6 +54,14 @@ TweenHandle TweenHandle::SetTarget(const void* target) const {
     return *this;
 }
 
+TweenHandle TweenHandle::SetLink(std::weak_ptr<char> token) const {
+    if (Tween* t = Get()) {
+        t->linked = true;
+        t->link = std::move(token);
+    }
+    return *this;
+}
+
 TweenHandle TweenHandle::Pause() const {
     if (Tween* t = Get()) t->playing = false;
     return *this;

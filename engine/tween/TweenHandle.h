@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -27,6 +28,8 @@ public:
     TweenHandle OnComplete(std::function<void()> callback) const;
     TweenHandle SetId(int64_t id) const;
     TweenHandle SetTarget(const void* target) const;
+    // Ends the tween without callbacks once the token expires (its object was freed).
+    TweenHandle SetLink(std::weak_ptr<char> token) const;
     TweenHandle Pause() const;
     TweenHandle Play() const;
 

@@ -114,6 +114,10 @@ void Tweener::Step() {
     for (size_t i = 0; i < count; ++i) {
         Tween& t = slots_[active_[i]];
         if (!t.alive || !t.playing) continue;
+        if (t.linked && t.link.expired()) {
+            MarkEnded(t);
+            continue;
+        }
         Advance(t, t.unscaled ? unscaled : scaled);
     }
 }

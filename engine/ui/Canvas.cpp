@@ -1,12 +1,17 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/platform/Display.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -36,6 +41,9 @@ void Canvas::Unregister() {
     auto& all = Registry();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     graphics_.clear();
+    nodes_.clear();
+    nodeGraphics_.clear();
+    structureStamp_ = 0;
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
@@ -50,68 +58,197 @@ std::vector<Canvas*> Canvas::Sorted() {
 
 CanvasPixels Canvas::Pixels() const { return {scale_, static_cast<float>(Display::height())}; }
 
-void Canvas::Rebuild() {
-    graphics_.clear();
+bool Canvas::Rebuild() {
     const float w = static_cast<float>(Display::width());
     const float h = static_cast<float>(Display::height());
+    const Vec2 screen{w, h};
     const auto* scaler = gameObject().GetComponent<CanvasScaler>();
-    scale_ = scaler ? scaler->ScaleFor(w, h) : 1.0f;
-    size_ = {w / scale_, h / scale_};
-    const RectTransform::Frame root;
-    const UiRect rect{0, 0, size_.x, size_.y};
-    if (auto* rt = gameObject().GetComponent<RectTransform>())
-        rt->StoreLayout(root, root, rect, rect);
-    Inherited inherited;
-    for (const auto& c : gameObject().components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
-            inherited.alpha *= g->alpha;
-            inherited.blocks = inherited.blocks && g->blocksRaycasts;
-        }
+    const float scale = scaler ? scaler->ScaleFor(w, h) : 1.0f;
+    if (structureStamp_ != HierarchyStamp::Current()) {
+        BuildNodes();
+    } else if (screen == laidOutScreen_ && scale == scale_ && !InputsChanged()) {
+        return false;
     }
-    for (const auto& child : gameObject().ownedChildren()) Visit(*child, root, rect, inherited);
+    laidOutScreen_ = screen;
+    scale_ = scale;
+    size_ = {w / scale_, h / scale_};
+    LayOut();
+    ++layoutCount_;
+    return true;
 }
 
-void Canvas::Visit(GameObject& object, const RectTransform::Frame& parentFrame,
-                   const UiRect& parentRect, const Inherited& parentInherited) {
-    if (!object.activeSelf() || object.destroyed()) return;
-    RectTransform* rt = nullptr;
-    const CanvasGroup* group = nullptr;
-    bool masks = false;
-    bool nestedCanvas = false;
+void Canvas::BuildNodes() {
+    structureStamp_ = HierarchyStamp::Current();
+    nodes_.clear();
+    nodeGraphics_.clear();
+    Collect(gameObject(), -1);
+}
+
+void Canvas::Collect(GameObject& object, int parent) {
+    if (parent >= 0 && (!object.activeSelf() || object.destroyed())) return;
+    Node node;
+    node.object = &object;
+    node.parent = parent;
+    node.graphicsBegin = static_cast<int>(nodeGraphics_.size());
+    // The one place the component types are told apart; each frame uses the typed pointers.
     for (const auto& c : object.components()) {
         Component* comp = c.get();
-        if (!rt) rt = dynamic_cast<RectTransform*>(comp);
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp); g && g->enabled()) group = g;
-        if (dynamic_cast<RectMask*>(comp) && comp->enabled()) masks = true;
-        if (dynamic_cast<Canvas*>(comp)) nestedCanvas = true;
+        if (parent >= 0 && dynamic_cast<Canvas*>(comp)) return;  // a nested canvas draws itself
+        if (!node.rt) {
+            if (auto* rt = dynamic_cast<RectTransform*>(comp)) {
+                node.rt = rt;
+                continue;
+            }
+        }
+        if (!comp->enabled()) continue;
+        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            node.group = g;
+        } else if (dynamic_cast<RectMask*>(comp)) {
+            node.masks = true;
+        } else if (auto* l = dynamic_cast<LayoutGroup*>(comp)) {
+            node.layout = l;
+        } else if (auto* f = dynamic_cast<ContentSizeFitter*>(comp)) {
+            node.fitter = f;
+        } else if (auto* g2 = dynamic_cast<Graphic*>(comp)) {
+            if (parent >= 0) nodeGraphics_.push_back(g2);
+            if (auto* t = dynamic_cast<Text*>(comp); t && !node.text) node.text = t;
+        }
     }
-    if (nestedCanvas) return;  // draws itself
-    RectTransform::Frame frame;
-    UiRect rect, world;
-    RectTransform::Place(rt, object.transform(), parentFrame, parentRect, frame, rect, world);
-    if (rt) rt->StoreLayout(parentFrame, frame, rect, world);
-    Inherited inherited = parentInherited;
-    if (group) {
-        inherited.alpha *= group->alpha;
-        inherited.blocks = inherited.blocks && group->blocksRaycasts;
+    node.graphicsEnd = static_cast<int>(nodeGraphics_.size());
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.push_back(node);
+    for (const auto& child : object.ownedChildren()) Collect(*child, index);
+    nodes_[static_cast<size_t>(index)].end = static_cast<int>(nodes_.size());
+}
+
+Canvas::Inputs Canvas::Read(const Node& node) const {
+    Inputs in;
+    const Transform& t = node.object->transform();
+    in.position = t.localPosition;
+    in.scale = t.localScale;
+    in.rotation = t.localRotation;
+    if (const RectTransform* rt = node.rt) {
+        in.anchorMin = rt->anchorMin;
+        in.anchorMax = rt->anchorMax;
+        in.pivot = rt->pivot;
+        in.anchored = rt->anchoredPosition;
+        in.size = rt->sizeDelta;
     }
-    if (masks) {
-        inherited.clip = inherited.clipped ? inherited.clip.Intersect(world) : world;
-        inherited.clipped = true;
+    if (const CanvasGroup* g = node.group) {
+        in.alpha = g->alpha;
+        in.blocks = g->blocksRaycasts;
     }
-    for (const auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled()) continue;
-        g->depth_ = static_cast<int>(graphics_.size());
-        g->world_ = world;
-        g->clipped_ = inherited.clipped;
-        g->clip_ = inherited.clip;
-        g->alpha_ = inherited.alpha;
-        g->blocks_ = inherited.blocks;
-        g->canvas_ = this;
-        graphics_.push_back(g);
+    return in;
+}
+
+bool Canvas::InputsChanged() const {
+    for (const Node& node : nodes_) {
+        if (!(Read(node) == node.inputs)) return true;
     }
-    for (const auto& child : object.ownedChildren()) Visit(*child, frame, rect, inherited);
+    return false;
+}
+
+Vec2 Canvas::Preferred(int index, Vec2 available) {
+    const Node& node = nodes_[static_cast<size_t>(index)];
+    Vec2 size = node.rt ? node.rt->sizeDelta : Vec2{};
+    if (!node.fitter) return size;
+    Vec2 want = size;
+    if (node.layout) {
+        std::vector<Vec2> sizes;
+        for (int c = index + 1; c < node.end; c = nodes_[static_cast<size_t>(c)].end) {
+            sizes.push_back(Preferred(c, available));
+        }
+        want = node.layout->PreferredSize(sizes, available);
+    } else if (node.text && TextMetrics::Available()) {
+        const Text& t = *node.text;
+        const bool wrapWidth = node.fitter->horizontalFit != ContentSizeFitter::Fit::PreferredSize;
+        want = TextMetrics::Size(t.text, t.fontSize, t.bold, t.wrap && wrapWidth, size.x);
+    }
+    if (node.fitter->horizontalFit == ContentSizeFitter::Fit::PreferredSize) size.x = want.x;
+    if (node.fitter->verticalFit == ContentSizeFitter::Fit::PreferredSize) size.y = want.y;
+    return size;
+}
+
+void Canvas::LayOut() {
+    graphics_.clear();
+    if (nodes_.empty()) return;
+    struct Inherited {
+        float alpha = 1.0f;
+        bool blocks = true;
+        bool clipped = false;
+        UiRect clip;
+    };
+    std::vector<Inherited> inherited(nodes_.size());
+    std::vector<RectTransform*> children;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        Node& node = nodes_[i];
+        Inherited in;
+        UiRect world;
+        if (node.parent < 0) {
+            node.frame = {};
+            node.rect = world = {0, 0, size_.x, size_.y};
+            if (node.rt) node.rt->StoreLayout(node.frame, node.frame, node.rect, world);
+        } else {
+            const Node& parent = nodes_[static_cast<size_t>(node.parent)];
+            in = inherited[static_cast<size_t>(node.parent)];
+            if (node.fitter && node.rt) {
+                // The size fitted before the rectangle is placed (and before a parent group
+                // has read it: groups arrange their children below, in this same pass).
+                node.rt->sizeDelta =
+                    Preferred(static_cast<int>(i), {parent.rect.width(), parent.rect.height()});
+            }
+            RectTransform::Place(node.rt, node.object->transform(), parent.frame, parent.rect,
+                                 node.frame, node.rect, world);
+            if (node.rt) node.rt->StoreLayout(parent.frame, node.frame, node.rect, world);
+        }
+        if (node.group) {
+            in.alpha *= node.group->alpha;
+            in.blocks = in.blocks && node.group->blocksRaycasts;
+        }
+        if (node.masks) {
+            in.clip = in.clipped ? in.clip.Intersect(world) : world;
+            in.clipped = true;
+        }
+        inherited[i] = in;
+        if (node.layout) {
+            // Children keep their own preferred sizes; the group writes where they go.
+            children.clear();
+            for (int c = static_cast<int>(i) + 1; c < node.end;
+                 c = nodes_[static_cast<size_t>(c)].end) {
+                Node& child = nodes_[static_cast<size_t>(c)];
+                if (!child.rt) continue;
+                if (child.fitter)
+                    child.rt->sizeDelta = Preferred(c, {node.rect.width(), node.rect.height()});
+                children.push_back(child.rt);
+            }
+            node.layout->Arrange(children, node.rect);
+        }
+        // The upright box with the turned one's centre, for drawing turned graphics.
+        UiRect draw = world;
+        if (node.frame.turned()) {
+            const Vec2 c = node.frame.Map({(node.rect.xMin + node.rect.xMax) * 0.5f,
+                                           (node.rect.yMin + node.rect.yMax) * 0.5f});
+            const float hw = node.rect.width() * std::fabs(node.frame.sx) * 0.5f;
+            const float hh = node.rect.height() * std::fabs(node.frame.sy) * 0.5f;
+            draw = {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+        }
+        for (int k = node.graphicsBegin; k < node.graphicsEnd; ++k) {
+            Graphic* g = nodeGraphics_[static_cast<size_t>(k)];
+            g->depth_ = static_cast<int>(graphics_.size());
+            g->world_ = world;
+            g->draw_ = draw;
+            g->angle_ = node.frame.turned() ? node.frame.angle : 0.0f;
+            g->clipped_ = in.clipped;
+            g->clip_ = in.clip;
+            g->alpha_ = in.alpha;
+            g->blocks_ = in.blocks;
+            g->canvas_ = this;
+            g->rect_ = node.rt;
+            graphics_.push_back(g);
+        }
+    }
+    // What the pass read, after the groups and fitters wrote theirs.
+    for (Node& node : nodes_) node.inputs = Read(node);
 }
 
 void Canvas::Emit(DrawList& list) const {

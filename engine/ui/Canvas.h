@@ -1,7 +1,9 @@
 // Canvas: the root of one layer of the interface. Its layout pass places every rectangle below
-// it, numbers the drawn graphics in draw order (their depth) and gathers them for drawing and
-// hit tests. Canvases draw in their sorting order, later ones over earlier ones.
-// Depends on core, ui/RectTransform, ui/Graphic, platform/Display.
+// it (running layout groups and size fitters), numbers the drawn graphics in draw order (their
+// depth) and gathers them for drawing and hit tests. The pass runs only when something it reads
+// changed: the hierarchy (objects, active flags, components: HierarchyStamp), a rectangle, a
+// transform, an opacity group or the screen. Canvases draw in their sorting order, later ones
+// over earlier ones. Depends on core, ui/RectTransform, ui/Graphic, ui/LayoutGroup, platform.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,10 @@
 namespace engine {
 
 class GameObject;
+class CanvasGroup;
+class LayoutGroup;
+class ContentSizeFitter;
+class Text;
 
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
@@ -29,8 +35,13 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Lays out everything below for the current screen size.
-    void Rebuild();
+    // Lays out everything below for the current screen size, when anything changed since the
+    // last pass; true when it laid out.
+    bool Rebuild();
+    // Forces the next Rebuild to lay out (after changing a layout group's settings).
+    void SetLayoutDirty() { structureStamp_ = 0; }
+    // Layout passes run so far (tests and benchmarks).
+    long layoutCount() const { return layoutCount_; }
     // The drawn graphics of the last layout, in draw order (index == depth).
     const std::vector<Graphic*>& graphics() const { return graphics_; }
     float scaleFactor() const { return scale_; }
@@ -48,16 +59,44 @@ public:
     void Write(nlohmann::json& fields) const override;
 
 private:
-    struct Inherited {
-        float alpha = 1.0f;
+    // What the layout pass reads of one object; a difference means lay out again.
+    struct Inputs {
+        Vec3 position, scale;
+        Quat rotation;
+        Vec2 anchorMin, anchorMax, pivot, anchored, size;
+        float alpha = 1;
         bool blocks = true;
-        bool clipped = false;
-        UiRect clip;
+        bool operator==(const Inputs&) const = default;
     };
-    void Visit(GameObject& object, const RectTransform::Frame& frame, const UiRect& rect,
-               const Inherited& inherited);
+    // One active object below the canvas, in draw order (parents before children).
+    struct Node {
+        GameObject* object = nullptr;
+        RectTransform* rt = nullptr;
+        CanvasGroup* group = nullptr;
+        LayoutGroup* layout = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        Text* text = nullptr;  // a label the fitter may measure
+        bool masks = false;
+        int parent = -1;
+        int end = 0;  // one past the node's last descendant
+        int graphicsBegin = 0, graphicsEnd = 0;
+        RectTransform::Frame frame;
+        UiRect rect;
+        Inputs inputs;
+    };
+    void BuildNodes();
+    void Collect(GameObject& object, int parent);
+    void LayOut();
+    bool InputsChanged() const;
+    Inputs Read(const Node& node) const;
+    Vec2 Preferred(int index, Vec2 available);
     void Unregister();
 
+    std::vector<Node> nodes_;
+    std::vector<Graphic*> nodeGraphics_;
+    uint64_t structureStamp_ = 0;
+    Vec2 laidOutScreen_{};
+    long layoutCount_ = 0;
     std::vector<Graphic*> graphics_;
     float scale_ = 1.0f;
     Vec2 size_{};

@@ -1,10 +1,27 @@
 #include "engine/ui/Graphic.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace engine {
 
-bool Graphic::IsRaycastLocationValid(Vec2 p) const { return !clipped_ || clip_.Contains(p); }
+bool Graphic::IsRaycastLocationValid(Vec2 p) const {
+    if (clipped_ && !clip_.Contains(p)) return false;
+    if (angle_ == 0) return true;
+    // Into the upright box: turn the point back about the centre.
+    const float cx = (draw_.xMin + draw_.xMax) * 0.5f, cy = (draw_.yMin + draw_.yMax) * 0.5f;
+    const float rad = -angle_ * 0.017453292f, c = std::cos(rad), s = std::sin(rad);
+    const float dx = p.x - cx, dy = p.y - cy;
+    return draw_.Contains({cx + dx * c - dy * s, cy + dx * s + dy * c});
+}
+
+void Graphic::SetTurn(DrawCmd& cmd, const CanvasPixels& px) const {
+    if (angle_ == 0) return;
+    // Screen rows run downwards, so a counter-clockwise turn is a negative screen angle.
+    cmd.angle = -angle_;
+    cmd.pivotX = (draw_.xMin + draw_.xMax) * 0.5f * px.scale;
+    cmd.pivotY = px.screenHeight - (draw_.yMin + draw_.yMax) * 0.5f * px.scale;
+}
 
 Color Graphic::DrawColor() const {
     Color c = color * tint;

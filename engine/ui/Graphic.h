@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
 
 // How canvas units become pixels for one canvas this frame.
 struct CanvasPixels {
@@ -37,12 +38,19 @@ public:
     // Layout results: draw order in its canvas (-1 when not drawn this frame), rectangle in
     // canvas units, the clip of masks above it, the opacity of canvas groups above it.
     int depth() const { return depth_; }
+    // The bounds in canvas units (of the turned box when the graphic is turned).
     const UiRect& worldRect() const { return world_; }
+    // The box before its turn (same centre as the turned one) and the turn in degrees,
+    // counter-clockwise; equal to worldRect and 0 for an upright graphic.
+    const UiRect& drawRect() const { return draw_; }
+    float angle() const { return angle_; }
     bool clipped() const { return clipped_; }
     const UiRect& clip() const { return clip_; }
     float inheritedAlpha() const { return alpha_; }
     bool blocksRaycasts() const { return blocks_; }
     Canvas* canvas() const { return canvas_; }
+    // The graphic's own rectangle component, found by the last layout (null before it).
+    RectTransform* rectTransform() const { return rect_; }
 
     // The point (canvas units) hits this graphic's own shape; by default inside any clip.
     virtual bool IsRaycastLocationValid(Vec2 canvasPoint) const;
@@ -54,16 +62,21 @@ public:
 protected:
     Color DrawColor() const;
     void SetClip(DrawCmd& cmd, const CanvasPixels& px) const;
+    // Turns the command about the graphic's centre when the graphic is turned.
+    void SetTurn(DrawCmd& cmd, const CanvasPixels& px) const;
 
 private:
     friend class Canvas;
     int depth_ = -1;
     UiRect world_;
+    UiRect draw_;
+    float angle_ = 0;
     bool clipped_ = false;
     UiRect clip_;
     float alpha_ = 1.0f;
     bool blocks_ = true;
     Canvas* canvas_ = nullptr;
+    RectTransform* rect_ = nullptr;
 };
 
 }  // namespace engine

@@ -38,12 +38,13 @@ void Image::EmitPiece(DrawList& list, const CanvasPixels& px, const UiRect& dst,
     cmd.texture = sprite_->texture.get();
     cmd.src = src;
     SetClip(cmd, px);
+    SetTurn(cmd, px);
 }
 
 void Image::Emit(DrawList& list, const CanvasPixels& px) const {
     const Color c = DrawColor();
     if (c.a <= 0.0f) return;
-    UiRect r = worldRect();
+    UiRect r = drawRect();
     if (r.width() <= 0 || r.height() <= 0) return;
     if (!sprite_) {
         if (type == Type::Filled) {
@@ -68,6 +69,7 @@ void Image::Emit(DrawList& list, const CanvasPixels& px) const {
         cmd.dst = px.ToPixels(r);
         cmd.color = c;
         SetClip(cmd, px);
+        SetTurn(cmd, px);
         return;
     }
     PixelRect src = sprite_->rect;
@@ -101,7 +103,7 @@ void Image::Emit(DrawList& list, const CanvasPixels& px) const {
     }
     // Nine pieces: corners keep their size (in canvas units of the element's scale), edges
     // stretch along one axis, the middle along both. Borders shrink when the box is smaller.
-    const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    const RectTransform* rt = rectTransform();
     const Vec2 scale = rt ? rt->worldScale() : Vec2{1, 1};
     float l = sprite_->border[0] * scale.x, b = sprite_->border[1] * scale.y;
     float rr = sprite_->border[2] * scale.x, t = sprite_->border[3] * scale.y;

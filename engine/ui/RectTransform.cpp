@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
@@ -45,15 +46,42 @@ void RectTransform::Place(const RectTransform* rt, const Transform& transform, c
     const Vec2 pivotPos{
         aMin.x + (aMax.x - aMin.x) * r.pivot.x + r.anchoredPosition.x + transform.localPosition.x,
         aMin.y + (aMax.y - aMin.y) * r.pivot.y + r.anchoredPosition.y + transform.localPosition.y};
-    frame.ox = parent.ox + pivotPos.x * parent.sx;
-    frame.oy = parent.oy + pivotPos.y * parent.sy;
+    const Vec2 origin = parent.Map(pivotPos);
+    frame.ox = origin.x;
+    frame.oy = origin.y;
     frame.sx = parent.sx * transform.localScale.x;
     frame.sy = parent.sy * transform.localScale.y;
+    const float own = AngleOf(transform);
+    frame.angle = parent.angle + own;
+    if (own == 0) {
+        frame.cosA = parent.cosA;
+        frame.sinA = parent.sinA;
+    } else {
+        const float rad = frame.angle * 0.017453292f;
+        frame.cosA = std::cos(rad);
+        frame.sinA = std::sin(rad);
+    }
     rect = {-size.x * r.pivot.x, -size.y * r.pivot.y, size.x * (1 - r.pivot.x),
             size.y * (1 - r.pivot.y)};
-    const Vec2 a = frame.Map({rect.xMin, rect.yMin});
-    const Vec2 b = frame.Map({rect.xMax, rect.yMax});
-    world = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    // The bounds of the four corners (a turned rectangle's bounding box).
+    const Vec2 corners[4] = {frame.Map({rect.xMin, rect.yMin}), frame.Map({rect.xMax, rect.yMax}),
+                             frame.Map({rect.xMin, rect.yMax}), frame.Map({rect.xMax, rect.yMin})};
+    const int n = frame.turned() ? 4 : 2;
+    world = {corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (int i = 1; i < n; ++i) {
+        world.xMin = std::min(world.xMin, corners[i].x);
+        world.yMin = std::min(world.yMin, corners[i].y);
+        world.xMax = std::max(world.xMax, corners[i].x);
+        world.yMax = std::max(world.yMax, corners[i].y);
+    }
+}
+
+float RectTransform::AngleOf(const Transform& transform) {
+    const Quat& q = transform.localRotation;
+    if (q.x == 0 && q.y == 0 && q.z == 0) return 0;
+    // Where the turned x axis points, seen in the screen plane.
+    const Vec3 x = q.Rotate({1, 0, 0});
+    return std::atan2(x.y, x.x) * 57.29578f;
 }
 
 void RectTransform::StoreLayout(const Frame& parent, const Frame& frame, const UiRect& rect,

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +82,36 @@ Vec2 ScrollRect::ScrollOffset() const {
     const UiRect& cr = c->worldRect();
     const UiRect& vr = v->worldRect();
     return {vr.xMin - (cr.xMin + moved.x * ps.x), (cr.yMax + moved.y * ps.y) - vr.yMax};
+}
+
+Vec2 ScrollRect::Range() const {
+    RectTransform* c = content();
+    RectTransform* v = viewport();
+    if (!c || !v) return {};
+    return {std::max(0.0f, c->worldRect().width() - v->worldRect().width()),
+            std::max(0.0f, c->worldRect().height() - v->worldRect().height())};
+}
+
+Vec2 ScrollRect::normalizedPosition() const {
+    const Vec2 range = Range();
+    const Vec2 offset = ScrollOffset();
+    return {range.x > 0 ? std::clamp(offset.x / range.x, 0.0f, 1.0f) : 0.0f,
+            range.y > 0 ? std::clamp(1.0f - offset.y / range.y, 0.0f, 1.0f) : 1.0f};
+}
+
+void ScrollRect::SetNormalizedPosition(Vec2 position) {
+    RectTransform* c = content();
+    if (!c) return;
+    const Vec2 range = Range();
+    const Vec2 offset = ScrollOffset();
+    const Vec2 ps = c->parentScale();
+    const float wantX = std::clamp(position.x, 0.0f, 1.0f) * range.x;
+    const float wantY = (1.0f - std::clamp(position.y, 0.0f, 1.0f)) * range.y;
+    // Scrolling on (right or down) moves the content the other way (left or up).
+    const Vec2 delta{ps.x != 0 ? -(wantX - offset.x) / ps.x : 0,
+                     ps.y != 0 ? (wantY - offset.y) / ps.y : 0};
+    velocity_ = {};
+    MoveContent(delta);  // only the axes that scroll move
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData&) {

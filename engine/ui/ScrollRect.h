@@ -33,6 +33,12 @@ public:
     Vec2 MoveContent(Vec2 delta);
     // How far the content is scrolled from its start (top or left), in canvas units.
     Vec2 ScrollOffset() const;
+    // Where the view stands in the content, 0 to 1 on each axis: x 0 at the left edge, y 1 at
+    // the top (0 at the bottom). An axis whose content fits the viewport reads 0 for x, 1 for y.
+    Vec2 normalizedPosition() const;
+    // Scrolls there (clamped to 0..1) at once and stops any glide.
+    void SetNormalizedPosition(Vec2 position);
+    void ScrollToTop() { SetNormalizedPosition({normalizedPosition().x, 1}); }
 
     bool HandlesDrag() const override { return true; }
     void OnBeginDrag(const PointerEventData&) override;
@@ -44,6 +50,8 @@ public:
     void Write(nlohmann::json& fields) const override;
 
 private:
+    // How far the content can scroll on each axis, in canvas units.
+    Vec2 Range() const;
     // Correction that puts the content back inside the bounds after moving it by `delta`.
     Vec2 Overshoot(Vec2 delta) const;
 

@@ -1,8 +1,10 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -10,9 +12,9 @@ namespace engine {
 void Text::Emit(DrawList& list, const CanvasPixels& px) const {
     const Color c = DrawColor();
     if (text.empty() || c.a <= 0.0f || fontSize <= 0) return;
-    const UiRect& r = worldRect();
+    const UiRect& r = drawRect();
     if (r.width() <= 0 || r.height() <= 0) return;
-    const RectTransform* rt = gameObject().GetComponent<RectTransform>();
+    const RectTransform* rt = rectTransform();
     const float scale = rt ? rt->worldScale().y : 1.0f;
     DrawCmd& cmd = list.cmds.emplace_back();
     cmd.kind = DrawKind::Text;
@@ -20,10 +22,48 @@ void Text::Emit(DrawList& list, const CanvasPixels& px) const {
     cmd.color = c;
     cmd.text = text;
     cmd.fontPixels = static_cast<float>(fontSize) * scale * px.scale;
+    if (bestFit) {
+        const int fitted = FitPixels(static_cast<int>(std::lround(cmd.fontPixels)),
+                                     static_cast<int>(std::lround(minFontSize * scale * px.scale)),
+                                     {cmd.dst.w, cmd.dst.h});
+        cmd.fontPixels = static_cast<float>(fitted);
+    }
     cmd.anchor = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;
     SetClip(cmd, px);
+    SetTurn(cmd, px);
+}
+
+int Text::FitPixels(int pixels, int minPixels, Vec2 box) const {
+    if (!bestFit || !TextMetrics::Available() || text.empty()) return pixels;
+    const int w = static_cast<int>(box.x), h = static_cast<int>(box.y);
+    minPixels = std::max(1, std::min(minPixels, pixels));
+    if (fit_.pixels == pixels && fit_.minPixels == minPixels && fit_.w == w && fit_.h == h &&
+        fit_.bold == bold && fit_.wrap == wrap && fit_.text == text) {
+        return fit_.result;
+    }
+    auto fits = [&](int p) {
+        const Vec2 size = TextMetrics::Size(text, p, bold, wrap, box.x);
+        return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f;
+    };
+    int result = pixels;
+    if (!fits(pixels)) {
+        // The largest size that fits, by halving the range; the minimum when none does.
+        int lo = minPixels, hi = pixels - 1;
+        result = minPixels;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            if (fits(mid)) {
+                result = mid;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+    }
+    fit_ = {text, pixels, minPixels, w, h, result, bold, wrap};
+    return result;
 }
 
 void Text::Read(const nlohmann::json& fields) {
@@ -35,6 +75,8 @@ void Text::Read(const nlohmann::json& fields) {
     if (a >= 0 && a <= 8) alignment = static_cast<TextAnchor>(a);
     ReadField(fields, "wrap", wrap);
     ReadField(fields, "bold", bold);
+    ReadField(fields, "bestFit", bestFit);
+    ReadField(fields, "minFontSize", minFontSize);
 }
 
 void Text::Write(nlohmann::json& fields) const {
@@ -44,6 +86,8 @@ void Text::Write(nlohmann::json& fields) const {
     fields["alignment"] = static_cast<int>(alignment);
     fields["wrap"] = wrap;
     fields["bold"] = bold;
+    fields["bestFit"] = bestFit;
+    fields["minFontSize"] = minFontSize;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Text: a label drawn inside its RectTransform (size in canvas units, colour, alignment,
-// wrapping). The renderer lays the glyphs out with its font fallback chain.
-// Depends on ui/Graphic.
+// wrapping, shrinking to fit its box). The renderer lays the glyphs out with its font fallback
+// chain. Depends on ui/Graphic and render/TextMetrics.
 #pragma once
 
 #include <string>
@@ -20,12 +20,29 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // Shrinks the font (down to minFontSize) until the text fits its box; long translations
+    // stay inside their buttons. Needs a text measure (TextMetrics); without one it keeps
+    // fontSize.
+    bool bestFit = false;
+    int minFontSize = 14;
 
     void SetText(std::string value) { text = std::move(value); }
+    // The pixel size the label is drawn at for a box of `boxPixels` when it would be drawn at
+    // `pixels`: `pixels`, or with bestFit the largest size from the minimum up that fits.
+    int FitPixels(int pixels, int minPixels, Vec2 boxPixels) const;
 
     void Emit(DrawList& list, const CanvasPixels& px) const override;
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;
+
+private:
+    // The last fit, reused while the text and the box stay the same.
+    struct Fit {
+        std::string text;
+        int pixels = -1, minPixels = 0, w = 0, h = 0, result = 0;
+        bool bold = false, wrap = false;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace engine

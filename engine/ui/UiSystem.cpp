@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
@@ -44,6 +45,10 @@ void UiSystem::RegisterComponents() {
     ComponentRegistry::Register<Button>();
     ComponentRegistry::Register<ScrollRect>();
     ComponentRegistry::Register<RecycleList>();
+    ComponentRegistry::Register<VerticalLayoutGroup>();
+    ComponentRegistry::Register<HorizontalLayoutGroup>();
+    ComponentRegistry::Register<GridLayoutGroup>();
+    ComponentRegistry::Register<ContentSizeFitter>();
     ComponentRegistry::Register<AudioSource>();
 }
 

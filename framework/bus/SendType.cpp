@@ -100,6 +100,7 @@ const char* SendTypeName(SendType type) {
         case SendType::FinishGuideLine: return "FinishGuideLine";
         case SendType::LineGuide: return "LineGuide";
         case SendType::CameraOffestMove: return "CameraOffestMove";
+        case SendType::NotationChange: return "NotationChange";
     }
     return "";
 }

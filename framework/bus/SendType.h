@@ -102,10 +102,12 @@ enum class SendType : int32_t {
     FinishGuideLine = 103,
     LineGuide = 104,
     CameraOffestMove = 105,
+    // The player chose another number notation (no arguments).
+    NotationChange = 106,
 };
 
 // Highest identifier in use.
-inline constexpr int32_t kSendTypeMax = 105;
+inline constexpr int32_t kSendTypeMax = 106;
 
 // The identifier's name ("GoldChange"), or "" for a free number.
 const char* SendTypeName(SendType type);

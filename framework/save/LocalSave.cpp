@@ -76,6 +76,26 @@ double LocalSave::GetDouble(std::string_view key, double defaultValue) {
     return ReadNumber(key, defaultValue, ParseDouble);
 }
 
+double LocalSave::GetAmount(std::string_view key) {
+    const std::string* text = Prefs::Store().FindString(key);
+    if (!text) return 0.0;
+    double value = 0.0;
+    std::string why;
+    const auto said = [&](const std::string& what) {
+        engine::Log::Error("Stored " + std::string(key) + " " + *text + " " + what);
+    };
+    if (!ParseDouble(*text, value, &why)) {
+        engine::Log::Error(*text + " Error:" + why);
+        return 0.0;
+    }
+    if (value < 0.0) {
+        said("is negative, read as 0");
+        return 0.0;
+    }
+    if (FormatDouble0(value) != *text) said("is not a whole number as the game writes it");
+    return value;
+}
+
 void LocalSave::SetDouble(std::string_view key, double value) {
     if (!std::isfinite(value)) {
         // Stored, it would read back as 0 and wipe the balance; the last good value stays.

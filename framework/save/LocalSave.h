@@ -44,6 +44,12 @@ public:
     static double GetDouble(std::string_view key, double defaultValue = 0.0);
     static void SetDouble(std::string_view key, double value);
 
+    // A balance or stash (double text, whole and not negative). Malformed or not finite text logs
+    // "<text> Error:<why>" and negative text "Stored <key> <text> is negative, read as 0"; both
+    // read as 0. Text the game never writes (an exponent, a fraction) is logged and taken as it
+    // reads. Absent or not text: 0.
+    static double GetAmount(std::string_view key);
+
     // {"target":[...]} in compact JSON. Defined for int, int64_t, float, double, bool and
     // std::string in LocalSave.cpp, so that callers need not parse the JSON headers.
     template <class T>

@@ -78,6 +78,26 @@ int SignificantDigits(double magnitude, char (&digits)[kSignificantDigits]) {
     return power;
 }
 
+// `whole` (a whole number of at least 1e15) as plain digits: the shortest digits that read back
+// to it, then zeros down to the units.
+void AppendShortestWhole(double whole, std::string& out) {
+    char text[32];  // "d.dddddddddddddddde+ddd"
+    const char* begin = text;
+    const char* end =
+        std::to_chars(text, text + sizeof text, whole, std::chars_format::scientific).ptr;
+    const char* e = std::find(begin, end, 'e');
+    int power = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, power);
+    out.push_back(text[0]);
+    int written = 1;
+    if (e - begin > 2) {
+        out.append(begin + 2, e);
+        written += static_cast<int>(e - (begin + 2));
+    }
+    // A whole number's shortest digits never reach below its units.
+    out.append(static_cast<size_t>(std::max(0, power + 1 - written)), '0');
+}
+
 }  // namespace
 
 std::string FormatDouble0(double value) {
@@ -99,10 +119,17 @@ std::string FormatDouble0(double value) {
         return result;
     }
 
+    if (magnitude >= 1e15) {
+        // From 16 digits on, a cut to 15 would change the balance at every restart: write the
+        // shortest digits that read back to the same whole number (halves away from zero).
+        AppendShortestWhole(std::round(magnitude), result);
+        return result;
+    }
+
     char digits[kSignificantDigits];
     const int power = SignificantDigits(magnitude, digits);
     if (power >= kSignificantDigits - 1) {
-        // Already whole: the digits, then zeros down to the units.
+        // Whole after the cut (just below 1e15 it can round up to it): the digits, then zeros.
         result.append(digits, kSignificantDigits);
         result.append(static_cast<size_t>(power - (kSignificantDigits - 1)), '0');
         return result;

@@ -8,11 +8,13 @@
 
 namespace catline {
 
-// The "0" format: cut to 15 significant digits, rounded to a whole number with halves away from
-// zero, written as plain digits (digits past the fifteenth as zeros, "-" when negative, never an
-// exponent or a separator). 1e30 gives "1" and thirty zeros; 2.5 gives "3". A result of zero is
-// "0" whatever the sign. NaN and infinities give "NaN", "Infinity", "-Infinity", which
-// ParseDouble refuses, so callers must not store them.
+// The "0" format: a whole number written as plain digits ("-" when negative, never an exponent
+// or a separator). Below 1e15 the value is cut to 15 significant digits and rounded with halves
+// away from zero (2.5 gives "3"); from 1e15 on it is rounded with halves away from zero and
+// written with the fewest digits that read back to that same double, zeros after them, so a
+// stored balance never drifts (1e30 gives "1" and thirty zeros). A result of zero is "0"
+// whatever the sign. NaN and infinities give "NaN", "Infinity", "-Infinity", which ParseDouble
+// refuses, so callers must not store them.
 std::string FormatDouble0(double value);
 
 // Decimal text to a finite double: optional surrounding blanks, an optional sign, digits with an

@@ -1,5 +1,6 @@
 #include "framework/table/RefDataMgr.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -43,14 +44,24 @@ engine::Routine RefDataMgr::Init() {
     loads.push_back(Co_LoadGeneric(RefTipGift::cacheMap));
     loads.push_back(Co_LoadGeneric(RefTipGuide::cacheMap));
     loads.push_back(Co_LoadGeneric(RefLanguage::cacheMap));
-    // One table a frame, so the loading window's bar moves while the tables load.
+    // Tables load back to back until the frame's budget is spent, then the rest waits for the
+    // next frame: the window keeps drawing and its bar moves, and Main comes as soon as the
+    // work is done rather than a frame per table later.
+    // The loading window is drawn once before the work starts.
+    co_await engine::NextFrame{};
+    using Clock = std::chrono::steady_clock;
+    const auto budget = std::chrono::duration<double>(frameBudgetSeconds);
     const float total = static_cast<float>(loads.size());
     float done = 0.0f;
-    for (engine::Routine& load : loads) {
-        co_await CoDelegator::Instance().StartRoutine(std::move(load));
+    auto frameStart = Clock::now();
+    for (size_t i = 0; i < loads.size(); ++i) {
+        co_await CoDelegator::Instance().StartRoutine(std::move(loads[i]));
         done += 1.0f;
         Send::SendMsg(SendType::LoadingProgress, {MsgValue(done / total)});
-        co_await engine::NextFrame{};
+        if (i + 1 < loads.size() && Clock::now() - frameStart >= budget) {
+            co_await engine::NextFrame{};
+            frameStart = Clock::now();
+        }
     }
     engine::Log::Info("RefDataMgr Init End!!!");
 }

@@ -12,6 +12,9 @@ constexpr const char* kAnimPath = "Root/imgBG";
 }  // namespace
 
 void MsgTipBase::SetArgs(MsgArgs args) {
+    // Shown again while its close plays: the close is cancelled and the new showing counts
+    // its own time from the start, as a fresh opening would.
+    if (hasOpen && ClosePending()) OnPreOpen();
     if (args.empty() || args[0].kind() != MsgKind::Text) return;
     std::vector<FormatArg> rest = Util::ToFormatArgs(args);
     rest.erase(rest.begin());

@@ -29,7 +29,8 @@ public:
     engine::RoutineHandle coDelay;
 
     bool ClosePending() const { return coDelay.IsRunning(); }
-    // First argument: the text or format; the rest: its arguments.
+    // First argument: the text or format; the rest: its arguments. Also cancels a close
+    // already playing.
     void SetArgs(MsgArgs args) override;
     void InitCtrl() override;
     void OnPreOpen() override;

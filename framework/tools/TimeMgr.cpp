@@ -35,6 +35,7 @@ void TimeMgr::Init() {
     dayInterval_ = ClampDays(WholeDaysBetween(today, m_lastDateTime));
     secondTime = 1.0f;
     countTime = 0.0f;
+    hasInit_ = true;
     InitMsg();
 }
 
@@ -49,6 +50,9 @@ void TimeMgr::SetLastDateTime(DateTime value) {
 }
 
 void TimeMgr::Update() {
+    // Loading frames run before Init: a day check then would compare against no stored day,
+    // announce a new day on every start and overwrite the stored one.
+    if (!hasInit_) return;
     const float delta = engine::Time::deltaTime();
     secondTime += delta;
     if (secondTime >= 1.0f) {

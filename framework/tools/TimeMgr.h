@@ -21,8 +21,10 @@ public:
     void InitMsg() {}
     void Clear() {}
     void ClearMsg() {}
-    // Called by the start-up component every frame, in every state.
+    // Called by the start-up component every frame, in every state; does nothing before Init
+    // (the day check needs the stored day).
     void Update();
+    bool HasInit() const { return hasInit_; }
 
     int CountMinute() const { return m_countMinute; }
     void SetCountMinute(int value);
@@ -46,6 +48,7 @@ public:
     void SetIncomeSource(std::function<double()> source) { incomeSource_ = std::move(source); }
 
 private:
+    bool hasInit_ = false;
     int m_countMinute = 0;
     DateTime m_lastDateTime{};
     int dayInterval_ = 0;

@@ -52,6 +52,7 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
     if (!(num >= threshold) || !std::isfinite(num) || !(threshold > 0.0)) {
         return FormatNumber(num, getFloat ? "#0.0" : "#0");
     }
+    if (notation_ == NumberNotation::Scientific) return Scientific(num);
     int units = 0;
     do {
         num /= 1000.0;
@@ -77,6 +78,28 @@ std::string ToolMgr::ACNum(double num, bool getFloat, int unitCount) const {
         if (zeros != std::string::npos) text.erase(zeros, 3);
     }
     return text + GetUnit(units);
+}
+
+std::string ToolMgr::Scientific(double num) {
+    int exponent = static_cast<int>(std::floor(std::log10(num)));
+    double mantissa = num / std::pow(10.0, exponent);
+    // log10 may land one off at exact powers of ten.
+    if (mantissa >= 10.0) {
+        mantissa /= 10.0;
+        ++exponent;
+    } else if (mantissa < 1.0) {
+        mantissa *= 10.0;
+        --exponent;
+    }
+    // Hundredths cut off, not rounded, as the unit texts do: 1.999e6 shows 1.99e6.
+    const auto k = static_cast<int64_t>(std::floor(mantissa * 100.0 + 1e-9));
+    std::string text = std::to_string(k / 100);
+    if (k % 100 != 0) {
+        text.push_back('.');
+        text.push_back(static_cast<char>('0' + (k % 100) / 10));
+        text.push_back(static_cast<char>('0' + k % 10));
+    }
+    return text + "e" + std::to_string(exponent);
 }
 
 std::string ToolMgr::GetUnit(int Units) const {

@@ -22,6 +22,9 @@ class Transform;
 
 namespace catline {
 
+// How big numbers are written: the unit suffixes of the units table, or scientific "1.23e45".
+enum class NumberNotation : int32_t { Units = 0, Scientific = 1 };
+
 // Short number and time texts, timers on the tween clock, delayed calls, random draws on the
 // game's one seedable source, and a few geometry helpers for the scene.
 class ToolMgr : public Singleton<ToolMgr> {
@@ -31,8 +34,11 @@ public:
     // Interface height at the reference width for the current screen.
     static float curWindowScaleY();
 
-    // "999", "1.50" + unit suffix, ... (see the unit table).
+    // "999", "1.50" + unit suffix, ... (see the unit table); "1.50e3" in scientific notation.
     std::string ACNum(double num, bool getFloat = false, int unitCount = 3) const;
+    // The notation ACNum writes in (a player setting).
+    static NumberNotation Notation() { return notation_; }
+    static void SetNotation(NumberNotation notation) { notation_ = notation; }
     // Suffix of unit number `Units` (1 thousands, 2 millions, ...); "" outside the table.
     std::string GetUnit(int Units) const;
     // "mm:ss" of a countdown; minutes may pass 99.
@@ -95,9 +101,11 @@ public:
                                   bool yAxis = true);
 
 private:
+    static std::string Scientific(double num);
     static void LogEmptyList() { engine::Log::Error("getrandom list is null"); }
 
     int _cycleCount = 0;
+    static inline NumberNotation notation_ = NumberNotation::Units;
 };
 
 template <class T>

@@ -52,6 +52,8 @@ public:
     virtual void InitBtn() {}
     // Closes this window through the window manager.
     virtual void CloseWindow();
+    // Whether the back key closes it: the layout's "backCloses", by default the modal layer's.
+    virtual bool CanBackClose() { return windowInfo().BackCloses(); }
 
     // Called by the window manager only.
     void DoOpen();

@@ -28,6 +28,7 @@ void WindowInfo::Read(const nlohmann::json& fields) {
     engine::ReadField(fields, "defaultPos", defaultPos);
     engine::ReadField(fields, "openPos", openPos);
     engine::ReadField(fields, "group", group);
+    engine::ReadField(fields, "backCloses", backCloses);
 }
 
 void WindowInfo::Write(nlohmann::json& fields) const {
@@ -41,6 +42,7 @@ void WindowInfo::Write(nlohmann::json& fields) const {
     fields["defaultPos"] = {defaultPos.x, defaultPos.y, defaultPos.z};
     fields["openPos"] = {openPos.x, openPos.y, openPos.z};
     fields["group"] = group;
+    fields["backCloses"] = backCloses;
 }
 
 }  // namespace catline

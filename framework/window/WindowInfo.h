@@ -34,6 +34,11 @@ public:
     engine::Vec3 defaultPos{};
     engine::Vec3 openPos{};
     int group = 0;
+    // -1: as the layer says (modal windows close on the back key); 0 never; 1 always.
+    int backCloses = -1;
+    bool BackCloses() const {
+        return backCloses < 0 ? windowType == WindowType::Modal : backCloses == 1;
+    }
 
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;

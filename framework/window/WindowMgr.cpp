@@ -83,6 +83,17 @@ void WindowMgr::CloseGroupWindow(int group) {
     }
 }
 
+bool WindowMgr::CloseTopWindow() {
+    for (auto it = openList.rbegin(); it != openList.rend(); ++it) {
+        auto found = allList.find(*it);
+        BaseWindow* window = found == allList.end() ? nullptr : found->second.get();
+        if (!window || !window->hasOpen || !window->CanBackClose()) continue;
+        window->CloseWindow();
+        return true;
+    }
+    return false;
+}
+
 bool WindowMgr::IsOpen(std::string_view name) const {
     return std::find(openList.begin(), openList.end(), name) != openList.end();
 }

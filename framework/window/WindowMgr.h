@@ -45,6 +45,9 @@ public:
         CloseWindow(T::kTypeName);
     }
     void CloseGroupWindow(int group);
+    // The back key: closes the newest open window that lets the player close it (a window on
+    // the modal layer, unless its layout says otherwise). False when none did.
+    bool CloseTopWindow();
     bool IsOpen(std::string_view name) const;
     // Names of the open windows, oldest first.
     std::vector<std::string> OpenWindowNames() const { return openList; }

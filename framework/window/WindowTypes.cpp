@@ -9,6 +9,7 @@
 #include "framework/lang/LangProxy.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tips/VelmoMsgTipWindow.h"
+#include "framework/window/SmallProxies.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/VelmoGraphicRaycaster.h"
 #include "framework/window/WindowInfo.h"
@@ -28,6 +29,9 @@ void RegisterWindowTypes() {
     ComponentRegistry::Register<SafeAreaMargin>();
     ComponentRegistry::Register<UIResolutionAdapter>();
     ComponentRegistry::Register<UniversalUIAdapter>();
+    ComponentRegistry::Register<ScaleProxy>();
+    ComponentRegistry::Register<RotateProxy>();
+    ComponentRegistry::Register<BtnColorProxy>();
 }
 
 }  // namespace catline

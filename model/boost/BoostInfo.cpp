@@ -39,6 +39,14 @@ void BoostInfo::Use(int count) {
     BoostMgr::Instance().AddTime(refBoost->BoostType, static_cast<int64_t>(refBoost->Time) * count);
 }
 
-void BoostInfo::Add(bool /*showTip*/) { SetBoostBackpack(m_boostBackpack + 1); }
+void BoostInfo::Add(bool /*showTip*/) {
+    if (m_boostBackpack == std::numeric_limits<int>::max()) {
+        // Only a tampered save gets here; one more would wrap to a negative count.
+        engine::Log::Error(BackpackKey(index) + " is full at " + std::to_string(m_boostBackpack) +
+                           ", the boost is not added");
+        return;
+    }
+    SetBoostBackpack(m_boostBackpack + 1);
+}
 
 }  // namespace catline

@@ -64,7 +64,10 @@ double CEOInfo::GetCost() const {
     return static_cast<double>(cost) + 2.0 * m_lv - 2.0;
 }
 
-bool CEOInfo::CanUpgrade() const { return CurrencyMgr::Instance().Diamond() >= GetCost(); }
+bool CEOInfo::CanUpgrade() const {
+    // A CEO at the top level has nothing left to buy, however many diamonds there are.
+    return !IsMax() && CurrencyMgr::Instance().Diamond() >= GetCost();
+}
 
 bool CEOInfo::IsMax() const { return m_lv >= MAX_LV; }
 

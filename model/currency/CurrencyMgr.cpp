@@ -13,16 +13,7 @@
 
 namespace catline {
 
-double CurrencyMgr::ReadStored(std::string_view key) {
-    const std::string text = LocalSave::GetString(key, "0");
-    double value = 0.0;
-    std::string error;
-    if (!ParseDouble(text, value, &error)) {
-        engine::Log::Error(text + " Error:" + error);
-        return 0.0;
-    }
-    return value;
-}
+double CurrencyMgr::ReadStored(std::string_view key) { return LocalSave::GetAmount(key); }
 
 void CurrencyMgr::Init() {
     gold_ = ReadStored(GOLD_KEY);

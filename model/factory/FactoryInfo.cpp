@@ -1,9 +1,12 @@
 #include "model/factory/FactoryInfo.h"
 
+#include <cmath>
+
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/tools/Format.h"
+#include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/offline/OfflineMgr.h"
@@ -14,7 +17,7 @@ FactoryInfo::FactoryInfo(int lineId, const std::vector<const RefFloor*>& rows) {
     MAX_FLOOR_COUNT = 10;
     FactoryID = lineId;
     // A damaged stash logs an error and reads as 0.
-    m_coin = LocalSave::GetDouble(StashKey(), 0.0);
+    m_coin = LocalSave::GetAmount(StashKey());
     floorDic.reserve(rows.size());
     for (const RefFloor* row : rows) {
         if (row == nullptr) continue;
@@ -41,10 +44,14 @@ void FactoryInfo::Update(float deltaTime, float speedMul) {
 
 void FactoryInfo::RefreshSecondIncome() {
     double sum = 0.0;
+    double base = 0.0;
     for (const auto& floor : floorDic) {
-        if (floor->Level() >= 1) sum += floor->GetPerSecondIncome();
+        if (floor->Level() < 1) continue;
+        sum += floor->GetPerSecondIncome();
+        base += floor->GetPerSecondIncome(false);
     }
     FloorsPerSecondIncome = sum;
+    BaseSecondIncome = base;
 }
 
 void FactoryInfo::RefreshProfit() {
@@ -106,10 +113,11 @@ int FactoryInfo::UnlockFloorCount() const {
 int FactoryInfo::GetCanUpgradeCount() const {
     int count = 0;
     for (const auto& floor : floorDic) {
-        if (floor->Level() <= MAX_FLOOR_LEVEL - 1 && (floor->CanUnlock() || floor->CanUpgrade())) {
-            ++count;
-        }
+        if (floor->State == FloorState::Unlock && floor->CanUpgrade()) ++count;
     }
+    // Carriages are bought in order, and a running permit cannot be bought again.
+    const FloorInfo* next = GetLastFloor(false);
+    if (next != nullptr && next->CanUnlock() && !next->CountdownRunning()) ++count;
     return count;
 }
 
@@ -118,19 +126,35 @@ void FactoryInfo::CollectCoin() {
     SetCoin(0.0);
 }
 
+void FactoryInfo::FillStash(double amount) {
+    if (!(amount > 0.0)) return;
+    stashFraction_ += amount;
+    const double whole = std::floor(stashFraction_);
+    if (whole < 1.0) return;
+    stashFraction_ -= whole;
+    SetCoin(m_coin + whole);
+}
+
 void FactoryInfo::SaveData() { LocalSave::SetDouble(StashKey(), m_coin); }
 
-void FactoryInfo::OffTimeGain(int64_t offTime) {
-    if (offTime < 1 || FloorsPerSecondIncome <= 0.0) return;
+double FactoryInfo::CountOffTimeGain(int64_t offTime, const BoostUseTimeList& owed) const {
+    // The speed boost is a frame timer and stands still while the game is away.
+    if (offTime < 1 || BaseSecondIncome <= 0.0) return 0.0;
     const OfflineMgr& offline = OfflineMgr::Instance();
-    const double reward = offline.CountBoostReward(FloorsPerSecondIncome, offTime) *
-                          static_cast<double>(offline.GetOffTimeRewardMul());
+    return offline.CountBoostReward(BaseSecondIncome, offTime, owed) *
+           static_cast<double>(offline.GetOffTimeRewardMul());
+}
+
+void FactoryInfo::OffTimeGain(int64_t offTime) {
+    const double reward = CountOffTimeGain(offTime, BoostMgr::Instance().GetUseTimeDic());
+    if (reward <= 0.0) return;
     CurrencyMgr& currency = CurrencyMgr::Instance();
     currency.SetGold(currency.Gold() + reward);
 }
 
 void FactoryInfo::Reset() {
     SetCoin(0.0);
+    stashFraction_ = 0.0;
     for (const auto& floor : floorDic) floor->Reset();
     RefreshSecondIncome();
 }

@@ -11,6 +11,8 @@
 
 namespace catline {
 
+class BoostUseTimeList;
+
 // One train line: its carriages in table order, their summed income per second and the saved
 // cash stash the player collects.
 class FactoryInfo {
@@ -33,7 +35,7 @@ public:
 
     // Each carriage's per-frame step.
     void Update(float deltaTime, float speedMul = 1.0f);
-    // Sum of the unlocked carriages' income per second.
+    // Sum of the unlocked carriages' income per second, with and without the speed boost.
     void RefreshSecondIncome();
     void RefreshProfit();
     void RefreshFloorData();
@@ -49,14 +51,19 @@ public:
     // The last carriage is unlocked.
     bool IsFinished() const;
     int UnlockFloorCount() const;
-    // Carriages below level 25 that can be unlocked or upgraded now.
+    // Carriages that can be bought now: those in service below level 25 whose upgrade is
+    // affordable, and the next one to unlock when affordable and no permit runs for it.
     int GetCanUpgradeCount() const;
     // Moves the stash into cash.
     void CollectCoin();
+    // Adds earnings to the stash; fractions wait until they make a whole coin.
+    void FillStash(double amount);
     // Stores the stash.
     void SaveData();
-    // Offline earnings of this line for `offTime` whole seconds.
+    // Offline earnings of this line for `offTime` whole seconds, credited.
     void OffTimeGain(int64_t offTime);
+    // The same figure, not credited, with the boost time owed looked up once by the caller.
+    double CountOffTimeGain(int64_t offTime, const BoostUseTimeList& owed) const;
     // World reset: empty stash, every carriage locked.
     void Reset();
 
@@ -66,11 +73,15 @@ public:
     int FactoryID = 0;
     int MAX_FLOOR_COUNT = 10;
     double FloorsPerSecondIncome = 0.0;
+    // The same without the speed boost: what rewards and offline time are priced from.
+    double BaseSecondIncome = 0.0;
 
 private:
     std::string StashKey() const;
 
     double m_coin = 0.0;
+    // Stash earnings below one coin, not yet in m_coin.
+    double stashFraction_ = 0.0;
     std::vector<std::unique_ptr<FloorInfo>> floorDic;
 };
 

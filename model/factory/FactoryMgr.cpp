@@ -1,5 +1,6 @@
 #include "model/factory/FactoryMgr.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "framework/save/LocalSave.h"
 #include "framework/table/RefFloor.h"
 #include "framework/tools/TimeMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 
 namespace catline {
@@ -31,12 +34,16 @@ void FactoryMgr::Init() {
         if (added) order.push_back(row.Factory);
         it->second.push_back(&row);
     }
+    countdowns_.clear();
     factoryDic.clear();
     factoryIndex_.clear();
     factoryDic.reserve(order.size());
     for (const int lineId : order) {
         factoryDic.push_back(std::make_unique<FactoryInfo>(lineId, groups[lineId]));
         factoryIndex_[lineId] = factoryDic.back().get();
+        for (const auto& floor : factoryDic.back()->FloorDic()) {
+            if (floor->State == FloorState::WaitCutDown) countdowns_.push_back(floor.get());
+        }
     }
 
     RepairStoredPlace();
@@ -126,18 +133,13 @@ bool FactoryMgr::InCurrentWorld(int factoryID) const {
 void FactoryMgr::Update() { Update(engine::Time::deltaTime()); }
 
 void FactoryMgr::Update(float deltaTime) {
-    const float speedMul = GetBoostSpeedMul();
-    for (const auto& line : factoryDic) {
-        if (InCurrentWorld(line->FactoryID)) line->Update(deltaTime, speedMul);
-    }
+    // Only carriages with a running permit have anything to do each frame.
+    UpdateCountdowns(deltaTime);
+    FillStashes(deltaTime);
 
     if (BoostOpen) {
         boostTime += deltaTime;
-        if (boostTime >= extraBoostTime + MAX_BOOST_TIME) {
-            boostTime = 0.0f;
-            BoostOpen = false;
-            Send::SendMsg(SendType::SpeedBoostOpen, {MsgValue(false)});
-        }
+        if (boostTime >= extraBoostTime + MAX_BOOST_TIME) EndBoost();
     }
 
     if (AutoCollect) {
@@ -160,6 +162,37 @@ void FactoryMgr::Update(float deltaTime) {
             IsCrewMember = false;
             Send::SendMsg(SendType::CrewMemberOpen, {MsgValue(false)});
         }
+    }
+}
+
+void FactoryMgr::UpdateCountdowns(float deltaTime) {
+    if (countdowns_.empty()) return;
+    const float speedMul = GetBoostSpeedMul();
+    // By index: a handler of an unlock may start another countdown and append to the list.
+    for (size_t i = 0; i < countdowns_.size(); ++i) {
+        FloorInfo* floor = countdowns_[i];
+        const FactoryInfo* line = floor->GetFactoryInfo();
+        if (line != nullptr && InCurrentWorld(line->FactoryID)) floor->Update(deltaTime, speedMul);
+    }
+    std::erase_if(countdowns_,
+                  [](const FloorInfo* floor) { return floor->State != FloorState::WaitCutDown; });
+}
+
+void FactoryMgr::WatchCountdown(FloorInfo* floor) {
+    if (floor == nullptr || floor->GetFactoryInfo() == nullptr) return;
+    if (std::find(countdowns_.begin(), countdowns_.end(), floor) != countdowns_.end()) return;
+    countdowns_.push_back(floor);
+}
+
+void FactoryMgr::FillStashes(float deltaTime) {
+    // The current line earns through its passengers; every other line with carriages in
+    // service earns its income into its stash, which the player collects.
+    if (deltaTime <= 0.0f) return;
+    const double mul = static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    for (const auto& line : factoryDic) {
+        if (line->FloorsPerSecondIncome <= 0.0 || line->FactoryID == m_curFactoryID) continue;
+        if (!InCurrentWorld(line->FactoryID)) continue;
+        line->FillStash(line->FloorsPerSecondIncome * mul * static_cast<double>(deltaTime));
     }
 }
 
@@ -237,8 +270,13 @@ int FactoryMgr::GetPointCount() const {
 
 void FactoryMgr::RefreshTotalPerSecondIncome() {
     double sum = 0.0;
-    for (const auto& line : factoryDic) sum += line->FloorsPerSecondIncome;
+    double base = 0.0;
+    for (const auto& line : factoryDic) {
+        sum += line->FloorsPerSecondIncome;
+        base += line->BaseSecondIncome;
+    }
     FactorysPerSecondIncome = sum;
+    FactorysBaseSecondIncome = base;
 }
 
 void FactoryMgr::RefreshProfit() {
@@ -261,7 +299,8 @@ bool FactoryMgr::CheckAllComplete() {
         Send::SendMsg(SendType::TryResetWorld);
         return true;
     }
-    if (m_curWorldID != kLastWorld) return false;
+    // Every world ends its cycle when all its lines are finished, not only the last one:
+    // nothing moves a player on from the first world, and a finished game must go on.
     const int start = refWorld != nullptr ? refWorld->StartFactory : 1;
     const int count = GetPointCount();
     int finished = 0;
@@ -310,7 +349,17 @@ void FactoryMgr::TotalCollect() {
 void FactoryMgr::OpenBoost() {
     BoostOpen = true;
     boostTime = 0.0f;
+    // The boost's factor is part of every income per second: recompute on both edges, or an
+    // upgrade during the boost would keep its x3 after it ends.
+    RefreshLineIncomes();
     Send::SendMsg(SendType::SpeedBoostOpen, {MsgValue(true)});
+}
+
+void FactoryMgr::EndBoost() {
+    boostTime = 0.0f;
+    BoostOpen = false;
+    RefreshLineIncomes();
+    Send::SendMsg(SendType::SpeedBoostOpen, {MsgValue(false)});
 }
 
 void FactoryMgr::OpenAutoCollect() {
@@ -327,9 +376,11 @@ void FactoryMgr::StartCrewMember() {
     Send::SendMsg(SendType::CrewMemberOpen, {MsgValue(true)});
 }
 
-void FactoryMgr::OnSaveGame(MsgArgs) {
+void FactoryMgr::SaveStashes() {
     for (const auto& line : factoryDic) line->SaveData();
 }
+
+void FactoryMgr::OnSaveGame(MsgArgs) { SaveStashes(); }
 
 void FactoryMgr::OnOpenBoost(MsgArgs) { OpenBoost(); }
 
@@ -350,7 +401,14 @@ void FactoryMgr::OnOfflineTimeGain(MsgArgs args) {
         return;
     }
     const int64_t offTime = args[0].AsLong();
-    for (const auto& line : factoryDic) line->OffTimeGain(offTime);
+    // Every line is priced, then the sum is credited once: one balance write and one
+    // GoldChange instead of one per line.
+    const BoostUseTimeList owed = BoostMgr::Instance().GetUseTimeDic();
+    double reward = 0.0;
+    for (const auto& line : factoryDic) reward += line->CountOffTimeGain(offTime, owed);
+    if (reward <= 0.0) return;
+    CurrencyMgr& currency = CurrencyMgr::Instance();
+    currency.SetGold(currency.Gold() + reward);
 }
 
 void FactoryMgr::OnTrySetTotalSecondIncome(MsgArgs) { RefreshTotalPerSecondIncome(); }

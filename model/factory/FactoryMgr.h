@@ -35,7 +35,8 @@ public:
     void InitMsg();
     void Clear();
     void ClearMsg();
-    // Per frame while the economy runs: lines of the current world, then the three timers.
+    // Per frame while the economy runs: the running permit countdowns of the current world,
+    // the stashes of its other lines, then the three timers.
     void Update();
     void Update(float deltaTime);
 
@@ -70,6 +71,13 @@ public:
     // The next carriage of the current line is affordable and has no countdown started.
     bool IsLastFloorCanUnlock() const;
     bool HasIncome() const { return FactorysPerSecondIncome > 0.0; }
+    // The game-wide income per second without the speed boost: what time warps, gifts, the
+    // spin wheel, the flying reward, the offline window and mission targets are priced from.
+    double GetRewardPerSecondIncome() const { return FactorysBaseSecondIncome; }
+    // A carriage whose permit countdown started; the per-frame step visits it until it ends.
+    void WatchCountdown(FloorInfo* floor);
+    // Stores every line's stash (on SaveGame and with every autosave).
+    void SaveStashes();
     float GetBoostSpeedMul() const { return BoostOpen ? BoostMul : 1.0f; }
     // Remaining whole seconds of each effect.
     int GetBoostTime() const;
@@ -84,7 +92,8 @@ public:
     void RefreshLineIncomes();
     // Puts a stored world below the first, or a line that does not exist, back on its start.
     void RepairStoredPlace();
-    // Sends TryResetWorld and answers true when the last world is done (or a later one stored).
+    // Sends TryResetWorld and answers true when every line of the current world is finished
+    // (or a world beyond the last is stored).
     bool CheckAllComplete();
     // After a reset: the world's first line becomes current.
     void EnterResetWorld();
@@ -108,6 +117,7 @@ public:
     bool AutoCollect = false;
     bool IsCrewMember = false;
     double FactorysPerSecondIncome = 0.0;
+    double FactorysBaseSecondIncome = 0.0;
     float crewMemberTime = 0.0f;
     float collectTime = 0.0f;
     float lastCollectTime = 0.0f;
@@ -129,6 +139,11 @@ private:
     void OnTrySetTotalSecondIncome(MsgArgs args);
     // Whether the line runs and collects with the current world.
     bool InCurrentWorld(int factoryID) const;
+    // Every line of the current world other than the current one earns into its stash.
+    void FillStashes(float deltaTime);
+    // Steps the watched countdowns and forgets those that ended.
+    void UpdateCountdowns(float deltaTime);
+    void EndBoost();
 
     int m_curFactoryID = 1;
     int m_curWorldID = kFirstWorld;
@@ -138,6 +153,8 @@ private:
     std::unordered_map<int, const RefWorld*> refWorldDic;
     std::vector<std::unique_ptr<FactoryInfo>> factoryDic;
     std::unordered_map<int, FactoryInfo*> factoryIndex_;
+    // Carriages in WaitCutDown, each once.
+    std::vector<FloorInfo*> countdowns_;
 };
 
 }  // namespace catline

@@ -12,6 +12,8 @@
 #include "framework/table/RefProduct.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/TimeMgr.h"
+#include "model/achievement/AchievementMgr.h"
+#include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
@@ -37,8 +39,10 @@ double PowerOfTen(int exponent) {
 float Research(ProfitType type) { return UpgradeMgr::Instance().GetProfit(type); }
 float CEOAddition(CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); }
 
-// The achievement bonus of a line; the achievements have no manager yet, so no line has one.
-float LineAchievementProfit(int /*factoryID*/) { return 0.0f; }
+// The achievement factor of a line: the sum of its claimed rewards, at least 1.
+float LineAchievementProfit(int factoryID) {
+    return AchievementMgr::Instance().GetProfitMul(factoryID);
+}
 
 int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
 
@@ -134,7 +138,8 @@ void FloorInfo::RefreshProfit() {
         efficiencyMul = 1.0f;
         revenueMul = 1.0f;
     }
-    achieveProfit = std::max(achieveProfit, LineAchievementProfit(refFloor->Factory));
+    // Taken afresh, not only raised: a world reset takes the line's claims away.
+    achieveProfit = LineAchievementProfit(refFloor->Factory);
     RefreshData();
 }
 
@@ -168,9 +173,10 @@ void FloorInfo::RefreshData() {
     TotalUnlockTime = refFloor->UnlockTime * (1.0f + CEOAddition(timeType));
 }
 
-double FloorInfo::GetPerSecondIncome() const {
+double FloorInfo::GetPerSecondIncome(bool withSpeedBoost) const {
     if (productTime == 0.0f) return 0.0;
-    const int mul = FactoryMgr::Instance().BoostOpen ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
+    const bool boosted = withSpeedBoost && FactoryMgr::Instance().BoostOpen;
+    const int mul = boosted ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
     return m_gain / static_cast<double>(productTime) * mul;
 }
 
@@ -193,12 +199,15 @@ bool FloorInfo::CanUnlock() const {
 
 bool FloorInfo::TryUnlock(bool skipTime, bool _isAdUnlock) {
     if (!CanUnlock() || State == FloorState::Unlock) return false;
+    // A permit still counting down is not bought a second time: the carriage would skip it.
+    if (!skipTime && CountdownRunning()) return false;
     IsAdUnlock = _isAdUnlock;
     CurrencyMgr::Instance().MinusCoin(GetUnlockCost());
     if (TotalUnlockTime > 0.0f && !skipTime) {
         if (State == FloorState::Lock) {
             State = FloorState::WaitCutDown;
             SetUnlockTime(Now());
+            FactoryMgr::Instance().WatchCountdown(this);
             Send::SendMsg(SendType::RefreshFloorView);
             return false;
         }
@@ -240,8 +249,14 @@ void FloorInfo::CheckUnlockTime(bool skipped) {
     Send::SendMsg(SendType::RefreshFloorView);
 }
 
+bool FloorInfo::CountdownRunning() const {
+    return State == FloorState::WaitCutDown && m_unlockTime >= 1 && GetUnlockTimeProgress() < 1.0f;
+}
+
 bool FloorInfo::TrySkipUnlockTime(UnLockType type) {
-    if (m_unlockTime < 1) return false;
+    // Only a running countdown can be skipped: a finished permit or a carriage in service
+    // would take the diamonds for nothing (or for a paid upgrade).
+    if (!CountdownRunning()) return false;
     if (type == UnLockType::Diamond) {
         if (!CanSkipUnlockTime()) return false;
         CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -382,10 +397,12 @@ void FloorInfo::AddCoin() {
         engine::Log::Error("Factory Info is null!");
         return;
     }
-    CurrencyMgr& currency = CurrencyMgr::Instance();
-    currency.SetGold(currency.Gold() + m_gain);
+    // A bought boost raises what a passenger pays, not only the figure shown for it; fares
+    // count toward earn missions like every other income.
+    const double fare = m_gain * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    CurrencyMgr::Instance().AddCoin(fare);
     if (IsCurrentLine()) {
-        Send::SendMsg(SendType::FloorEarnCoin, {MsgValue(FloorNumber()), MsgValue(m_gain)});
+        Send::SendMsg(SendType::FloorEarnCoin, {MsgValue(FloorNumber()), MsgValue(fare)});
     }
 }
 

@@ -68,20 +68,23 @@ public:
     void RefreshProfit();
     // Prestige multiplier, trip time, gain and countdown length.
     void RefreshData();
-    // Nominal income per second (tripled while the speed boost runs).
-    double GetPerSecondIncome() const;
+    // Nominal income per second (tripled while the speed boost runs, unless left out).
+    double GetPerSecondIncome(bool withSpeedBoost = true) const;
     double GetUnlockCost() const;
     // Carriage 1, or the first carriage of the current world's starting line.
     bool IsFreeCost() const;
     bool CanUnlock() const;
     // Pays the unlock cost on every accepted call; with a countdown the first call starts it and
-    // answers false, a second call after it ended unlocks.
+    // answers false, a second call after it ended unlocks. Refused while it still runs.
     bool TryUnlock(bool skipTime = false, bool _isAdUnlock = false);
     // Countdown progress 0 to 1, single precision.
     float GetUnlockTimeProgress() const;
     // 5 diamonds per whole remaining minute, plus 5.
     double GetSkipUnlockTimeCost() const;
     bool CanSkipUnlockTime() const;
+    // A permit was bought and its countdown has not ended yet.
+    bool CountdownRunning() const;
+    // Accepted only while the countdown runs.
     bool TrySkipUnlockTime(UnLockType type);
     double GetUpgradeCost() const;
     bool CanUpgrade() const;
@@ -102,7 +105,7 @@ public:
     void PrestigeUpgrade();
     // World reset: back to a locked carriage.
     void Reset();
-    // Credits one passenger's trip.
+    // Credits one passenger's trip: the gain times the boosts' total multiplier.
     void AddCoin();
     // Display step 1 to 5 and the progress inside it.
     int GetShowStep() const;

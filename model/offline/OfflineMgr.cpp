@@ -57,7 +57,11 @@ int64_t OfflineMgr::CountOffTime() const {
 }
 
 double OfflineMgr::CountBoostReward(double income, int64_t time) const {
-    const BoostUseTimeList owed = BoostMgr::Instance().GetUseTimeDic();
+    return CountBoostReward(income, time, BoostMgr::Instance().GetUseTimeDic());
+}
+
+double OfflineMgr::CountBoostReward(double income, int64_t time,
+                                    const BoostUseTimeList& owed) const {
     if (owed.empty()) return static_cast<double>(time) * income;
     double reward = 0.0;
     size_t first = 0;

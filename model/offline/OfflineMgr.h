@@ -7,6 +7,8 @@
 
 namespace catline {
 
+class BoostUseTimeList;
+
 // Remembers when the player left, counts the capped absence on return and prices offline
 // income with the boost time still owed.
 class OfflineMgr : public Singleton<OfflineMgr> {
@@ -34,6 +36,8 @@ public:
     // Income over `time` seconds with the owed boosts applied, each from the start of the
     // absence.
     double CountBoostReward(double income, int64_t time) const;
+    // The same with the owed boosts already looked up (one look-up for every line).
+    double CountBoostReward(double income, int64_t time, const BoostUseTimeList& owed) const;
     // rewardMul x (1 + away-profit CEOs), single precision.
     float GetOffTimeRewardMul() const;
 

@@ -3,9 +3,11 @@
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/window/WindowMgr.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "model/mission/MissionMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 
 namespace catline {
@@ -55,8 +57,11 @@ void ResetWorldMgr::Reset() {
     CurrencyMgr::Instance().SetGold(0.0);
     CEOMgr::Instance().Reset();
     UpgradeMgr::Instance().Reset();
-    // Missions and achievements reset here once their managers exist.
+    // Before the lines, which take their achievement factor afresh as they reset.
+    AchievementMgr::Instance().Reset();
     FactoryMgr::Instance().Reset();
+    // After the lines, so that random missions are sized to the income of the new cycle.
+    MissionMgr::Instance().Reset();
 }
 
 }  // namespace catline

@@ -1,6 +1,9 @@
 #include "model/settings/SettingsMgr.h"
 
+#include <string>
 #include <utility>
+
+#include "engine/log/Log.h"
 
 #include "framework/bus/Send.h"
 #include "framework/lang/LanguageMgr.h"
@@ -22,7 +25,23 @@ void SettingsMgr::Init() {
     ApplyMusic();
     ApplySound();
     languageDic = SupportedLanguages();
-    SetCurLang(ChooseStartLanguage());
+    int32_t lang = ChooseStartLanguage();
+    if (lang == LanguageCode::Chinese) lang = LanguageCode::ChineseSimplified;
+    if (!IsSupportedLanguage(lang)) {
+        // A damaged or tampered value: show a language the player can read.
+        engine::Log::Warning("Stored language " + std::to_string(lang) +
+                             " is not offered, using English");
+        lang = LanguageCode::English;
+    }
+    SetCurLang(lang);
+    const int32_t notation = LocalSave::GetInt(NOTATION_KEY, 0);
+    if (notation != static_cast<int32_t>(NumberNotation::Units) &&
+        notation != static_cast<int32_t>(NumberNotation::Scientific)) {
+        engine::Log::Warning("Stored number notation " + std::to_string(notation) +
+                             " is unknown, using unit suffixes");
+        LocalSave::SetInt(NOTATION_KEY, 0);
+    }
+    ToolMgr::SetNotation(notation == 1 ? NumberNotation::Scientific : NumberNotation::Units);
     InitMsg();
 }
 
@@ -67,6 +86,15 @@ std::string SettingsMgr::GetLanguageDesc(int32_t lang) const {
         if (entry.code == LanguageCode::English) english = entry.displayName;
     }
     return std::string(english);
+}
+
+NumberNotation SettingsMgr::Notation() const { return ToolMgr::Notation(); }
+
+void SettingsMgr::SetNotation(NumberNotation notation) {
+    if (notation == ToolMgr::Notation()) return;
+    ToolMgr::SetNotation(notation);
+    LocalSave::SetInt(NOTATION_KEY, static_cast<int32_t>(notation));
+    Send::SendMsg(SendType::NotationChange);
 }
 
 void SettingsMgr::Vibrate() const {

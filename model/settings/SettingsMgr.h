@@ -8,6 +8,7 @@
 
 #include "framework/core/Singleton.h"
 #include "framework/lang/LanguageTable.h"
+#include "framework/tools/ToolMgr.h"
 
 namespace catline {
 
@@ -17,6 +18,8 @@ public:
     static constexpr std::string_view SOUND_KEY = "OpenSound";
     static constexpr std::string_view MUSIC_KEY = "OpenMusic";
     static constexpr std::string_view VIBRATE_KEY = "OpenVibrate";
+    // How big numbers are written (NumberNotation as int).
+    static constexpr std::string_view NOTATION_KEY = "NumberNotation";
 
     // Where the switches take effect. The sound player and the haptics install these; until
     // then nothing plays. A closed channel plays at volume 0.
@@ -49,6 +52,11 @@ public:
     // Display name of an offered language (6 read as 40); English's for any other.
     std::string GetLanguageDesc(int32_t lang) const;
     const std::vector<LanguageEntry>& LanguageDic() const { return languageDic; }
+
+    // Unit suffixes ("1.23M") or scientific ("1.23e6"); stored, and every ACNum text follows
+    // at once (sends NotationChange).
+    NumberNotation Notation() const;
+    void SetNotation(NumberNotation notation);
 
     // One light haptic impact when vibration is on.
     void Vibrate() const;

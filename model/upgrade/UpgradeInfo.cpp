@@ -58,18 +58,22 @@ bool UpgradeInfo::CanUpgrade() const {
 }
 
 double UpgradeInfo::GetCost() const {
+    return GetCostAt(m_Lv, UpgradeMgr::Instance().GetProfit(ProfitType::ResearchCost));
+}
+
+double UpgradeInfo::GetCostAt(int lv, float researchCost) const {
     switch (refUpgrade->UpgradeType) {
         case UpgradeType::Epic: {
             const float cost = static_cast<float>(refUpgrade->BaseCost) +
-                               refUpgrade->GrindRate * static_cast<float>(m_Lv);
+                               refUpgrade->GrindRate * static_cast<float>(lv);
             return static_cast<double>(cost);
         }
         case UpgradeType::Common: {
             const float x =
-                2.0f * (refUpgrade->GrindRate * (static_cast<float>(m_Lv + 1) * kCostCurve));
+                2.0f * (refUpgrade->GrindRate * (static_cast<float>(lv + 1) * kCostCurve));
             const float whole = std::trunc(x);
             const float fraction = std::fmod(x, 1.0f);
-            const double research = UpgradeMgr::Instance().GetProfit(ProfitType::ResearchCost);
+            const double research = researchCost;
             const double lineScale = std::pow(10.0, 10.0 * m_facotryID - 10.0);
             return std::pow(10.0, static_cast<double>(whole)) *
                    (lineScale * static_cast<double>(refUpgrade->BaseCost)) *

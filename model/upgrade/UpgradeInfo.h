@@ -31,6 +31,9 @@ public:
     // Diamonds for epic research, cash for common research (line-scaled, less the research
     // cost bonus); 0 for any other type.
     double GetCost() const;
+    // The same for the level after `lv` with `researchCost` as the research cost bonus (common
+    // research only), so a purchase of several levels can be priced before it is made.
+    double GetCostAt(int lv, float researchCost) const;
     // Profit x level (`_lv` when not 0, else the bought level).
     float GetProfit(int _lv = 0) const;
     // "+15%", "+2 min", "-5%", ... by profit type.

@@ -104,7 +104,8 @@ int UpgradeMgr::GetCanUpgradeCount() const {
     int count = 0;
     for (const UpgradeType type : typeOrder_) {
         for (const UpgradeInfo& item : upgradeDic.at(type)) {
-            if (Counts(item, current) && item.CanUpgrade()) ++count;
+            // Research of another world is shown locked and cannot be bought.
+            if (Counts(item, current) && item.IsUnLock() && item.CanUpgrade()) ++count;
         }
     }
     return count;

@@ -153,6 +153,7 @@ void AdManager::ShowRewardAD(std::string_view _adName, std::function<void()> don
         "ad_aa_Total_Event", {MsgValue("ad_aa_Reward_Showed:ad_" + AdName_ + "_Reward_Showed")});
     // Playing before the call: a display that fails at once reports back inside it.
     isPlayingAD_ = true;
+    rewardPending_ = true;
     handler_->ShowReward(AdName_);
 }
 
@@ -167,6 +168,9 @@ void AdManager::OnInterstitialFailed() {
 }
 
 void AdManager::OnRewardEarned() {
+    // Once per showing, whether it comes before or after the close.
+    if (!rewardPending_) return;
+    rewardPending_ = false;
     SetRewardAdCount(m_rewardAdCount + 1);
     // Taken now, so a second report or the close that follows cannot grant twice.
     std::function<void()> done = std::move(rewardDoneCallBack);
@@ -186,14 +190,16 @@ void AdManager::OnRewardFailed() {
     std::function<void()> failed = std::move(rewardFailedCallBack);
     rewardFailedCallBack = nullptr;
     rewardDoneCallBack = nullptr;
+    rewardPending_ = false;
     isPlayingAD_ = false;
     if (failed) failed();
 }
 
 void AdManager::OnRewardClosed() {
     isPlayingAD_ = false;
-    // Closed before the reward: nothing is granted, not even by a late report.
-    rewardDoneCallBack = nullptr;
+    // The handler fixes no order between its two reports: a reward earned during this showing
+    // may still be reported after the close, and is granted then. A showing closed without
+    // one simply never hears it; the next request replaces the action.
     rewardFailedCallBack = nullptr;
 }
 

@@ -43,7 +43,8 @@ public:
     bool IsInterstitialADReady() const;
     bool IsRewardADReady() const;
     void ShowInterstitialAD();
-    // `done` runs once, 0.1 s after the reward is earned; `failed` when nothing can be shown.
+    // `done` runs once, 0.1 s after the reward is earned (whether the handler reports it before
+    // or after the close); `failed` when nothing can be shown.
     void ShowRewardAD(std::string_view _adName, std::function<void()> doneCallBack,
                       std::function<void()> failedCallBack = {});
 
@@ -94,6 +95,8 @@ private:
     int m_intertitialAdCount = 0;
     bool m_isFirstOpen = true;
     bool isPlayingAD_ = false;
+    // A rewarded showing has been asked for and its reward not yet earned nor failed.
+    bool rewardPending_ = false;
     bool interShowFailed_ = false;
     float interIntervalTime = 0.0f;
     float cutdownOpenTime = 0.0f;

@@ -4,27 +4,31 @@
 
 #include <csignal>
 #include <exception>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
-#include "support/TempDir.h"
 #include "app/Launch.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/resources/TemplateLoader.h"
-#include "framework/window/BaseWindowWrapper.h"
-#include "model/boost/BoostMgr.h"
-#include "model/factory/FactoryMgr.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DeviceClock.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/resources/TemplateLoader.h"
 #include "framework/bus/Send.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
+#include "framework/table/RefDataMgr.h"
+#include "framework/window/BaseWindowWrapper.h"
 #include "framework/window/WindowMgr.h"
 #include "model/battle/BattleMgr.h"
+#include "model/boost/BoostMgr.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/offline/OfflineMgr.h"
+#include "support/TempDir.h"
 
 namespace catline::test {
 namespace {
@@ -39,23 +43,19 @@ struct MessageLog {
     }
 };
 
-// Stand-ins for the main screen's two windows, whose real layouts come with the HUD.
-class MainWindow : public BaseWindowWrapper<MainWindow> {
-    ENGINE_COMPONENT(MainWindow)
-};
+// Stand-in for the currency bar, whose real layout comes with the first interface windows.
 class TopDataWindow : public BaseWindowWrapper<TopDataWindow> {
     ENGINE_COMPONENT(TopDataWindow)
 };
 
-// Boots from a copy of the shipped assets with the two main-screen layouts added.
+// Boots from a copy of the shipped assets with the currency bar's layout added.
 class LaunchTest : public GameFixture {
 protected:
     void SetUp() override {
-        engine::ComponentRegistry::Register<MainWindow>();
         engine::ComponentRegistry::Register<TopDataWindow>();
         std::filesystem::copy(CATLINE_ASSETS, assets.path(),
                               std::filesystem::copy_options::recursive);
-        for (const char* name : {"MainWindow", "TopDataWindow"}) {
+        for (const char* name : {"TopDataWindow"}) {
             std::ofstream(assets.path() / "ui" / (std::string("Win_") + name + ".json"))
                 << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform",)"
                 << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name
@@ -110,8 +110,13 @@ TEST_F(LaunchTest, TheLoadingBarHearsTheProgressOfEveryTable) {
 }
 
 TEST_F(LaunchTest, BeforeMainAFrameTicksOnlyTheClockManagers) {
+    // No loading time to spend: the tables take a frame each, so loading frames are seen.
+    const double budget = RefDataMgr::frameBudgetSeconds;
+    RefDataMgr::frameBudgetSeconds = 0.0;
     Boot(Config());
     host->Step();
+    host->Step();
+    RefDataMgr::frameBudgetSeconds = budget;
     ASSERT_EQ(GameStateMgr::Instance().curState, GameState::Loading);
     EXPECT_EQ(BattleMgr::Instance().state, BattleState::Wait);
     EXPECT_FALSE(FactoryMgr::HasInstance());
@@ -123,9 +128,12 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
     const std::vector<std::string> order{
-        "LanguageMgr", "SettingsMgr", "TimeMgr",    "MyAdManager", "ResetWorldMgr",
-        "BattleMgr",   "GradeMgr",    "CurrencyMgr", "CEOMgr",     "UpgradeMgr",
-        "BoostMgr",    "OfflineMgr",  "FactoryMgr", "InitView",    "SwitchState(Main)"};
+        "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
+        "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
+        "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
+        "SpinMgr",        "OfflineMgr",  "FactoryMgr",  "TipMgr",     "ShopMgr",
+        "InitView",       "CameraViewMgr",
+        "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
@@ -221,6 +229,79 @@ TEST_F(LaunchTest, ACrashFlushesTheStoredPreferencesBeforeTheProcessEnds) {
     std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
     EXPECT_NE(log.find("【CrashCallBack :InitCarshCallBack"), std::string::npos);
     EXPECT_NE(log.find("【CrashCallBack :CarshCallBack"), std::string::npos);
+}
+
+TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
+    TempDir dir;
+    GameConfig config = Config(dir.str());
+    config.clock = 1767225600.0;
+    BootToMain(config);
+    const auto stored = [] { return LocalSave::GetLong(OfflineMgr::OFFLINE_DATE_KEY); };
+    engine::DeviceClock::SetFixed(1767225600.0 + 1000);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    // A kill now counts only the time since this autosave as time away.
+    EXPECT_EQ(stored(), 1767225600 + 1000);
+
+    host->LoseFocus();
+    EXPECT_EQ(stored(), 1767225600 + 1000);
+    engine::DeviceClock::SetFixed(1767225600.0 + 2000);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    // Away: the departure stays where it was, so the absence is paid on return.
+    EXPECT_EQ(stored(), 1767225600 + 1000);
+}
+
+TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
+    BootToMain(Config());
+    FactoryInfo* other = FactoryMgr::Instance().GetFacotryInfoFromID(2);
+    ASSERT_NE(other, nullptr);
+    other->FillStash(1234.0);
+    host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY2"), "1234");
+}
+
+TEST_F(LaunchTest, AFatalSignalLeavesOnlyAMarkerAndTheNextStartSaysSo) {
+    TempDir dir;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::Log::SetStderrEnabled(false);
+        GameHost game(Config(dir.str()));
+        game.Boot();
+        game.RunSeconds(Launch::kAutosaveSeconds + 0.5);
+        LocalSave::SetString("Gold", "999");  // not autosaved yet
+        raise(SIGSEGV);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    const std::filesystem::path marker = dir.path() / GameHost::kCrashMarkerName;
+    std::ifstream markerFile(marker);
+    std::string text((std::istreambuf_iterator<char>(markerFile)),
+                     std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "catline crashed with signal " + std::to_string(SIGSEGV) + "\n");
+    {
+        // Nothing ran SQLite in the signal handler: the save is the last autosave.
+        auto store = engine::PrefStore::OpenSqlite(dir.path() / GameHost::kDatabaseName);
+        EXPECT_NE(store->GetString("Gold"), "999");
+        EXPECT_EQ(store->OpenReport().state, engine::PrefOpenReport::State::Ok);
+    }
+    engine::LogCapture log;
+    Boot(Config(dir.str()));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Warning, "The last run ended in a crash (catline crashed"));
+    EXPECT_FALSE(std::filesystem::exists(marker));
+}
+
+TEST_F(LaunchTest, ASaveThatCannotBeWrittenIsToldToThePlayer) {
+    TempDir dir;
+    std::ofstream(dir.path() / "blocker") << "a file where the save folder should be";
+    engine::LogCapture log;
+    BootToMain(Config((dir.path() / "blocker" / "save").string()));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Save: The game cannot save right now"));
+    host->Quit();
+    EXPECT_FALSE(engine::Prefs::Store().LastSaveOk());
 }
 
 TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {

@@ -80,10 +80,9 @@ RunResult CatlineRun::Run(const std::string& script, const std::vector<std::stri
         file << script;
     }
     std::vector<std::string> args{
-        CATLINE_BINARY, "--headless",
-        "--script",     scriptFile.string(),
-        "--assets",     Assets().string(),
-        "--save-dir",   (saveDir.empty() ? save.path() : saveDir).string()};
+        CATLINE_BINARY,    "--headless",        "--skip-asset-check",
+        "--script",        scriptFile.string(), "--assets",
+        Assets().string(), "--save-dir",        (saveDir.empty() ? save.path() : saveDir).string()};
     args.insert(args.end(), extra.begin(), extra.end());
     const std::filesystem::path errFile = scriptFile.string() + ".stderr";
 

@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "no object Win_Nothing/Root/btnShop", true},
         BadScript{"TapOffScreen", "wait main\ntap 540 10\n", 2, "off the 540 x 960 screen", true},
         BadScript{"ChangeAfterQuit", "wait main\nquit\ngrant cash 5\n", 3, "the game has quit",
-                  true}),
+                  true},
+        BadScript{"DragWithoutDistance", "wait main\ndrag up 5\n", 2, "pixel distances", false},
+        BadScript{"DragOverNoFrames", "wait main\ndrag 0 5 0\n", 2, "FRAMES", false},
+        BadScript{"PinchWithText", "pinch wide\n", 1, "pixel distance", false},
+        BadScript{"DumpSomethingElse", "dump sky\n", 1, "\"scene\"", false}),
     [](const ::testing::TestParamInfo<BadScript>& param) { return std::string(param.param.name); });
 
 TEST_F(DriverScript, AnErrorSavesNothingTheGameHadNotSavedItself) {
@@ -83,6 +87,29 @@ TEST_F(DriverScript, AScreenshotIsAPngOfTheFrame) {
     char signature[8] = {};
     file.read(signature, sizeof signature);
     EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(DriverScript, DragAndPinchMoveTheCameraWithinItsLimits) {
+    const RunResult run = Run(
+        "wait main\ngrant cash 1e9\nunlock 1\nunlock 2\nadvance 1s\ndump scene\n"
+        "drag 0 2000\ndrag 0 -5000 20\npinch 2000\nadvance 1s\ndump scene\npinch -2000\n"
+        "advance 1s\ndump scene\n",
+        {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const Json start = At(run.Line(6), "/scene/camera");
+    const double z0 = At(start, "/position/2").get<double>();
+    EXPECT_EQ(At(start, "/fov"), 25.0);
+    EXPECT_EQ(At(start, "/highest").get<double>(), z0 - 2 * 8.5);
+    EXPECT_EQ(At(start, "/closest"), false);  // two carriages: exactly 17 units of room
+    EXPECT_GT(At(run.Line(6), "/scene/draw/triangles").get<int>(), 500) << run.Line(6).dump();
+    // Down the screen to the far limit, back up to the start, never beyond either.
+    EXPECT_DOUBLE_EQ(At(run.Line(7), "/camera/position/2").get<double>(), z0 - 17.0);
+    EXPECT_EQ(At(run.Line(7), "/camera/closest"), true);
+    EXPECT_DOUBLE_EQ(At(run.Line(8), "/camera/position/2").get<double>(), z0);
+    // Spreading the fingers zooms in to 20 at most; closing them out to 25.
+    EXPECT_NEAR(At(run.Line(11), "/scene/camera/fov").get<double>(), 20.0, 0.05);
+    EXPECT_NEAR(At(run.Line(14), "/scene/camera/fov").get<double>(), 25.0, 0.05);
+    EXPECT_EQ(At(run.Line(14), "/scene/camera/uiFov"), At(run.Line(14), "/scene/camera/fov"));
 }
 
 // CATLINE_REGENERATE_GOLDEN=1 rewrites the expected file; review its diff before committing.

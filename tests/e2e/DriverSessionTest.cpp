@@ -60,6 +60,8 @@ void DropMoving(Json& model) {
         }
     }
     for (auto& [kind, timer] : model["boosts"]["timers"].items()) timer.erase("left");
+    // Gift tips start their timers afresh at every launch.
+    for (const char* key : {"giftTime", "chestTime"}) model["tips"].erase(key);
 }
 
 TEST_F(DriverSession, ARestartAfterAQuitKeepsEveryValue) {
@@ -101,8 +103,14 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
     const RunResult run =
         Run(Script("advert_window.txt") + act.command + "\ndump windows\n", {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    const Json windows = At(run.Line(9), "/windows");
-    EXPECT_EQ(windows, act.closes ? Json::array() : Json::parse(R"(["SponsorInterstitialWindow"])"))
+    // The HUD and the currency bar stay open under the advert; the banner of the mission the
+    // unlock completed may still be on show.
+    Json windows = Json::array();
+    for (const Json& name : At(run.Line(9), "/windows")) {
+        if (name != "MsgTipWindow") windows.push_back(name);
+    }
+    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
+                                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 

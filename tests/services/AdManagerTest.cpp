@@ -181,6 +181,31 @@ TEST_F(AdManagerTest, ARewardClosedEarlyOrFailingGrantsNothing) {
     EXPECT_FALSE(handler->IsShowing());
 }
 
+TEST_F(AdManagerTest, ARewardEarnedIsGrantedOnceWhicheverReportComesFirst) {
+    AdManager& ads = StartAds(NoCooldown(30.0f));
+    for (const bool closedFirst : {true, false}) {
+        int done = 0;
+        ads.ShowRewardAD("fly_coin", [&] { ++done; });
+        // The handler's interface fixes no order between its two reports.
+        if (closedFirst) {
+            handler->CloseReward();
+            handler->rewardEarned.Raise();
+        } else {
+            handler->CompleteReward();
+            handler->CloseReward();
+        }
+        handler->rewardEarned.Raise();  // a repeated report
+        Advance(1.0);
+        EXPECT_EQ(done, 1) << closedFirst;
+        EXPECT_FALSE(ads.IsPlayingAD());
+    }
+    EXPECT_EQ(ads.RewardAdCount(), 2);
+    // A report with no showing asked for grants and counts nothing.
+    handler->rewardEarned.Raise();
+    Advance(1.0);
+    EXPECT_EQ(ads.RewardAdCount(), 2);
+}
+
 TEST_F(AdManagerTest, ARewardRequestWithNothingLoadedFailsAtOnceAndShowsNothing) {
     AdManager& ads = StartAds(NoCooldown(30.0f));
     handler->SetNeverReady(true);

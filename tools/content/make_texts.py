@@ -12,6 +12,7 @@ import re
 import sys
 
 from make_tables import LINES, WORLDS, write
+from texts_interface import KEYS as INTERFACE_KEYS
 from translations import COLUMNS, TEXTS
 
 # Keys the code and the window layouts show through the localising text setter.
@@ -41,8 +42,9 @@ UI_KEYS = [
     "Settings", "Sound", "Music", "Language", "Offline Earnings",
     "While you were away your trains earned", "Rate Catline", "Do you enjoy Catline?", "Yes",
     "No", "Congratulations!", "Every line is finished. A new journey begins!", "Continue",
-    "Next line", "Previous line", "Loading",
-]
+    "Next line", "Previous line", "Loading", "Buy for {0} diamonds?", "Mission complete!",
+    "Achievement reached!",
+] + INTERFACE_KEYS
 
 # --- CEOs -----------------------------------------------------------------------------------
 
@@ -169,11 +171,12 @@ EPIC = [
 
 
 def research():
+    # Common research belongs to world 100, the world that holds the game: rows for the later
+    # worlds would be built for every line and stay locked for good.
     rows = []
-    for w, (index, _wid, _name) in enumerate(WORLDS):
-        for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(COMMON):
-            rows.append((10 * w + i + 1, index, "Common", name, icon, desc, cost, profit, kind, top,
-                         grind))
+    index = WORLDS[0][0]
+    for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(COMMON):
+        rows.append((i + 1, index, "Common", name, icon, desc, cost, profit, kind, top, grind))
     for i, (name, icon, desc, profit, kind, top, grind, cost) in enumerate(EPIC):
         rows.append((101 + i, 0, "Epic", name, icon, desc, cost, profit, kind, top, grind))
     return rows

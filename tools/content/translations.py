@@ -3,12 +3,58 @@ here, the texts of the tables in texts_tables.py and texts_research.py. Each ent
 key on a line of its own starting with "@", then one line per language: its column name, a
 space, the text. Placeholders ({0}, {1}) and "\\n" stay as in the key."""
 
+import texts_interface
 import texts_research
 import texts_tables
 
 COLUMNS = ["CN", "DE", "ES", "FR", "ID", "IT", "JA", "KO", "PT", "RU", "TH", "TR", "VI", "ZH_TW"]
 
 _UI_BLOCK = r"""
+@Buy for {0} diamonds?
+CN 花费 {0} 钻石购买？
+DE Für {0} Diamanten kaufen?
+ES ¿Comprar por {0} diamantes?
+FR Acheter pour {0} diamants ?
+ID Beli dengan {0} berlian?
+IT Comprare per {0} diamanti?
+JA {0} ダイヤで購入しますか？
+KO 다이아몬드 {0}개로 구매할까요?
+PT Comprar por {0} diamantes?
+RU Купить за {0} алмазов?
+TH ซื้อด้วย {0} เพชรไหม?
+TR {0} elmasa satın alınsın mı?
+VI Mua với {0} kim cương?
+ZH_TW 花費 {0} 鑽石購買？
+@Mission complete!
+CN 任务完成！
+DE Aufgabe erfüllt!
+ES ¡Misión cumplida!
+FR Mission accomplie !
+ID Misi selesai!
+IT Missione compiuta!
+JA ミッション達成！
+KO 미션 완료!
+PT Missão concluída!
+RU Задание выполнено!
+TH ภารกิจสำเร็จ!
+TR Görev tamamlandı!
+VI Hoàn thành nhiệm vụ!
+ZH_TW 任務完成！
+@Achievement reached!
+CN 达成成就！
+DE Erfolg erreicht!
+ES ¡Logro alcanzado!
+FR Succès obtenu !
+ID Pencapaian tercapai!
+IT Obiettivo raggiunto!
+JA 実績達成！
+KO 업적 달성!
+PT Conquista alcançada!
+RU Достижение получено!
+TH ปลดล็อกความสำเร็จ!
+TR Başarım kazanıldı!
+VI Đạt thành tựu!
+ZH_TW 達成成就！
 @Not much cash
 CN 现金不足
 DE Nicht genug Geld
@@ -1048,7 +1094,7 @@ def _parse(block):
 
 
 TEXTS = {}
-for _block in (_UI_BLOCK, texts_tables.BLOCK, texts_research.BLOCK):
+for _block in (_UI_BLOCK, texts_tables.BLOCK, texts_research.BLOCK, texts_interface.BLOCK):
     _texts = _parse(_block)
     _twice = set(_texts) & set(TEXTS)
     if _twice:

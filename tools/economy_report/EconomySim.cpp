@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
+#include "framework/bus/Send.h"
 #include "framework/core/Singleton.h"
 #include "framework/table/BaseRefDataMgr.h"
 #include "framework/table/RefAchievement.h"
@@ -48,6 +49,8 @@ constexpr double kStartClock = 1710072000.0;
 constexpr double kSampleEvery = 60.0;
 constexpr double kDecideEvery = 1.0;
 constexpr double kCreditEvery = 1.0;
+// The player goes round the lines and empties their stashes this often.
+constexpr double kCollectEvery = 60.0;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 int LoadTables() {
@@ -91,6 +94,11 @@ public:
     SimResult Run() {
         result_.tableErrors = LoadTables();
         BootModel();
+        // The run ends where the world reset would wipe the cycle: the sim takes the message
+        // in place of the reset manager.
+        ResetWorldMgr::Instance().ClearMsg();
+        Send::RegisterMsg(SendType::TryResetWorld,
+                          BroadcastCallBack::Of<&Session::OnTryResetWorld>(this));
         FactoryMgr& factories = FactoryMgr::Instance();
         result_.lineCount = static_cast<int>(factories.FactoryDic().size());
         for (const auto& line : factories.FactoryDic()) {
@@ -100,13 +108,19 @@ public:
         const double dt = engine::Time::kFixedStep;
         double nextDecide = 0.0;
         double nextSample = 0.0;
+        double nextCollect = kCollectEvery;
         Purchase target;
         while (now_ < horizon) {
             Earn(dt, target.kind == Purchase::Kind::None ? kNever : target.cost);
             engine::DeviceClock::Advance(dt);
             now_ += dt;
-            // Only running permits need the per-frame step here: no boost or timer runs.
-            StepPermits(static_cast<float>(dt));
+            // The world manager's frame: running permits, and the other lines filling their
+            // stashes (no boost or timer runs).
+            factories.Update(static_cast<float>(dt));
+            if (now_ >= nextCollect) {
+                factories.TotalCollect();
+                nextCollect += kCollectEvery;
+            }
             if (now_ >= nextSample) {
                 result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
                 nextSample += kSampleEvery;
@@ -116,26 +130,33 @@ public:
                 target = player_.Choose();
                 nextDecide = now_ + kDecideEvery;
                 if (target.kind == Purchase::Kind::None && permits_.empty()) break;
-                if (options_.stopWhenDone && Done()) break;
+                if (options_.stopWhenDone && (Done() || result_.worldReset >= 0.0)) break;
             }
             while (target.kind != Purchase::Kind::None &&
-                   CurrencyMgr::Instance().Gold() >= target.cost) {
+                   CurrencyMgr::Instance().Gold() >= target.cost && result_.worldReset < 0.0) {
                 if (!Carry(target)) break;
                 Observe();
                 target = player_.Choose();
             }
+            if (options_.stopWhenDone && result_.worldReset >= 0.0) break;
         }
+        Send::UnregisterMsg(SendType::TryResetWorld,
+                            BroadcastCallBack::Of<&Session::OnTryResetWorld>(this));
         result_.horizon = now_;
         result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
         return result_;
     }
 
 private:
-    // Earns at the nominal income per second on every step. The balance holds whole
-    // numbers and each write stores it, so the earnings are held back and credited once a
-    // second, or as soon as they pay for the purchase in view.
+    // The current line earns at its nominal income per second on every step, in place of its
+    // passengers (the other lines fill their stashes in the world manager's frame). The
+    // balance holds whole numbers and each write stores it, so the earnings are held back and
+    // credited once a second, or as soon as they pay for the purchase in view.
     void Earn(double dt, double due) {
-        const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+        const FactoryInfo* current = FactoryMgr::Instance().GetCurrentFactory();
+        const double income =
+            current != nullptr ? current->FloorsPerSecondIncome * BoostMgr::Instance().GetTotalMul()
+                               : 0.0;
         Track(income);
         pending_ += income * dt;
         CurrencyMgr& currency = CurrencyMgr::Instance();
@@ -221,17 +242,8 @@ private:
         }
     }
 
-    void StepPermits(float dt) {
-        int stepped = 0;
-        for (const auto& [floorID, started] : permits_) {
-            const RefFloor* row = RefFloor::cacheMap.Find(floorID);
-            const int line = row != nullptr ? row->Factory : 0;
-            if (line == stepped) continue;
-            if (FactoryInfo* info = FactoryMgr::Instance().GetFacotryInfoFromID(line)) {
-                info->Update(dt);
-            }
-            stepped = line;
-        }
+    void OnTryResetWorld(MsgArgs) {
+        if (result_.worldReset < 0.0) result_.worldReset = now_;
     }
 
     bool Done() const {

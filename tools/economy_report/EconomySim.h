@@ -39,7 +39,8 @@ struct SimResult {
     int researches = 0;
     int carriageCount = 0;
     int lineCount = 0;
-    double horizon = 0.0;  // seconds played
+    double horizon = 0.0;      // seconds played
+    double worldReset = -1.0;  // seconds played when the world reset came due; -1 never
     double largestCost = 0.0;
     bool allFinite = true;
     int tableErrors = 0;
@@ -48,7 +49,7 @@ struct SimResult {
 struct SimOptions {
     std::string assets;
     double hours = 200.0;
-    // Stop early once every carriage is unlocked and fully rebuilt.
+    // Stop early once every carriage is unlocked and fully rebuilt, or the world reset is due.
     bool stopWhenDone = true;
 };
 

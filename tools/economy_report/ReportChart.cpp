@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "PixelFont.h"
+#include "ChartText.h"
 #include "engine/render/sdl/PngFile.h"
 
 namespace catline::report {
@@ -23,6 +23,9 @@ constexpr Rgb kIncome{40, 110, 200};
 constexpr Rgb kUnlock{90, 90, 90};
 constexpr Rgb kRebuild{230, 130, 20};
 constexpr Rgb kLine{40, 160, 80};
+// Label height in pixels; titles are larger and bold.
+constexpr int kLabelPixels = 15;
+constexpr int kTitlePixels = 19;
 
 class Canvas {
 public:
@@ -39,6 +42,19 @@ public:
         p[0] = c.r;
         p[1] = c.g;
         p[2] = c.b;
+        p[3] = 255;
+    }
+
+    // Mixes `c` over the pixel by `alpha` (0..255).
+    void Blend(int x, int y, Rgb c, uint8_t alpha) {
+        if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
+        uint8_t* p = &image_.pixels[(static_cast<size_t>(y) * image_.width + x) * 4];
+        const auto mix = [alpha](uint8_t under, uint8_t over) {
+            return static_cast<uint8_t>((over * alpha + under * (255 - alpha) + 127) / 255);
+        };
+        p[0] = mix(p[0], c.r);
+        p[1] = mix(p[1], c.g);
+        p[2] = mix(p[2], c.b);
         p[3] = 255;
     }
 
@@ -70,18 +86,21 @@ public:
         }
     }
 
-    void Text(int x, int y, std::string_view text, Rgb c, int scale = 2) {
-        for (char ch : text) {
-            const Glyph& g = GlyphFor(ch);
-            for (int row = 0; row < kGlyphHeight; ++row) {
-                for (int col = 0; col < kGlyphWidth; ++col) {
-                    if (g[row] & (1 << (kGlyphWidth - 1 - col))) {
-                        Fill(x + col * scale, y + row * scale, scale, scale, c);
-                    }
-                }
+    enum class Align { Left, Centre, Right };
+
+    // `text` with its top at y and its left edge, centre or right edge at x; answers its width.
+    int Text(int x, int y, std::string_view text, Rgb c, Align align = Align::Left,
+             int pixels = kLabelPixels, bool bold = false) {
+        const TextMask mask = RenderText(text, pixels, bold);
+        if (align == Align::Centre) x -= mask.width / 2;
+        if (align == Align::Right) x -= mask.width;
+        for (int j = 0; j < mask.height; ++j) {
+            for (int i = 0; i < mask.width; ++i) {
+                const uint8_t a = mask.alpha[static_cast<size_t>(j) * mask.width + i];
+                if (a != 0) Blend(x + i, y + j, c, a);
             }
-            x += Advance(scale);
         }
+        return mask.width;
     }
 
     const engine::RgbaImage& Image() const { return image_; }
@@ -131,28 +150,27 @@ void DrawPanel(Canvas& c, const Panel& p, const SimResult& r) {
     for (double v = 0.0; v <= p.yMax + 1e-9; v += yStep) {
         const int y = Y(p, v);
         c.Line(p.left, y, p.left + p.width, y, kGrid);
-        const std::string label = Number(v);
-        c.Text(p.left - 8 - TextWidth(label, 2), y - 7, label, kInk);
+        c.Text(p.left - 8, y - kLabelPixels * 2 / 3, Number(v), kInk, Canvas::Align::Right);
     }
     const double xSpan = (p.t1 - p.t0) / p.unit;
     const double xStep = NiceStep(xSpan, 10);
     for (double v = 0.0; v <= xSpan + 1e-9; v += xStep) {
         const int x = X(p, p.t0 + v * p.unit);
         c.Line(x, p.top, x, p.top + p.height, kGrid);
-        const std::string label = Number(v);
-        c.Text(x - TextWidth(label, 2) / 2, p.top + p.height + 8, label, kInk);
+        c.Text(x, p.top + p.height + 6, Number(v), kInk, Canvas::Align::Centre);
     }
     c.Line(p.left, p.top + p.height, p.left + p.width, p.top + p.height, kInk, 2);
     c.Line(p.left, p.top, p.left, p.top + p.height, kInk, 2);
-    c.Text(p.left, p.top - 22, p.title, kInk);
-    c.Text(p.left + p.width - TextWidth(p.unitName, 2), p.top + p.height + 26, p.unitName, kInk);
+    c.Text(p.left, p.top - kTitlePixels - 12, p.title, kInk, Canvas::Align::Left, kTitlePixels,
+           true);
+    c.Text(p.left + p.width, p.top + p.height + 28, p.unitName, kInk, Canvas::Align::Right);
 
     // Finished lines: green verticals with the line number.
     for (const LineEvent& l : r.lines) {
         if (l.time < p.t0 || l.time > p.t1) continue;
         const int x = X(p, l.time);
         for (int y = p.top; y < p.top + p.height; y += 6) c.Line(x, y, x, y + 3, kLine, 2);
-        c.Text(x + 3, p.top + 4, std::to_string(l.line), kLine);
+        c.Text(x + 3, p.top + 2, std::to_string(l.line), kLine);
     }
     // Unlocks and rebuilds as ticks along the bottom.
     for (const UnlockEvent& u : r.unlocks) {
@@ -196,8 +214,10 @@ bool WriteChart(const SimResult& result, const std::string& path) {
         if (s.time <= early && s.income > 0.0)
             earlyPeak = std::max(earlyPeak, std::log10(s.income));
     }
-    canvas.Text(90, 14, "CASH PER SECOND (LOG10) OF THE SIMPLE PLAYER, NOMINAL INCOME", kInk);
-    canvas.Text(90, 36, "TICKS: GREY CARRIAGE UNLOCK, ORANGE REBUILD. GREEN: LINE COMPLETE", kInk);
+    canvas.Text(90, 12, "Cash per second of the simple player (log10), every line counted", kInk,
+                Canvas::Align::Left, kTitlePixels, true);
+    canvas.Text(90, 40,
+                "Ticks: grey a carriage unlocked, orange a rebuild. Green: a line complete.", kInk);
     const Panel first{90,
                       100,
                       980,
@@ -206,11 +226,11 @@ bool WriteChart(const SimResult& result, const std::string& path) {
                       std::max(early, 60.0),
                       60.0,
                       std::ceil(earlyPeak),
-                      "FIRST TWO HOURS",
-                      "MINUTES"};
+                      "First two hours",
+                      "minutes"};
     const Panel whole{
         90,          560,    980, 340, 0.0, std::max(result.horizon, 60.0), 3600.0, std::ceil(peak),
-        "WHOLE RUN", "HOURS"};
+        "Whole run", "hours"};
     DrawPanel(canvas, first, result);
     DrawPanel(canvas, whole, result);
     return engine::SavePng(path, canvas.Image());

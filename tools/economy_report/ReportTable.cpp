@@ -101,9 +101,11 @@ std::string ReportMarkdown(const SimResult& result, const std::vector<PacingChec
         << "    economy_report --table docs/economy.md --chart docs/economy.png\n\n"
         << "How the run plays:\n\n"
         << "- The economy model runs headless on the fixed step of 1/60 s with a fresh save.\n"
-        << "- The station scene is not built yet, so cash is credited at the model's nominal "
-           "income per second (`FactorysPerSecondIncome`, every line counted), not per "
-           "passenger.\n"
+        << "- The station scene is not built yet, so the current line's cash is credited at "
+           "its nominal income per second, not per passenger. Every other line with carriages "
+           "in service fills its stash each frame as the game does, and the player collects "
+           "every stash once a minute. The chart shows the game-wide income per second "
+           "(`FactorysPerSecondIncome`, every line counted).\n"
         << "- A simple player stands on one line and buys there the purchase with the best "
            "income per cost, measured as the seconds until it has paid for itself, the wait "
            "to afford it included: a carriage unlock (a permit counts both of its payments), "
@@ -118,7 +120,12 @@ std::string ReportMarkdown(const SimResult& result, const std::vector<PacingChec
         << result.carriageCount << " carriages): " << result.unlocks.size()
         << " carriages unlocked, " << result.lines.size() << " lines complete, "
         << result.rebuilds.size() << " rebuilds, " << result.upgrades << " upgrades, "
-        << result.researches << " research levels.\n\n";
+        << result.researches << " research levels.";
+    if (result.worldReset >= 0.0) {
+        out << " Every line finished, the world reset came due at " << ClockText(result.worldReset)
+            << " and the run ends there.";
+    }
+    out << "\n\n";
     out << "![cash per second over time](" << chartName << ")\n\n";
 
     out << "## Pacing checks\n\n| Rule | Measured | |\n|---|---|---|\n";

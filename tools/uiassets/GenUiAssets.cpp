@@ -10,6 +10,7 @@
 
 #include "tools/uiassets/AppIcon.h"
 #include "tools/uiassets/AtlasPainter.h"
+#include "tools/uiassets/GameIcons.h"
 
 using engine::Color;
 using tools::AtlasPainter;
@@ -169,18 +170,6 @@ void AddIcons(AtlasPainter& atlas) {
         return WithAlpha(dark, Coverage(d));
     });
     atlas.Add(cat);
-    // Prestige medals, one colour per rank.
-    const uint32_t medals[5][2] = {{0x9C5B2E, 0xD08A4E},
-                                   {0x8A8F99, 0xD5DAE3},
-                                   {0xC8921E, 0xFFD54A},
-                                   {0x3E8E8A, 0x7FE0D6},
-                                   {0x6B3FA0, 0xC49BFF}};
-    for (int i = 0; i < 5; ++i) {
-        SpriteArt m =
-            Disc("ranking" + std::to_string(i + 1), 56, Hex(medals[i][0]), Hex(medals[i][1]));
-        m.layers.push_back(Star(28, 29, 14, 6, Color{1, 1, 1, 0.9f}));
-        atlas.Add(m);
-    }
 }
 
 void WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
@@ -253,6 +242,10 @@ int main(int argc, char** argv) {
     atlas.Add(Button("btn_red", 0xFF6B5E, 0xC0413A));
     atlas.Add(Button("btn_gray", 0xA6A6A6, 0x606060));
     atlas.Add(Button("btn_white", 0xFFFFFF, 0xB8BCC6));
+    atlas.Add(Button("btn_orange", 0xF6A53B, 0xC47A1E));
+    atlas.Add(Button("btn_unlock", 0xFF9600, 0xC06A00));
+    atlas.Add(Button("btn_blue_dark", 0x0080C8, 0x005A8E));
+    atlas.Add(Button("btn_disabled", 0xA8A8A8, 0x707070));
     atlas.Add(
         Bar("bar_bg", Color{0.1f, 0.1f, 0.16f, 0.9f}, Color{0.18f, 0.18f, 0.26f, 0.9f}, false));
     atlas.Add(Bar("bar_fill", Hex(0xFFE066), Hex(0xF59E1B), true));
@@ -271,7 +264,8 @@ int main(int argc, char** argv) {
                    }}};
     atlas.Add(glow);
     AddIcons(atlas);
-    if (!atlas.Write(assets + "/atlas", "SampleUI", 512)) return 1;
+    tools::AddGameIcons(atlas);
+    if (!atlas.Write(assets + "/atlas", "SampleUI", 1024)) return 1;
     WriteSounds(assets + "/sound");
     if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";

@@ -131,11 +131,16 @@ WindowEvents SdlWindow::Poll() {
                     {PointerPhase::Move, 0,
                      ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
-                break;
             case SDL_MOUSEWHEEL:
                 Input::Wheel(static_cast<float>(e.wheel.y));
+                break;
+            case SDL_KEYDOWN:
+                // Escape on a desktop is the phone's back button.
+                if (!e.key.repeat &&
+                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                    Input::PressBack();
+                }
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:

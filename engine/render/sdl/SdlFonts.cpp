@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/log/Log.h"
+#include "engine/render/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -209,12 +210,8 @@ SDL_Surface* SdlFonts::RenderLine(const std::vector<TTF_Font*>& chain, std::u32s
     return out;
 }
 
-SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool wrap,
-                              float boxWidth, TextAnchor anchor) {
-    if (!Available() || text.empty()) return nullptr;
-    pixels = std::clamp(pixels, 4, 256);
-    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
-    if (chain.empty()) return nullptr;
+std::vector<std::u32string> SdlFonts::Lines(const std::vector<TTF_Font*>& chain,
+                                            std::string_view text, bool wrap, float boxWidth) {
     const std::u32string all = Decode(text);
     const int maxWidth = std::max(1, static_cast<int>(boxWidth));
     std::vector<std::u32string> lines;
@@ -262,6 +259,36 @@ SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool
         if (nl == std::u32string_view::npos) break;
         rest.remove_prefix(nl + 1);
     }
+    return lines;
+}
+
+Vec2 SdlFonts::Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth) {
+    if (!Available() || text.empty()) return {};
+    pixels = std::clamp(pixels, 4, 256);
+    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
+    if (chain.empty()) return {};
+    int lineHeight = 0;
+    for (TTF_Font* f : chain) lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth);
+    int width = 0;
+    for (const auto& line : lines) width = std::max(width, Width(chain, line));
+    return {static_cast<float>(width), static_cast<float>(lineHeight * lines.size())};
+}
+
+void SdlFonts::InstallMetrics() {
+    if (TextMetrics::Available()) return;
+    TextMetrics::Install([](std::string_view text, int pixels, bool bold, bool wrap, float box) {
+        return SdlFonts::Get().Measure(text, pixels, bold, wrap, box);
+    });
+}
+
+SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool wrap,
+                              float boxWidth, TextAnchor anchor) {
+    if (!Available() || text.empty()) return nullptr;
+    pixels = std::clamp(pixels, 4, 256);
+    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
+    if (chain.empty()) return nullptr;
+    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth);
     std::vector<SDL_Surface*> rendered;
     int width = 1, height = 0;
     for (const auto& line : lines) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 
 struct SDL_Surface;
@@ -27,6 +28,10 @@ public:
     // lines aligned as the anchor says; null when there is nothing to draw. The caller frees it.
     SDL_Surface* Render(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth,
                         TextAnchor anchor);
+    // Width and height in pixels of the text as Render lays it out (no surface made).
+    Vec2 Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth);
+    // Makes Measure the text measure of the interface (TextMetrics); once per process.
+    static void InstallMetrics();
     // Fonts of the chain that exist on this machine, as paths.
     std::vector<std::string> FoundFonts();
 
@@ -38,6 +43,8 @@ private:
     SdlFonts() = default;
     const std::vector<TTF_Font*>& Chain(int pixels, bool bold);
     int Width(const std::vector<TTF_Font*>& chain, std::u32string_view text);
+    std::vector<std::u32string> Lines(const std::vector<TTF_Font*>& chain, std::string_view text,
+                                      bool wrap, float boxWidth);
     SDL_Surface* RenderLine(const std::vector<TTF_Font*>& chain, std::u32string_view line);
 
     bool initialised_ = false;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <tuple>
@@ -14,6 +15,9 @@
 
 namespace engine {
 namespace {
+
+static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
+              "scene vertices are handed to SDL as they are");
 
 using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
 
@@ -85,6 +89,34 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // A texture piece, turned about the command's pivot when it has a turn.
+    void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCmd& cmd) {
+        if (cmd.angle == 0) {
+            SDL_RenderCopyF(renderer, t, src, &dst);
+            return;
+        }
+        const SDL_FPoint centre{cmd.pivotX - dst.x, cmd.pivotY - dst.y};
+        SDL_RenderCopyExF(renderer, t, src, &dst, cmd.angle, &centre, SDL_FLIP_NONE);
+    }
+
+    // A turned colour rectangle as two triangles.
+    void FillTurned(const DrawCmd& cmd) {
+        const float rad = cmd.angle * 0.017453292f, c = std::cos(rad), s = std::sin(rad);
+        const SDL_Color colour{ColorByte(cmd.color.r), ColorByte(cmd.color.g),
+                               ColorByte(cmd.color.b), ColorByte(cmd.color.a)};
+        const float xs[4] = {cmd.dst.x, cmd.dst.x + cmd.dst.w, cmd.dst.x + cmd.dst.w, cmd.dst.x};
+        const float ys[4] = {cmd.dst.y, cmd.dst.y, cmd.dst.y + cmd.dst.h, cmd.dst.y + cmd.dst.h};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            const float dx = xs[i] - cmd.pivotX, dy = ys[i] - cmd.pivotY;
+            v[i].position = {cmd.pivotX + dx * c - dy * s, cmd.pivotY + dx * s + dy * c};
+            v[i].color = colour;
+            v[i].tex_coord = {0, 0};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
+    }
+
     void DrawText(const DrawCmd& cmd) {
         const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
         if (pixels <= 0) return;
@@ -123,7 +155,19 @@ struct SdlRenderer::Impl {
         SDL_SetTextureColorMod(e.texture, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
                                ColorByte(cmd.color.b));
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
-        SDL_RenderCopyF(renderer, e.texture, nullptr, &dst);
+        Copy(e.texture, nullptr, dst, cmd);
+    }
+
+    // Flat triangles straight from the list's vertices (positions and colours interleaved).
+    void DrawTriangles(const DrawList& list, const DrawCmd& cmd) {
+        if (cmd.count < 3 || cmd.first + cmd.count > list.vertices.size()) return;
+        const DrawVertex* v = list.vertices.data() + cmd.first;
+        SDL_SetRenderDrawBlendMode(renderer, cmd.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        constexpr int stride = static_cast<int>(sizeof(DrawVertex));
+        SDL_RenderGeometryRaw(renderer, nullptr, &v->x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v->r), stride, nullptr, 0,
+                              static_cast<int>(cmd.count - cmd.count % 3), nullptr, 0, 0);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
 
     void Draw(const DrawList& list) {
@@ -144,6 +188,11 @@ struct SdlRenderer::Impl {
                         renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                     SDL_SetRenderDrawColor(renderer, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
                                            ColorByte(cmd.color.b), alpha);
+                    if (cmd.angle != 0) {
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                        FillTurned(cmd);
+                        break;
+                    }
                     const SDL_FRect r = ToSdl(cmd.dst);
                     SDL_RenderFillRectF(renderer, &r);
                     break;
@@ -157,12 +206,14 @@ struct SdlRenderer::Impl {
                     const SDL_Rect src{static_cast<int>(cmd.src.x), static_cast<int>(cmd.src.y),
                                        std::max(1, static_cast<int>(cmd.src.w)),
                                        std::max(1, static_cast<int>(cmd.src.h))};
-                    const SDL_FRect dst = ToSdl(cmd.dst);
-                    SDL_RenderCopyF(renderer, t, &src, &dst);
+                    Copy(t, &src, ToSdl(cmd.dst), cmd);
                     break;
                 }
                 case DrawKind::Text:
                     DrawText(cmd);
+                    break;
+                case DrawKind::Triangles:
+                    DrawTriangles(list, cmd);
                     break;
             }
         }
@@ -186,6 +237,7 @@ SdlRenderer::~SdlRenderer() = default;
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync,
                                                     RendererPath path) {
     if (!window) return nullptr;
+    SdlFonts::InstallMetrics();
     auto impl = std::make_unique<Impl>();
     impl->renderer = CreateWindowRenderer(window, vsync, path);
     if (!impl->renderer) {
@@ -200,6 +252,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
+    SdlFonts::InstallMetrics();
     auto impl = std::make_unique<Impl>();
     impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
                                                    SDL_PIXELFORMAT_RGBA32);

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/prefs/PrefsTestSupport.h"
+#include "engine/prefs/SaveBackups.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -23,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using catline::test::TempDir;
 using prefs_test::ExecSql;
+using prefs_test::Faults;
+using prefs_test::FaultVfs;
 using prefs_test::ReadFile;
 using prefs_test::WriteFile;
 
@@ -147,26 +151,6 @@ TEST_F(SqlitePrefStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
                      "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT);"
                      "INSERT INTO prefs VALUES ('Gold', '5');");
          }},
-        {"unknown type",
-         [](const fs::path& p) {
-             ExecSql(p, std::string(kGoodTable) +
-                            "INSERT INTO prefs VALUES ('Gold', 7, 1, NULL, NULL);");
-         }},
-        {"int out of range",
-         [](const fs::path& p) {
-             ExecSql(p, std::string(kGoodTable) +
-                            "INSERT INTO prefs VALUES ('Gold', 0, 4294967296, NULL, NULL);");
-         }},
-        {"text row without text",
-         [](const fs::path& p) {
-             ExecSql(p, std::string(kGoodTable) +
-                            "INSERT INTO prefs VALUES ('Gold', 2, 1, NULL, NULL);");
-         }},
-        {"a folder in the way",
-         [](const fs::path& p) {
-             fs::create_directories(p);
-             WriteFile(p / "inside.txt", "keep me");
-         }},
     };
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +168,7 @@ TEST_F(SqlitePrefStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         auto store = PrefStore::OpenSqlite(path);
         EXPECT_TRUE(log.Has(LogLevel::Error, "is damaged")) << c.name;
         EXPECT_EQ(store->Size(), 0u);
+        EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::StartedEmpty);
 
         // Moved, never deleted: the same bytes under the aside name, companions beside it.
         const std::vector<fs::path> aside = AsideFiles(caseDir.path(), "prefs.db");
@@ -243,9 +228,189 @@ TEST_F(SqlitePrefStoreTest, NoUsablePathRunsInMemoryAndEverySaveFails) {
     store->SetInt("a", 1);
     EXPECT_EQ(store->GetInt("a"), 1);
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(log.Has(LogLevel::Error, "cannot save"));
+    EXPECT_FALSE(store->LastSaveOk());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "failed at open"));
     EXPECT_EQ(store->DirtyCount(), 1u);
     EXPECT_EQ(ReadFile(blocker), "not a folder");
+}
+
+TEST_F(SqlitePrefStoreTest, AFolderInThePlaceOfTheFileIsLeftAloneAndNothingIsSaved) {
+    fs::create_directories(db);
+    WriteFile(db / "inside.txt", "keep me");
+    LogCapture log;
+    auto store = PrefStore::OpenSqlite(db);
+    EXPECT_FALSE(log.Has(LogLevel::Error, "is damaged"));
+    EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::NotReadable);
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(ReadFile(db / "inside.txt"), "keep me");
+    EXPECT_TRUE(AsideFiles(db.parent_path(), "prefs.db").empty());
+}
+
+// A save with a few values, written normally.
+void WriteGoodSave(const fs::path& path) {
+    auto store = PrefStore::OpenSqlite(path);
+    store->SetString("Gold", "500");
+    store->SetInt("FLOOR_LEVEL_1_1", 7);
+    ASSERT_TRUE(store->Save());
+}
+
+class FaultyDiskTest : public SqlitePrefStoreTest {
+protected:
+    Faults& faults = FaultVfs::Install();
+    void TearDown() override { faults = {}; }
+};
+
+TEST_F(FaultyDiskTest, AFullDiskAtStartKeepsEveryValueAndSavesOnceThereIsRoom) {
+    WriteGoodSave(db);
+    faults.fullDisk = true;
+    LogCapture log;
+    auto store = PrefStore::OpenSqlite(db, FaultVfs::kName);
+    EXPECT_FALSE(log.Has(LogLevel::Error, "is damaged"));
+    EXPECT_EQ(store->GetString("Gold"), "500");
+    EXPECT_EQ(store->GetInt("FLOOR_LEVEL_1_1"), 7);
+    store->SetString("Gold", "900");
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());  // retried, and logged once
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(AsideFiles(dir.path() / "save", "prefs.db").empty());
+
+    faults.fullDisk = false;  // room again
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(log.Has(LogLevel::Info, "works again"));
+    store.reset();
+    auto reopened = PrefStore::OpenSqlite(db);
+    EXPECT_EQ(reopened->GetString("Gold"), "900");
+    EXPECT_EQ(reopened->GetInt("FLOOR_LEVEL_1_1"), 7);
+}
+
+TEST_F(FaultyDiskTest, AnUnreadableFileIsLeftAsItIsAndNeverOverwritten) {
+    WriteGoodSave(db);
+    const std::string before = ReadFile(db);
+    faults.readError = true;
+    auto store = PrefStore::OpenSqlite(db, FaultVfs::kName);
+    EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::NotReadable);
+    EXPECT_EQ(store->Size(), 0u);
+    faults.readError = false;
+    // The game played on from nothing: writing that over the real save would lose it.
+    store->SetString("Gold", "1");
+    EXPECT_FALSE(store->Save());
+    store.reset();
+    EXPECT_EQ(ReadFile(db), before);
+    EXPECT_TRUE(AsideFiles(dir.path() / "save", "prefs.db").empty());
+    EXPECT_EQ(PrefStore::OpenSqlite(db)->GetString("Gold"), "500");
+}
+
+TEST_F(FaultyDiskTest, AReadOnlyFolderPlaysInMemoryAndCreatesTheSaveOnceItCan) {
+    faults.readOnlyFolder = true;
+    auto store = PrefStore::OpenSqlite(db, FaultVfs::kName);
+    EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::NotWritable);
+    store->SetInt("a", 1);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(fs::exists(db));
+    faults.readOnlyFolder = false;
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(PrefStore::OpenSqlite(db)->GetInt("a"), 1);
+}
+
+TEST_F(SqlitePrefStoreTest, ABadRowGivesOnlyItsKeyTheDefault) {
+    const struct {
+        const char* name;
+        const char* row;
+    } cases[] = {
+        {"int holding text", "('Bad', 0, 'abc', NULL, NULL)"},
+        {"int holding NULL", "('Bad', 0, NULL, NULL, NULL)"},
+        {"int holding ''", "('Bad', 0, '', NULL, NULL)"},
+        {"int holding 1e308", "('Bad', 0, 1e308, NULL, NULL)"},
+        {"int out of range", "('Bad', 0, 4294967296, NULL, NULL)"},
+        {"unknown type", "('Bad', 7, 1, NULL, NULL)"},
+        {"text row without text", "('Bad', 2, 1, NULL, NULL)"},
+        {"float holding text", "('Bad', 1, NULL, 'x', NULL)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const fs::path path = caseDir.path() / "prefs.db";
+        WriteGoodSave(path);
+        ExecSql(path, std::string("INSERT INTO prefs VALUES ") + c.row + ";");
+        LogCapture log;
+        auto store = PrefStore::OpenSqlite(path);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "\"Bad\" reads as its default"));
+        EXPECT_FALSE(log.Has(LogLevel::Error, "is damaged"));
+        EXPECT_EQ(store->OpenReport().badRows, 1);
+        EXPECT_FALSE(store->HasKey("Bad"));
+        EXPECT_EQ(store->GetString("Gold"), "500");
+        EXPECT_EQ(store->GetInt("FLOOR_LEVEL_1_1"), 7);
+        EXPECT_TRUE(AsideFiles(caseDir.path(), "prefs.db").empty());
+        // The next write of the key mends the row.
+        store->SetInt("Bad", 3);
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        LogCapture reopenLog;
+        EXPECT_EQ(PrefStore::OpenSqlite(path)->GetInt("Bad"), 3);
+        EXPECT_EQ(reopenLog.Count(LogLevel::Error), 0);
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, ADamagedSaveComesBackFromItsNewestGoodBackup) {
+    {
+        auto store = PrefStore::OpenSqlite(db);
+        store->SetString("Gold", "100");
+        ASSERT_TRUE(store->Backup(1767225600));  // 2026-01-01 00:00
+        store->SetString("Gold", "200");
+        store->SetInt("Level", 4);
+        ASSERT_TRUE(store->Backup(1767229200));  // an hour later
+        store->SetString("Gold", "300");
+        ASSERT_TRUE(store->Save());
+    }
+    const std::vector<BackupFile> backups = SaveBackups::List(db);
+    ASSERT_EQ(backups.size(), 2u);
+    EXPECT_EQ(backups[0].path.filename(), "prefs-20260101-010000.db");
+    // The newest backup is damaged as well; the one before it is good.
+    WriteFile(backups[0].path, std::string(4096, 'x'));
+    WriteFile(db, std::string(4096, 'y'));
+    fs::remove(WithSuffix(db, "-wal"));
+    fs::remove(WithSuffix(db, "-shm"));
+
+    LogCapture log;
+    auto store = PrefStore::OpenSqlite(db);
+    EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::Restored);
+    EXPECT_EQ(store->OpenReport().backupTime, 1767225600);
+    EXPECT_EQ(store->GetString("Gold"), "100");
+    EXPECT_FALSE(store->HasKey("Level"));
+    EXPECT_EQ(AsideFiles(dir.path() / "save", "prefs.db").size(), 1u);
+    store->SetString("Gold", "150");
+    EXPECT_TRUE(store->Save());
+}
+
+TEST_F(SqlitePrefStoreTest, BackupsKeepTheLastFiveAndOnePerDayForAWeek) {
+    WriteGoodSave(db);
+    const fs::path folder = SaveBackups::FolderOf(db);
+    fs::create_directories(folder);
+    constexpr int64_t kDay = 86400;
+    const int64_t now = 1767225600 + 30 * kDay + 12 * 3600;  // noon
+    // Every six hours for twelve days back, then the policy runs.
+    for (int64_t t = now - 12 * kDay; t <= now; t += 6 * 3600) {
+        WriteFile(folder / SaveBackups::NameFor(db, t), "x");
+    }
+    WriteFile(folder / "unrelated.txt", "kept");
+    SaveBackups::Prune(db, now);
+    std::vector<int64_t> kept;
+    for (const BackupFile& b : SaveBackups::List(db)) kept.push_back((now - b.time) / 3600);
+    // Hours back: the newest five, then the newest of each older day of the last seven.
+    EXPECT_EQ(kept, (std::vector<int64_t>{0, 6, 12, 18, 24, 42, 66, 90, 114, 138}));
+    EXPECT_TRUE(fs::exists(folder / "unrelated.txt"));
+}
+
+TEST_F(SqlitePrefStoreTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneLogLine) {
+    auto store = PrefStore::OpenSqlite(db);
+    store->SetString("Level", "5");
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("Level", 1), 1);
+    EXPECT_EQ(store->GetInt("Level", 1), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "\"Level\" holds text, not an int"));
 }
 
 TEST_F(SqlitePrefStoreTest, ProcessKilledRightAfterSaveKeepsEveryFlushedValue) {

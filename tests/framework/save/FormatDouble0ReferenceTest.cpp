@@ -1,6 +1,7 @@
-// FormatDouble0 against the straightforward exact implementation it replaced: print the exact
-// decimal expansion, round it to 15 significant digits, then to a whole number. Slow, but plainly
-// right, so it is the yardstick for the fast one.
+// FormatDouble0 against a straightforward exact implementation: below 1e15, print the exact
+// decimal expansion, round it to 15 significant digits, then to a whole number; from 1e15 on,
+// round to a whole number and try ever more significant digits until the text reads back to it.
+// Slow, but plainly right, so it is the yardstick for the fast one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,25 @@ std::string ReferenceFormatDouble0(double value) {
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
     if (magnitude < 0.4) return "0";
+    const std::string sign = negative ? "-" : "";
+
+    if (magnitude >= 1e15) {
+        const double whole = std::round(magnitude);
+        char exact[400];
+        const int n = std::snprintf(exact, sizeof exact, "%.0f", whole);
+        const std::string all(exact, static_cast<size_t>(n));
+        for (size_t d = 1; d <= all.size(); ++d) {
+            std::string text = all.substr(0, d);
+            size_t length = all.size();
+            if (d < all.size() && all[d] >= '5' && ReferenceIncrement(text, d)) {
+                text.insert(text.begin(), '1');
+                ++length;
+            }
+            text.append(length - text.size(), '0');
+            if (std::strtod(text.c_str(), nullptr) == whole) return sign + text;
+        }
+        return sign + all;
+    }
 
     // Exact decimal expansion: a double's lowest bit is 2^(exponent - 53), which needs
     // 53 - exponent fraction digits (at most 54 here, since magnitude >= 0.4).

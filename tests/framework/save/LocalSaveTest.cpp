@@ -69,7 +69,9 @@ TEST_F(LocalSaveTest, LongIsDecimalTextAndMalformedTextReadsAsTheDefault) {
         EXPECT_EQ(LocalSave::GetLong("absent", 4), 4);
         LocalSave::SetInt("intKey", 12);
         EXPECT_EQ(LocalSave::GetLong("intKey", 4), 4);
-        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+        // Another type than asked is a tampered or retyped key: said once.
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "\"intKey\" holds an int, not text"));
     }
     for (const char* bad : {"12a", "", " 5", "+5", "1.0", "99999999999999999999"}) {
         LogCapture log;
@@ -202,6 +204,44 @@ TEST_F(LocalSaveTest, IntInRangeClampsAndLogsOnlyWhatItChanged) {
             EXPECT_EQ(LocalSave::GetInt(c.key), c.value) << c.key;
         }
     }
+}
+
+}  // namespace
+}  // namespace catline
+
+namespace catline {
+namespace {
+
+TEST(LocalSaveAmountTest, NegativeOrNotFiniteBalancesReadAsZeroAndEachOddTextIsLogged) {
+    engine::Prefs::Install(engine::PrefStore::InMemory());
+    const struct {
+        const char* text;
+        double value;
+        const char* logged;  // null: nothing
+    } cases[] = {
+        {"1234", 1234.0, nullptr},
+        {"0", 0.0, nullptr},
+        {"-5", 0.0, "Stored Gold -5 is negative, read as 0"},
+        {"-0.5", 0.0, "Stored Gold -0.5 is negative, read as 0"},
+        {"1e308", 1e308, "Stored Gold 1e308 is not a whole number as the game writes it"},
+        {"2.5", 2.5, "Stored Gold 2.5 is not a whole number as the game writes it"},
+        {"1e400", 0.0, "1e400 Error:out of range"},
+        {"inf", 0.0, "inf Error:not a number"},
+        {"nan", 0.0, "nan Error:not a number"},
+        {"12x", 0.0, "12x Error:not a number"},
+    };
+    for (const auto& c : cases) {
+        engine::LogCapture log;
+        LocalSave::SetString("Gold", c.text);
+        EXPECT_EQ(LocalSave::GetAmount("Gold"), c.value) << c.text;
+        if (c.logged) {
+            EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, c.logged)) << c.text;
+        } else {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.text;
+        }
+    }
+    EXPECT_EQ(LocalSave::GetAmount("absent"), 0.0);
+    engine::Prefs::Install(nullptr);
 }
 
 }  // namespace

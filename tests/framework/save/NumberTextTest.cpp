@@ -12,7 +12,7 @@ namespace {
 
 std::string Zeros(size_t count) { return std::string(count, '0'); }
 
-TEST(NumberTextTest, FormatDouble0CutsTo15DigitsThenRoundsHalvesAwayFromZero) {
+TEST(NumberTextTest, FormatDouble0RoundsHalvesAwayFromZeroAndKeepsEveryHeldDigitFrom1e15) {
     struct Case {
         double value;
         std::string text;
@@ -35,15 +35,16 @@ TEST(NumberTextTest, FormatDouble0CutsTo15DigitsThenRoundsHalvesAwayFromZero) {
         {999999999999999.0, "999999999999999"},
         {999999999999999.5, "1000000000000000"},
         {1e15, "1000000000000000"},
-        {1000000000000000.5, "1000000000000000"},
-        // The sixteenth digit decides, halves going up (ties-to-even would give ...440).
-        {1234567890123445.0, "1234567890123450"},
-        {1234567890123444.0, "1234567890123440"},
-        {123456789012345678.0, "123456789012346000"},
+        {1000000000000000.5, "1000000000000001"},  // halves away from zero
+        // From 1e15 on every digit the double holds is kept, so it reads back unchanged.
+        {1234567890123445.0, "1234567890123445"},
+        {1234567890123444.0, "1234567890123444"},
+        {123456789012345678.0, "123456789012345680"},
+        {9007199254740993.0, "9007199254740992"},  // 2^53 + 1 is held as 2^53
         {1e30, "1" + Zeros(30)},
         {-1e30, "-1" + Zeros(30)},
         {1.5e300, "15" + Zeros(299)},
-        {std::numeric_limits<double>::max(), "179769313486232" + Zeros(294)},
+        {std::numeric_limits<double>::max(), "17976931348623157" + Zeros(292)},
         {std::numeric_limits<double>::denorm_min(), "0"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {std::numeric_limits<double>::infinity(), "Infinity"},
@@ -54,8 +55,12 @@ TEST(NumberTextTest, FormatDouble0CutsTo15DigitsThenRoundsHalvesAwayFromZero) {
     }
 }
 
-TEST(NumberTextTest, WholeValuesOfUpTo15DigitsComeBackExactly) {
-    for (double value : {1.0, -42.0, 1e30, 4e18, 123456789012345.0, 9.87654321e200, 1e308}) {
+TEST(NumberTextTest, EveryWholeValueComesBackExactly) {
+    // Cash of 1e15 and more used to lose its sixteenth digit on every write and restart.
+    for (double value :
+         {1.0, -42.0, 1e30, 4e18, 123456789012345.0, 9.87654321e200, 1e308, 1234567890123456.0,
+          123456789012345678.0, 9007199254740994.0, 1.2345678901234567e40, -7.7777777777777777e25,
+          std::numeric_limits<double>::max()}) {
         double back = 0.0;
         ASSERT_TRUE(ParseDouble(FormatDouble0(value), back));
         EXPECT_EQ(back, value);

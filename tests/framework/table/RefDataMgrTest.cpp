@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "framework/core/CoDelegator.h"
 #include "framework/table/RefAchievement.h"
 #include "framework/table/RefBoost.h"
 #include "framework/table/RefCEO.h"
@@ -21,6 +22,7 @@
 #include "framework/table/RefUpgrade.h"
 #include "framework/table/RefWorld.h"
 #include "support/FreshGame.h"
+#include "support/MsgRecorder.h"
 
 namespace catline {
 namespace {
@@ -52,6 +54,37 @@ TEST_F(RefDataMgrTest, LoadsEveryTableInTheFixedOrderAndGoesOnPastAMissingOne) {
     EXPECT_TRUE(RefTipGuide::cacheMap.empty());
     EXPECT_TRUE(capture.HasExact(LogLevel::Info, "LoadTable:<language> end !!! cnt:4"));
     EXPECT_EQ(RefDataMgr::pendings, 0);
+}
+
+TEST_F(RefDataMgrTest, TablesLoadBackToBackUntilTheFrameBudgetIsSpent) {
+    struct Case {
+        double budget;
+        int frames;  // frames stepped after the start until the last table is in
+    };
+    // The window is drawn once first; then a generous budget takes every table in one frame,
+    // none takes one table a frame.
+    const double saved = RefDataMgr::frameBudgetSeconds;
+    for (const Case c : {Case{60.0, 1}, Case{0.0, 16}}) {
+        RefDataMgr::ClearAll();
+        RefDataMgr::frameBudgetSeconds = c.budget;
+        testing::MsgRecorder progress(SendType::LoadingProgress);
+        const engine::RoutineHandle handle =
+            CoDelegator::Instance().StartRoutine(RefDataMgr::Instance().Init());
+        int frames = 0;
+        EXPECT_EQ(progress.count(), 0u);
+        while (handle.IsRunning() && frames < 100) {
+            Frame();
+            ++frames;
+            if (c.budget == 0.0) {
+                EXPECT_EQ(progress.count(), static_cast<size_t>(frames));
+            }
+        }
+        EXPECT_EQ(frames, c.frames) << c.budget;
+        ASSERT_EQ(progress.count(), 16u) << c.budget;
+        EXPECT_FLOAT_EQ(progress.last()[0].AsFloat(), 1.0f);
+        EXPECT_FALSE(RefFloor::cacheMap.empty());
+    }
+    RefDataMgr::frameBudgetSeconds = saved;
 }
 
 TEST_F(RefDataMgrTest, FloorRowsFollowTheirCellRules) {

@@ -64,10 +64,33 @@ TEST_F(MsgTipWindowTest, ShowingAgainWhileOpenReplacesTheTextAndKeepsTheCountdow
 }
 
 TEST_F(MsgTipWindowTest, ShowingAgainAfterTheCloseBeganCancelsItAndCountsAfresh) {
+    for (const bool byName : {false, true}) {
+        MsgTipWindow::ShowTip("First");
+        Run(1.6f);
+        ASSERT_TRUE(Tip()->ClosePending());
+        Run(0.2f);  // the close is playing, the tip still open
+        ASSERT_TRUE(Open());
+        if (byName) {
+            WindowMgr::Instance().OpenWindow("MsgTipWindow", {MsgValue("Second")});
+        } else {
+            MsgTipWindow::ShowTip("Second");
+        }
+        EXPECT_EQ(Tip()->txtTitle->text, "Second");
+        EXPECT_FALSE(Tip()->ClosePending());
+        EXPECT_FLOAT_EQ(Tip()->curTime, 0.0f);
+        Run(1.4f);  // past where the cancelled close would have ended
+        EXPECT_TRUE(Open());
+        EXPECT_FALSE(Tip()->ClosePending());
+        Run(0.2f);  // its own 1.5 s, then its own closing
+        EXPECT_TRUE(Tip()->ClosePending());
+        Run(0.55f);
+        EXPECT_FALSE(Open());
+    }
+}
+
+TEST_F(MsgTipWindowTest, ShowingAfterTheTipClosedOpensAFreshShowing) {
     MsgTipWindow::ShowTip("First");
-    Run(1.6f);
-    ASSERT_TRUE(Tip()->ClosePending());
-    Run(0.55f);
+    Run(2.2f);
     ASSERT_FALSE(Open());
     MsgTipWindow::ShowTip("Second");
     EXPECT_TRUE(Open());

@@ -119,6 +119,24 @@ TEST_F(TimeMgrTest, DayCheckSendsRefreshDailyOnceAtMidnight) {
     EXPECT_EQ(daily.count(), 1u);
 }
 
+TEST_F(TimeMgrTest, LoadingFramesBeforeInitLeaveTheStoredDayForInitToSee) {
+    LocalSave::SetString("LAST_DATE_TIME", "3/9/2024 12:00:00 AM");
+    MsgRecorder daily(SendType::RefreshDaily);
+    MsgRecorder seconds(SendType::RefreshSecondTime);
+    for (int i = 0; i < 90; ++i) {  // the tables load while the start-up component ticks
+        engine::Time::BeginFrame(engine::Time::kFixedStep);
+        time.Update();
+    }
+    EXPECT_EQ(daily.count(), 0u);
+    EXPECT_EQ(seconds.count(), 0u);
+    EXPECT_EQ(LocalSave::GetString("LAST_DATE_TIME"), "3/9/2024 12:00:00 AM");
+    time.Init();
+    EXPECT_EQ(time.DayInterval(), 1);  // the new day is seen
+    engine::Time::BeginFrame(engine::Time::kFixedStep);
+    time.Update();
+    EXPECT_EQ(seconds.count(), 1u);
+}
+
 TEST_F(TimeMgrTest, DamagedStoredDayIsReportedAndStartsFromYesterday) {
     LocalSave::SetString("LAST_DATE_TIME", "not a date");
     LogCapture capture;

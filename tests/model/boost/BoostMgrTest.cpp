@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,15 @@ TEST_F(BoostMgrTest, TamperedBackpackCountsAreLoggedAndReadAsEmpty) {
     // One boost earned after the repair is one boost held, not -6.
     boosts.AddBoost(1, false);
     EXPECT_EQ(boosts.GetInfo(1)->BoostBackpack(), 1);
+}
+
+TEST_F(BoostMgrTest, AFullBackpackTakesNoMoreAndSaysSo) {
+    LocalSave::SetInt("BoostBackpack_1", std::numeric_limits<int>::max());
+    Start();
+    LogCapture log;
+    boosts.GetInfo(1)->Add(false);
+    EXPECT_EQ(boosts.GetInfo(1)->BoostBackpack(), std::numeric_limits<int>::max());
+    EXPECT_TRUE(log.Has(LogLevel::Error, "BoostBackpack_1 is full"));
 }
 
 }  // namespace

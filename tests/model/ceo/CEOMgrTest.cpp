@@ -212,6 +212,21 @@ TEST_F(CEOMgrTest, UpgradeCostsCostPlusTwoPerLevelAndStopsAtFive) {
     EXPECT_EQ(ceos.GetTypeAddition(CEOSkillType::Profits), 0.3f);
 }
 
+TEST_F(CEOMgrTest, ACEOAtTheTopLevelOffersNoUpgradeWhateverTheDiamonds) {
+    Start();
+    for (const int index : {1, 2, 3, 4}) ceos.GetInfo(index)->SetLv(5);
+    currency.SetDiamond(1000.0);
+    CEOInfo& tom = *ceos.GetInfo(1);
+    EXPECT_FALSE(tom.CanUpgrade());
+    MsgRecorder upgrade(SendType::CEOUpgrade);
+    tom.Upgrade();
+    EXPECT_EQ(tom.Lv(), 5);
+    EXPECT_EQ(currency.Diamond(), 1000.0);
+    EXPECT_EQ(upgrade.count(), 0u);
+    tom.SetLv(4);
+    EXPECT_TRUE(tom.CanUpgrade());
+}
+
 TEST_F(CEOMgrTest, UnlockOrUpgradeOfferAndLockFlag) {
     Start();
     EXPECT_TRUE(ceos.HasCEOLock());

@@ -208,9 +208,13 @@ TEST_F(ShippedContentTest, BoostsShopMissionsSpinAndTipsNameWhatExists) {
     EXPECT_EQ(kinds.size(), 9u);
 
     for (const auto& [id, item] : RefShop::cacheMap) {
-        // Task and AD items can never be bought; Gold and None items are free.
-        EXPECT_EQ(item.UnLockType, UnLockType::Diamond) << id;
-        EXPECT_GT(item.Param, 0) << id;
+        // The game keeps no tasks and sells nothing for an advert: such rows could never be
+        // bought. Cash and diamond rows take their price.
+        EXPECT_NE(item.UnLockType, UnLockType::Task) << id;
+        EXPECT_NE(item.UnLockType, UnLockType::AD) << id;
+        if (item.UnLockType != UnLockType::None) {
+            EXPECT_GT(item.Param, 0) << id;
+        }
         if (item.ItemType == ItemType::Boost) {
             EXPECT_NE(RefBoost::cacheMap.Find(item.Value), nullptr) << id;
         } else {
@@ -287,9 +291,9 @@ TEST_F(ShippedContentTest, ResearchNamesWorldsAndKeepsItsBonusesInRange) {
         }
     }
     EXPECT_EQ(types.size(), 9u);
-    for (int index = kFirstWorld; index <= kLastWorld; ++index) {
-        EXPECT_TRUE(commonWorlds.contains(index)) << "no common research in world " << index;
-    }
+    // The game stands in world 100 (a reset returns there): research of other worlds would
+    // never unlock.
+    EXPECT_EQ(commonWorlds, std::set<int>{kFirstWorld});
     // Research bought in every world counts on a line; the cost cut and the chest interval
     // (180 - 50 x bonus seconds) must stay positive.
     double cut = epicTop[ProfitType::ResearchCost];
@@ -300,6 +304,30 @@ TEST_F(ShippedContentTest, ResearchNamesWorldsAndKeepsItsBonusesInRange) {
     }
     EXPECT_LT(cut, 0.9);
     EXPECT_GT(180.0 - 50.0 * chest, 60.0);
+}
+
+// A new game and a reset game stand in world 100, so it holds every line, and every research
+// row the research window lists can be bought there.
+TEST_F(ShippedContentTest, World100HoldsEveryLineAndEveryResearchShownCanBeBought) {
+    int lastLine = 0;
+    for (const auto& [n, row] : RefFloor::cacheMap) lastLine = std::max(lastLine, row.Factory);
+    const RefWorld& first = FirstWorld();
+    EXPECT_EQ(first.StartFactory, 1);
+    EXPECT_EQ(first.EndFactory, lastLine);
+    BootModel();
+    ASSERT_EQ(FactoryMgr::Instance().CurWorldID(), kFirstWorld);
+    size_t shown = 0;
+    for (int line = first.StartFactory; line <= first.EndFactory; ++line) {
+        FactoryMgr::Instance().SetCurFactoryID(line);
+        for (const UpgradeType type : {UpgradeType::Common, UpgradeType::Epic}) {
+            for (const UpgradeInfo* item : UpgradeMgr::Instance().GetTypeList(type)) {
+                ++shown;
+                EXPECT_TRUE(item->IsUnLock())
+                    << "research " << item->refUpgrade->Index << " on line " << line;
+            }
+        }
+    }
+    EXPECT_GT(shown, 0u);
 }
 
 // Every text key of the tables, of the code and of the layouts, with the same placeholders.

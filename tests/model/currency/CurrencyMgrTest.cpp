@@ -66,7 +66,7 @@ TEST_F(CurrencyMgrTest, GoldWriteRoundsHalfToEvenAndReportsTheUnroundedDelta) {
         {0.4, 0.0, 2.4, "0"},
         {1e30, 1e30, 1e30, "1000000000000000000000000000000"},
         {123456789012345678.0, 123456789012345680.0, 123456789012345678.0 - 1e30,
-         "123456789012346000"},
+         "123456789012345680"},  // every digit the double holds
     };
     for (const Case& c : cases) {
         currency.SetGold(c.write);

@@ -86,20 +86,41 @@ TEST_F(FactoryInfoTest, CountOfCarriagesThatCanBeBoughtOrUpgraded) {
     struct Case {
         double gold;
         int level1;
+        int level2;
         int count;
     };
+    // Carriage 1 unlocks for free, carriage 2 for 8000 (with a permit), carriage 3 for 140000;
+    // the first upgrade of carriage 1 costs 120, of carriage 2 2400.
     const std::vector<Case> cases = {
-        {0, 0, 10},  // a locked carriage's upgrade costs 0, so every locked one counts
-        {0, 25, 9},  // a full carriage does not
-        {-1, 0, 0},  // below 0 nothing is affordable
+        {0, 0, 0, 1},       // only the free first carriage: a locked one's upgrade "costs" 0
+                            // but cannot be bought, and carriages are bought in order
+        {0, 25, 0, 0},      // a full carriage counts not, nor the unaffordable next one
+        {8000, 25, 0, 1},   // the next carriage, now affordable
+        {9000, 1, 0, 2},    // an upgrade and the next carriage
+        {9000, 1, 1, 2},    // two upgrades; the third carriage is out of reach
+        {150000, 1, 1, 3},  // two upgrades and the third carriage
+        {-1, 0, 0, 0},      // below 0 nothing is affordable
     };
     for (const Case& c : cases) {
         Wipe();
         Store(1, c.level1);
+        Store(2, c.level2);
         BootModel();
         Currency().SetGold(c.gold);
         EXPECT_EQ(Line(1).GetCanUpgradeCount(), c.count) << c.gold << " " << c.level1;
     }
+
+    // A permit that is counting down cannot be bought again; once it has run it can.
+    Wipe();
+    Store(1, 1);
+    BootModel();
+    Currency().SetGold(20000);
+    ASSERT_FALSE(Floor(2).TryUnlock());
+    EXPECT_EQ(Line(1).GetCanUpgradeCount(), 1);  // carriage 1's upgrade only
+    ClockAt(120);
+    Factories().Update(1.0f);
+    ASSERT_EQ(Floor(2).State, FloorState::CompleteCutDown);
+    EXPECT_EQ(Line(1).GetCanUpgradeCount(), 2);
 }
 
 TEST_F(FactoryInfoTest, TheStashRoundsPaysOutAndIsStoredOnSave) {

@@ -159,14 +159,73 @@ TEST_F(FactoryMgrTest, TheSpeedBoostRunsThreeMinutesPlusResearchAndRestartsOnASe
     }
 }
 
-TEST_F(FactoryMgrTest, TheBoostFlagEntersIncomeAtTheNextRecomputation) {
-    Store(1, 1);
+TEST_F(FactoryMgrTest, StartingAndEndingTheSpeedBoostRecomputeEveryIncome) {
+    Store(1, 1);  // 20 / 4 = 5 a second
     BootModel();
     Send::SendMsg(SendType::OpenBoost);
-    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 5.0);
-    Line(1).RefreshSecondIncome();
-    Send::SendMsg(SendType::TrySetTotalSecondIncome);
+    EXPECT_DOUBLE_EQ(Line(1).FloorsPerSecondIncome, 15.0);
     EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 15.0);
+    // Rewards and offline time are priced without the boost.
+    EXPECT_DOUBLE_EQ(Factories().GetRewardPerSecondIncome(), 5.0);
+    Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(int64_t{3600})});
+    EXPECT_EQ(Currency().Gold(), 1800.0);  // 3600 x 5 x 0.1f, not x 15
+
+    Currency().SetGold(1000);
+    ASSERT_TRUE(Floor(1).TryUpgrade());  // level 2: 34 / 2.5 = 13.6 a second
+    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 13.6 * 3);
+    Run(180.0f);
+    ASSERT_FALSE(Factories().BoostOpen);
+    // The upgrade made during the boost keeps no x3 after it.
+    EXPECT_DOUBLE_EQ(Line(1).FloorsPerSecondIncome, 13.6);
+    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 13.6);
+    EXPECT_DOUBLE_EQ(Factories().GetRewardPerSecondIncome(), 13.6);
+}
+
+TEST_F(FactoryMgrTest, TheOtherLinesOfTheWorldFillTheirStashesEveryFrame) {
+    Store(1, 1);   // 5 a second
+    Store(11, 1);  // line 2: 5e10 a second
+    Store(21, 1);  // line 3, world 101: does not run
+    LocalSave::SetInt("CURRENT_FACTORY_ID_KEY", 2);
+    BootModel();
+    MsgRecorder coin(SendType::FactoryCoinChange);
+    Factories().Update(0.1f);
+    EXPECT_EQ(Line(1).Coin(), 0.0);  // half a coin waits for the next frame
+    Factories().Update(0.1f);
+    EXPECT_EQ(Line(1).Coin(), 1.0);
+    for (int i = 0; i < 8; ++i) Factories().Update(0.1f);
+    EXPECT_EQ(Line(1).Coin(), 5.0);
+    EXPECT_EQ(Line(2).Coin(), 0.0);  // the current line earns through its passengers
+    EXPECT_EQ(Line(3).Coin(), 0.0);
+    EXPECT_EQ(coin.count(), 0u);  // other lines change silently
+
+    // Bought boosts raise the filling like every fare.
+    BoostMgr::Instance().AddBoost(2);  // x4
+    ASSERT_EQ(BoostMgr::Instance().GetTotalMul(), 4.0f);
+    for (int i = 0; i < 10; ++i) Factories().Update(0.1f);
+    EXPECT_EQ(Line(1).Coin(), 25.0);
+
+    // Stored with every save (the autosave as well), and collected into cash.
+    Factories().SaveStashes();
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1"), "25");
+    Line(1).CollectCoin();
+    EXPECT_EQ(Currency().Gold(), 25.0);
+}
+
+TEST_F(FactoryMgrTest, AStoredCountdownRunsOnAfterAStart) {
+    LocalSave::SetString("FLOOR_UNLOCK_TIME_12_2", std::to_string(NoonStamp() - 1190));
+    BootModel();
+    Currency().SetGold(1e30);
+    ASSERT_EQ(Floor(12).State, FloorState::WaitCutDown);
+    Run(1.0f);
+    EXPECT_EQ(Floor(12).State, FloorState::WaitCutDown);
+    ClockAt(10);
+    Run(1.0f);
+    EXPECT_EQ(Floor(12).State, FloorState::CompleteCutDown);
+    // A countdown started in play is stepped too.
+    ASSERT_FALSE(Floor(11).TryUnlock());  // 4 minutes
+    ClockAt(250);
+    Run(1.0f);
+    EXPECT_EQ(Floor(11).State, FloorState::Unlock);  // a line's first carriage unlocks itself
 }
 
 TEST_F(FactoryMgrTest, AutomaticCollectionCollectsEverySecondOfTheCurrentWorld) {
@@ -340,7 +399,9 @@ TEST_F(FactoryMgrTest, OfflineTimeReachesEveryLine) {
     Store(1, 1);   // 5 a second
     Store(21, 1);  // world 101: 1e20 x 10 x 2 / 4
     BootModel();
+    MsgRecorder gold(SendType::GoldChange);
     Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(int64_t{300})});
+    EXPECT_EQ(gold.count(), 1u);  // every line priced, credited once
     // 300 x (5 + 5e20) x 0.1f
     EXPECT_DOUBLE_EQ(Currency().Gold(), 300.0 * 5e20 * 0.10000000149011612 + 150.00000223517418);
     LogCapture capture;

@@ -204,6 +204,50 @@ TEST_F(FloorInfoTest, APermitCostsTheUnlockPriceTwice) {
     EXPECT_FALSE(floor.TryUnlock());  // already in service
 }
 
+TEST_F(FloorInfoTest, WhileAPermitRunsItIsNeitherBoughtAgainNorSkippedTwice) {
+    Store(1, 1);
+    BootModel();
+    Currency().SetGold(20000);
+    Currency().SetDiamond(100);
+    FloorInfo& floor = Floor(2);  // a 2-minute permit, 8000 a payment
+    ASSERT_FALSE(floor.TryUnlock());
+    ClockAt(45);
+    // A second purchase while it counts down would unlock at once, bypassing the permit.
+    EXPECT_FALSE(floor.TryUnlock());
+    EXPECT_EQ(Currency().Gold(), 12000.0);
+    EXPECT_EQ(floor.Level(), 0);
+    EXPECT_EQ(floor.State, FloorState::WaitCutDown);
+
+    EXPECT_TRUE(floor.TrySkipUnlockTime(UnLockType::Diamond));  // 5 x 1 + 5
+    EXPECT_EQ(Currency().Diamond(), 90.0);
+    EXPECT_EQ(floor.State, FloorState::CompleteCutDown);
+    // The permit has run: a further skip takes nothing and does nothing.
+    EXPECT_FALSE(floor.TrySkipUnlockTime(UnLockType::Diamond));
+    EXPECT_FALSE(floor.TrySkipUnlockTime(UnLockType::AD));
+    EXPECT_EQ(Currency().Diamond(), 90.0);
+    EXPECT_EQ(floor.State, FloorState::CompleteCutDown);
+    EXPECT_TRUE(floor.TryUnlock());  // the second payment
+    EXPECT_EQ(Currency().Gold(), 4000.0);
+    EXPECT_FALSE(floor.TrySkipUnlockTime(UnLockType::Diamond));
+    EXPECT_EQ(Currency().Diamond(), 90.0);
+}
+
+TEST_F(FloorInfoTest, ASkippedFirstCarriageCannotBeSkippedIntoAPaidUpgrade) {
+    BootModel();
+    Currency().SetGold(8e12);
+    Currency().SetDiamond(100);
+    FloorInfo& floor = Floor(11);  // a 4-minute permit
+    ASSERT_FALSE(floor.TryUnlock());
+    EXPECT_TRUE(floor.TrySkipUnlockTime(UnLockType::Diamond));  // 5 x 4 + 5
+    EXPECT_EQ(floor.Level(), 1);
+    EXPECT_EQ(Currency().Diamond(), 75.0);
+    Currency().SetGold(1e15);
+    EXPECT_FALSE(floor.TrySkipUnlockTime(UnLockType::Diamond));
+    EXPECT_EQ(Currency().Diamond(), 75.0);
+    EXPECT_EQ(Currency().Gold(), 1e15);
+    EXPECT_EQ(floor.Level(), 1);
+}
+
 TEST_F(FloorInfoTest, ALinesFirstCarriageUnlocksItselfWhenItsPermitEndsAndCashSuffices) {
     BootModel();
     Currency().SetGold(8e12);
@@ -503,7 +547,7 @@ TEST_F(FloorInfoTest, ResearchForOtherCarriagesAndLines) {
     EXPECT_FLOAT_EQ(Floor(3).efficiencyMul, 1.0f);
 }
 
-TEST_F(FloorInfoTest, APassengerPaysTheGainDirectly) {
+TEST_F(FloorInfoTest, APassengerPaysTheGainAndCountsItTowardEarnMissions) {
     Store(1, 1);
     Store(11, 1);
     BootModel();
@@ -517,7 +561,22 @@ TEST_F(FloorInfoTest, APassengerPaysTheGainDirectly) {
     Floor(11).AddCoin();  // not the current line: paid, not announced
     EXPECT_EQ(Currency().Gold(), 2e11 + 20.0);
     EXPECT_EQ(earn.count(), 1u);
-    EXPECT_EQ(mission.count(), 0u);
+    ASSERT_EQ(mission.count(), 2u);
+    EXPECT_EQ(mission.last()[0].AsEnum<MissionType>(), MissionType::Earn);
+    EXPECT_EQ(mission.last()[1].AsDouble(), 2e11);
+}
+
+TEST_F(FloorInfoTest, BoughtBoostsRaiseWhatAPassengerPays) {
+    Store(1, 1);
+    BootModel();
+    BoostMgr::Instance().AddBoost(1);  // x2
+    ASSERT_EQ(BoostMgr::Instance().GetTotalMul(), 2.0f);
+    MsgRecorder earn(SendType::FloorEarnCoin);
+    Floor(1).AddCoin();
+    EXPECT_EQ(Currency().Gold(), 40.0);
+    ASSERT_EQ(earn.count(), 1u);
+    EXPECT_EQ(earn.last()[1].AsDouble(), 40.0);  // the amount that floats over the cat
+    EXPECT_DOUBLE_EQ(Floor(1).gain(), 20.0);     // the carriage's own figure is unchanged
 }
 
 TEST_F(FloorInfoTest, ACarriageWithoutALineCreditsNothing) {
@@ -567,7 +626,7 @@ TEST_F(FloorInfoTest, ATamperedPermitStampReadsAsNoCountdown) {
 TEST_F(FloorInfoTest, TamperedLevelsPrestigeAndSeatsAreBroughtIntoRange) {
     Store(1, 999, 77, -5);  // position 1: one rebuild at most
     Store(3, -4, -1, 0);
-    Store(12, 25, 2, 3);    // position 2, fully rebuilt: all in range
+    Store(12, 25, 2, 3);  // position 2, fully rebuilt: all in range
     LogCapture capture;
     BootModel();
     EXPECT_EQ(Floor(1).Level(), 25);
@@ -581,7 +640,8 @@ TEST_F(FloorInfoTest, TamperedLevelsPrestigeAndSeatsAreBroughtIntoRange) {
     EXPECT_EQ(Floor(12).PrestigeLv(), 2);
     EXPECT_EQ(Floor(12).SitCount(), 3);
     EXPECT_EQ(capture.Count(LogLevel::Error), 6);
-    EXPECT_TRUE(capture.Has(LogLevel::Error, "Stored FLOOR_LEVEL_1_1 999 is out of range, using 25"));
+    EXPECT_TRUE(
+        capture.Has(LogLevel::Error, "Stored FLOOR_LEVEL_1_1 999 is out of range, using 25"));
 }
 
 TEST_F(FloorInfoTest, FullyRebuiltLastCarriageOfTheLastWorldStartsTheWorldReset) {

@@ -69,15 +69,19 @@ TEST_F(SettingsMgrTest, StartLanguageFollowsTheDevice) {
     }
 }
 
-TEST_F(SettingsMgrTest, StoredChoicesWinEvenAnUnofferedLanguage) {
+TEST_F(SettingsMgrTest, StoredChoicesWinAndAnUnofferedLanguageFallsBackToEnglish) {
     LocalSave::SetBool("OpenMusic", false);
-    LocalSave::SetInt("CurLanguage", 9);
+    LocalSave::SetInt("CurLanguage", 22);
     engine::DeviceLanguage::SetOverride(engine::SystemLanguage::German);
     settings.Init();
     EXPECT_FALSE(settings.OpenMusic());
     EXPECT_EQ(log.calls[0], "music 0.000000");
-    EXPECT_EQ(SettingsMgr::CurLang(), 9);
-    EXPECT_EQ(settings.GetLanguageDesc(SettingsMgr::CurLang()), "English");
+    EXPECT_EQ(SettingsMgr::CurLang(), 22);
+    // A damaged number is not handed on: the texts would show their keys.
+    LocalSave::SetInt("CurLanguage", 9);
+    settings.Init();
+    EXPECT_EQ(SettingsMgr::CurLang(), 10);
+    EXPECT_EQ(LocalSave::GetInt("CurLanguage"), 10);
 }
 
 TEST_F(SettingsMgrTest, SwitchesStoreApplyAndAnnounce) {

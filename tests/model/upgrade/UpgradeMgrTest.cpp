@@ -252,10 +252,11 @@ TEST_F(UpgradeMgrTest, CanUpgradeCountCountsTheCurrentLineAndTheGame) {
     Start();
     currency.SetGold(1e6);
     currency.SetDiamond(0.0);
-    // Line 1: rows 1, 2, 4 and 6 are affordable with a million; no epic with 0 diamonds.
-    EXPECT_EQ(upgrades.GetCanUpgradeCount(), 4);
+    // Line 1: rows 1, 2, 4 and 6 are affordable with a million, but row 4 is world 101's and
+    // shown locked, so it cannot be bought; no epic with 0 diamonds.
+    EXPECT_EQ(upgrades.GetCanUpgradeCount(), 3);
     currency.SetDiamond(100.0);
-    EXPECT_EQ(upgrades.GetCanUpgradeCount(), 7);
+    EXPECT_EQ(upgrades.GetCanUpgradeCount(), 6);
     // Line 2 research costs 10^10 times as much.
     factories.SetCurFactoryID(2);
     EXPECT_EQ(upgrades.GetCanUpgradeCount(), 3);

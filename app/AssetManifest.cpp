@@ -1,0 +1,147 @@
+#include "app/AssetManifest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "engine/hash/Sha256.h"
+
+namespace catline {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeader = "catline-assets 1";
+constexpr int kMaxReported = 5;
+
+bool IsHex(std::string_view text) {
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+}  // namespace
+
+bool AssetManifest::Read(const fs::path& file, std::vector<ManifestEntry>& entries,
+                         std::string& error) {
+    entries.clear();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read the asset manifest " + file.string();
+        return false;
+    }
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) {
+        error = "the asset manifest " + file.string() + " is not a manifest";
+        return false;
+    }
+    for (int number = 2; std::getline(in, line); ++number) {
+        const size_t first = line.find(' ');
+        const size_t second = first == std::string::npos ? first : line.find(' ', first + 1);
+        ManifestEntry entry;
+        const std::string_view sizeText =
+            second == std::string::npos
+                ? std::string_view()
+                : std::string_view(line).substr(first + 1, second - first - 1);
+        const auto [end, ec] =
+            std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), entry.size);
+        if (second == std::string::npos || !IsHex(line.substr(0, first)) || ec != std::errc() ||
+            end != sizeText.data() + sizeText.size() || second + 1 >= line.size()) {
+            error = "the asset manifest " + file.string() + " is malformed at line " +
+                    std::to_string(number);
+            return false;
+        }
+        entry.sha256 = line.substr(0, first);
+        entry.path = line.substr(second + 1);
+        // A listed path stays inside the assets folder.
+        const fs::path relative(entry.path);
+        if (relative.is_absolute() || std::any_of(relative.begin(), relative.end(),
+                                                  [](const fs::path& p) { return p == ".."; })) {
+            error = "the asset manifest " + file.string() +
+                    " names a path outside the assets: " + entry.path;
+            return false;
+        }
+        entries.push_back(std::move(entry));
+    }
+    if (entries.empty()) {
+        error = "the asset manifest " + file.string() + " lists no files";
+        return false;
+    }
+    return true;
+}
+
+std::string AssetManifest::Write(const fs::path& assets) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(assets, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        const std::string name = fs::relative(it->path(), assets).generic_string();
+        if (name != kFileName) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    std::string text = std::string(kHeader) + "\n";
+    for (const std::string& name : names) {
+        const fs::path file = assets / name;
+        text += engine::Sha256::OfFile(file).value_or(std::string(64, '0')) + " " +
+                std::to_string(fs::file_size(file, ec)) + " " + name + "\n";
+    }
+    return text;
+}
+
+bool AssetManifest::Check(const fs::path& assets, const std::vector<ManifestEntry>& entries,
+                          std::string& error) {
+    int problems = 0;
+    error.clear();
+    for (const ManifestEntry& entry : entries) {
+        const fs::path file = assets / entry.path;
+        std::error_code ec;
+        const uintmax_t size = fs::file_size(file, ec);
+        std::string problem;
+        if (ec) {
+            problem = "missing " + entry.path;
+        } else if (size != entry.size) {
+            problem = "altered " + entry.path + " (" + std::to_string(size) + " bytes, " +
+                      std::to_string(entry.size) + " expected)";
+        } else if (engine::Sha256::OfFile(file) != entry.sha256) {
+            problem = "altered " + entry.path + " (its SHA-256 differs)";
+        }
+        if (problem.empty()) continue;
+        if (problems++ < kMaxReported) error += (error.empty() ? "" : "; ") + problem;
+    }
+    if (problems > kMaxReported) {
+        error += "; and " + std::to_string(problems - kMaxReported) + " more";
+    }
+    return problems == 0;
+}
+
+fs::path AssetManifest::Find(const fs::path& assets) {
+    std::error_code ec;
+    const fs::path own = assets / kFileName;
+    if (fs::exists(own, ec)) return own;
+#if defined(CATLINE_SOURCE_ASSETS) && defined(CATLINE_ASSET_MANIFEST)
+    if (fs::equivalent(assets, CATLINE_SOURCE_ASSETS, ec)) return CATLINE_ASSET_MANIFEST;
+#endif
+    return {};
+}
+
+bool AssetManifest::Verify(const fs::path& assets, std::string& error) {
+    std::error_code ec;
+    if (!fs::is_directory(assets, ec)) {
+        error = "the assets folder " + assets.string() + " does not exist";
+        return false;
+    }
+    const fs::path manifest = Find(assets);
+    if (manifest.empty()) {
+        error = "the assets folder " + assets.string() + " has no " + kFileName +
+                " (--skip-asset-check runs a test copy without one)";
+        return false;
+    }
+    std::vector<ManifestEntry> entries;
+    if (!Read(manifest, entries, error)) return false;
+    if (Check(assets, entries, error)) return true;
+    error = "the assets in " + assets.string() + " do not match their manifest: " + error;
+    return false;
+}
+
+}  // namespace catline

@@ -1,0 +1,82 @@
+// The commands that work the station scene as a player's fingers would: a one-finger drag and
+// a two-finger pinch, delivered over frames; and the scene's dump.
+#include <cmath>
+
+#include "app/driver/DriverCommand.h"
+#include "app/driver/SceneDump.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+
+namespace catline::driver {
+namespace {
+
+constexpr int64_t kDefaultFrames = 10;
+constexpr int64_t kMaxFrames = 6000;
+
+std::optional<int64_t> ReadFrames(const ScriptLine& line, size_t index) {
+    if (ArgCount(line) <= index) return kDefaultFrames;
+    const std::optional<int64_t> frames = ReadInt(Arg(line, index));
+    if (!frames || *frames < 1 || *frames > kMaxFrames) return std::nullopt;
+    return frames;
+}
+
+BoundCommand BindDrag(const ScriptLine& line) {
+    const std::optional<double> dx = ReadNumber(Arg(line, 0));
+    const std::optional<double> dy = ReadNumber(Arg(line, 1));
+    const std::optional<int64_t> frames = ReadFrames(line, 2);
+    if (!dx || !dy) return Fail("a drag needs pixel distances DX DY");
+    if (!frames) return Fail("FRAMES is a whole number from 1 to 6000");
+    return {[dx = static_cast<float>(*dx), dy = static_cast<float>(*dy), frames = *frames](
+                ScriptSession& session, Json& out) {
+                // From the middle of the screen; scripts count y downwards like a screenshot,
+                // the input upwards.
+                const engine::Vec2 start{static_cast<float>(engine::Display::width()) * 0.5f,
+                                         static_cast<float>(engine::Display::height()) * 0.5f};
+                engine::Input::Push({engine::PointerPhase::Down, 0, start});
+                session.StepFrames(1);
+                for (int64_t i = 1; i <= frames; ++i) {
+                    const float t = static_cast<float>(i) / static_cast<float>(frames);
+                    engine::Input::Push(
+                        {engine::PointerPhase::Move, 0, start + engine::Vec2{dx * t, -dy * t}});
+                    session.StepFrames(1);
+                }
+                engine::Input::Push({engine::PointerPhase::Up, 0, start + engine::Vec2{dx, -dy}});
+                session.StepFrames(1);
+                out["dx"] = dx;
+                out["dy"] = dy;
+                out["camera"] = DumpScene(session.host())["camera"];
+                out["frame"] = session.frames();
+                return std::string();
+            },
+            {}};
+}
+
+BoundCommand BindPinch(const ScriptLine& line) {
+    const std::optional<double> d = ReadNumber(Arg(line, 0));
+    const std::optional<int64_t> frames = ReadFrames(line, 1);
+    if (!d || std::fabs(*d) > 1e5) return Fail("a pinch needs a pixel distance D");
+    if (!frames) return Fail("FRAMES is a whole number from 1 to 6000");
+    return {[d = static_cast<float>(*d), frames = *frames](ScriptSession& session, Json& out) {
+                // As the change of the distance between two fingers, spread over the frames.
+                for (int64_t i = 0; i < frames; ++i) {
+                    engine::Input::Pinch(d / static_cast<float>(frames));
+                    session.StepFrames(1);
+                }
+                out["d"] = d;
+                out["camera"] = DumpScene(session.host())["camera"];
+                out["frame"] = session.frames();
+                return std::string();
+            },
+            {}};
+}
+
+}  // namespace
+
+std::vector<CommandSpec> SceneCommands() {
+    return {
+        {"drag", "drag DX DY [FRAMES]", 2, 3, false, BindDrag},
+        {"pinch", "pinch D [FRAMES]", 1, 2, false, BindPinch},
+    };
+}
+
+}  // namespace catline::driver

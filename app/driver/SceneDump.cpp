@@ -1,0 +1,57 @@
+#include "app/driver/SceneDump.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Light.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ScenePass.h"
+#include "scene/camera/CameraViewMgr.h"
+#include "scene/station/StationStandIn.h"
+
+namespace catline::driver {
+namespace {
+
+Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+}  // namespace
+
+Json DumpScene(GameHost& host) {
+    Json scene = Json::object();
+    const CameraViewMgr& mgr = CameraViewMgr::Instance();
+    Json camera = Json::object();
+    if (engine::Camera* cam = mgr.m_camera.get()) {
+        camera["position"] = Vec(cam->transform().position());
+        camera["fov"] = cam->fieldOfView();
+        if (engine::Camera* ui = mgr.uiCamera.get()) camera["uiFov"] = ui->fieldOfView();
+    } else {
+        camera["position"] = nullptr;
+        camera["fov"] = nullptr;
+    }
+    camera["target"] = Vec(mgr.targetPos);
+    camera["defaultPos"] = Vec(mgr.defaultPos);
+    camera["orSize"] = mgr.OrSize;
+    camera["closest"] = mgr.IsClosest();
+    camera["highest"] = mgr.highest;
+    camera["offsetMove"] = mgr.offestMove;
+    camera["isMove"] = mgr.isMove;
+    scene["camera"] = std::move(camera);
+    if (const engine::Light* light = engine::Light::Main(&host.scene())) {
+        scene["light"] = {{"color", {light->color.r, light->color.g, light->color.b}},
+                          {"intensity", light->intensity}};
+    }
+    const engine::GameObject* line = StationStandIn::Instance().line();
+    scene["line"] = line ? Json(line->name()) : Json(nullptr);
+    scene["cats"] = StationStandIn::Instance().catCount();
+    // What the scene pass would draw now.
+    engine::DrawList list;
+    list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());
+    engine::ScenePass pass;
+    const engine::SceneStats stats = pass.Build(host.scene(), list);
+    scene["draw"] = {{"objects", stats.objects},
+                     {"culled", stats.culledObjects},
+                     {"backFaces", stats.backFaces},
+                     {"clipped", stats.clipped},
+                     {"triangles", stats.triangles}};
+    return scene;
+}
+
+}  // namespace catline::driver

@@ -1,0 +1,32 @@
+#include "engine/camera/Light.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Fields.h"
+
+namespace engine {
+
+Vec3 Light::direction() const { return transform().forward(); }
+
+Light* Light::Main(const Scene* scene) {
+    if (!scene) scene = Scene::Active();
+    return scene ? scene->FindObjectOfType<Light>() : nullptr;
+}
+
+void Light::Read(const nlohmann::json& fields) {
+    Component::Read(fields);
+    ReadField(fields, "color", color);
+    ReadField(fields, "intensity", intensity);
+    ReadField(fields, "ambient", ambient);
+}
+
+void Light::Write(nlohmann::json& fields) const {
+    Component::Write(fields);
+    fields["color"] = ColorToJson(color);
+    fields["intensity"] = intensity;
+    fields["ambient"] = ColorToJson(ambient);
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Nav: the navigation step: moves every walking agent along its path, keeps agents of the same
+// surface apart, keeps them on the areas and out of the obstacles, and reports ended walks.
+// Depends on core, time, log and nav.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+class NavAgent;
+class NavObstacle;
+
+class Nav {
+public:
+    // One step of `dt` seconds (the frame time when not given).
+    static void Step(float dt);
+    static void Step();
+    // Registers NavSurface, NavAgent and NavObstacle with the component registry.
+    static void RegisterComponents();
+    static size_t AgentCount();
+    // Forgets every agent and obstacle (tests, a fresh game).
+    static void Reset();
+
+private:
+    friend class NavAgent;
+    friend class NavObstacle;
+    friend class NavSurface;
+    static void Add(NavAgent& agent);
+    static void Remove(NavAgent& agent);
+    static void Add(NavObstacle& obstacle);
+    static void Remove(NavObstacle& obstacle);
+    static const std::vector<NavObstacle*>& Obstacles();
+};
+
+}  // namespace engine

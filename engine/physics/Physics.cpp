@@ -1,0 +1,237 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// A trigger and a collider inside it; `entered` once its enter callback has run.
+struct Contact {
+    BoxCollider* trigger = nullptr;
+    BoxCollider* other = nullptr;
+    bool entered = false;
+    bool seen = false;
+};
+
+struct World {
+    std::vector<BoxCollider*> colliders;
+    std::vector<Contact> contacts;
+    int64_t syncedFrame = -1;
+};
+
+World& W() {
+    static World world;
+    return world;
+}
+
+bool AabbOverlap(Vec3 ca, Vec3 ha, Vec3 cb, Vec3 hb) {
+    return std::fabs(ca.x - cb.x) <= ha.x + hb.x && std::fabs(ca.y - cb.y) <= ha.y + hb.y &&
+           std::fabs(ca.z - cb.z) <= ha.z + hb.z;
+}
+
+// Separating-axis test of two oriented boxes.
+bool ObbOverlap(Vec3 ca, const Vec3* ua, Vec3 ea, Vec3 cb, const Vec3* ub, Vec3 eb) {
+    constexpr float kEps = 1e-6f;
+    const float a[3] = {ea.x, ea.y, ea.z};
+    const float b[3] = {eb.x, eb.y, eb.z};
+    float r[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            r[i][j] = Dot(ua[i], ub[j]);
+            absR[i][j] = std::fabs(r[i][j]) + kEps;
+        }
+    }
+    const Vec3 d = cb - ca;
+    const float t[3] = {Dot(d, ua[0]), Dot(d, ua[1]), Dot(d, ua[2])};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(t[i]) > a[i] + b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2])
+            return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const float proj = std::fabs(t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j]);
+        if (proj > b[j] + a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            const int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            const float ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
+            const float rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
+            if (std::fabs(t[i2] * r[i1][j] - t[i1] * r[i2][j]) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+bool Involves(const Contact& c, const BoxCollider* b) { return c.trigger == b || c.other == b; }
+
+}  // namespace
+
+void Physics::Add(BoxCollider& collider) {
+    if (collider.registered_) return;
+    collider.registered_ = true;
+    W().colliders.push_back(&collider);
+    Sync(collider);
+}
+
+void Physics::Forget(BoxCollider& collider) {
+    World& w = W();
+    collider.registered_ = false;
+    w.colliders.erase(std::remove(w.colliders.begin(), w.colliders.end(), &collider),
+                      w.colliders.end());
+    w.contacts.erase(std::remove_if(w.contacts.begin(), w.contacts.end(),
+                                    [&](const Contact& c) { return Involves(c, &collider); }),
+                     w.contacts.end());
+}
+
+void Physics::Remove(BoxCollider& collider) {
+    if (!collider.registered_) return;
+    std::vector<Contact> ended;
+    for (const Contact& c : W().contacts) {
+        if (Involves(c, &collider) && c.entered) ended.push_back(c);
+    }
+    Forget(collider);
+    // Callbacks last: they may switch other colliders off, which edits the lists again.
+    for (const Contact& c : ended) {
+        if (c.trigger->onTriggerExit) c.trigger->onTriggerExit(*c.other);
+    }
+}
+
+void Physics::Sync(BoxCollider& c) {
+    const Mat4 box = c.transform().localToWorldMatrix() *
+                     Mat4::TRS(c.center, Quat::Identity(), Vec3{1.0f, 1.0f, 1.0f});
+    c.worldCenter_ = box.Translation();
+    const Vec3 full[3] = {box.MultiplyVector({c.size.x, 0, 0}),
+                          box.MultiplyVector({0, c.size.y, 0}),
+                          box.MultiplyVector({0, 0, c.size.z})};
+    float half[3];
+    c.degenerate_ = false;
+    for (int i = 0; i < 3; ++i) {
+        const float len = full[i].Length();
+        if (!(len > 1e-7f) || !std::isfinite(len)) c.degenerate_ = true;
+        half[i] = len * 0.5f;
+        c.axis_[i] = len > 1e-7f ? full[i] / len : Vec3{};
+    }
+    c.half_ = {half[0], half[1], half[2]};
+    Vec3 aabb{};
+    for (int i = 0; i < 3; ++i) {
+        aabb.x += std::fabs(c.axis_[i].x) * half[i];
+        aabb.y += std::fabs(c.axis_[i].y) * half[i];
+        aabb.z += std::fabs(c.axis_[i].z) * half[i];
+    }
+    c.aabbHalf_ = aabb;
+}
+
+void Physics::SyncTransforms() {
+    World& w = W();
+    for (BoxCollider* c : w.colliders) Sync(*c);
+    w.syncedFrame = Time::frameCount();
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool hitTriggers) {
+    World& w = W();
+    if (w.syncedFrame != Time::frameCount()) SyncTransforms();
+    const Vec3 dir = ray.direction.Normalized();
+    if (dir == Vec3{}) return false;
+    BoxCollider* best = nullptr;
+    float bestT = maxDistance;
+    for (BoxCollider* c : w.colliders) {
+        if (c->degenerate_ || (c->isTrigger && !hitTriggers)) continue;
+        // Slab test in the box's own axes.
+        const Vec3 rel = ray.origin - c->worldCenter_;
+        const float h[3] = {c->half_.x, c->half_.y, c->half_.z};
+        float tMin = 0.0f, tMax = bestT;
+        bool miss = false;
+        for (int i = 0; i < 3 && !miss; ++i) {
+            const float o = Dot(rel, c->axis_[i]);
+            const float d = Dot(dir, c->axis_[i]);
+            if (std::fabs(d) < 1e-9f) {
+                miss = std::fabs(o) > h[i];
+                continue;
+            }
+            float t0 = (-h[i] - o) / d, t1 = (h[i] - o) / d;
+            if (t0 > t1) std::swap(t0, t1);
+            tMin = std::max(tMin, t0);
+            tMax = std::min(tMax, t1);
+            miss = tMin > tMax;
+        }
+        if (miss || tMin > bestT || (best && tMin == bestT)) continue;
+        best = c;
+        bestT = tMin;
+    }
+    if (!best) return false;
+    hit.collider = best;
+    hit.distance = bestT;
+    hit.point = ray.origin + dir * bestT;
+    return true;
+}
+
+void Physics::Step() {
+    SyncTransforms();
+    World& w = W();
+    for (Contact& c : w.contacts) c.seen = false;
+    std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
+    for (BoxCollider* t : w.colliders) {
+        if (!t->isTrigger || t->degenerate_) continue;
+        for (BoxCollider* o : w.colliders) {
+            if (o == t || o->degenerate_) continue;
+            if (!t->triggerTag.empty() && o->gameObject().tag() != t->triggerTag) continue;
+            if (!AabbOverlap(t->worldCenter_, t->aabbHalf_, o->worldCenter_, o->aabbHalf_))
+                continue;
+            if (!ObbOverlap(t->worldCenter_, t->axis_, t->half_, o->worldCenter_, o->axis_,
+                            o->half_))
+                continue;
+            auto it = std::find_if(w.contacts.begin(), w.contacts.end(), [&](const Contact& c) {
+                return c.trigger == t && c.other == o;
+            });
+            if (it != w.contacts.end()) {
+                it->seen = true;
+            } else {
+                w.contacts.push_back({t, o, false, true});
+                began.emplace_back(t, o);
+            }
+        }
+    }
+    std::vector<Contact> ended;
+    for (const Contact& c : w.contacts) {
+        if (!c.seen && c.entered) ended.push_back(c);
+    }
+    w.contacts.erase(std::remove_if(w.contacts.begin(), w.contacts.end(),
+                                    [](const Contact& c) { return !c.seen; }),
+                     w.contacts.end());
+    // A callback may remove colliders; each event checks that its contact still stands.
+    for (const Contact& c : ended) {
+        if (c.trigger->registered_ && c.trigger->onTriggerExit) c.trigger->onTriggerExit(*c.other);
+    }
+    for (const auto& [t, o] : began) {
+        auto it = std::find_if(w.contacts.begin(), w.contacts.end(), [&](const Contact& c) {
+            return c.trigger == t && c.other == o && !c.entered;
+        });
+        if (it == w.contacts.end()) continue;
+        it->entered = true;
+        if (t->onTriggerEnter) t->onTriggerEnter(*o);
+    }
+}
+
+void Physics::RegisterComponents() { ComponentRegistry::Register<BoxCollider>(); }
+
+size_t Physics::ColliderCount() { return W().colliders.size(); }
+size_t Physics::ContactCount() { return W().contacts.size(); }
+
+void Physics::Reset() {
+    World& w = W();
+    for (BoxCollider* c : w.colliders) c->registered_ = false;
+    w.colliders.clear();
+    w.contacts.clear();
+    w.syncedFrame = -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// ScenePass: turns the scene's meshes into the frame's triangle commands: whole objects culled
+// against the view, back faces dropped, triangles clipped at the near plane, lit per face by
+// the directional light, sorted back to front in layers (ground, solids, blended effects).
+// Depends on core, camera (Camera, Light), render (Mesh, MeshRenderer, DrawList).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+
+class Scene;
+class Camera;
+class Light;
+class GameObject;
+
+// What one pass saw and drew.
+struct SceneStats {
+    int objects = 0;        // renderers looked at
+    int culledObjects = 0;  // whole objects outside the view
+    int backFaces = 0;      // triangles facing away
+    int clipped = 0;        // triangles cut at the near plane
+    int triangles = 0;      // triangles drawn
+};
+
+// Keeps its work buffers between frames, so a steady scene allocates nothing.
+class ScenePass {
+public:
+    // Puts the scene's triangles, seen by the main camera and lit by the scene's light, in
+    // front of the commands already in `list` (the interface), and sets the background.
+    SceneStats Build(const Scene& scene, DrawList& list);
+    SceneStats Build(const Scene& scene, const Camera& camera, const Light* light, DrawList& list);
+    // Registers MeshRenderer, Camera and Light with the component registry.
+    static void RegisterComponents();
+
+private:
+    struct Tri {
+        DrawVertex v[3];
+    };
+    // Sort key: layer (2 bits), order (3 bits), far before near (28 bits), the triangle's
+    // index (31 bits).
+    static constexpr uint64_t kIndexMask = (1ull << 31) - 1;
+    struct View;
+    void Walk(const GameObject& object, const Mat4& parentWorld, const View& view,
+              SceneStats& stats);
+    void AddRenderer(const MeshRenderer& renderer, const Mat4& world, const View& view,
+                     SceneStats& stats);
+    void Emit(const View& view, uint64_t group, const Vec3* p, const MeshTriangle& t,
+              SceneStats& stats);
+
+    std::vector<Vec3> viewVerts_;
+    std::vector<Tri> tris_;
+    std::vector<uint64_t> keys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "scene/SceneTypes.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/ScenePass.h"
+#include "scene/camera/GroundProxy.h"
+#include "scene/station/SitProxy.h"
+
+namespace catline {
+
+void RegisterSceneTypes() {
+    engine::ScenePass::RegisterComponents();
+    engine::ComponentRegistry::Register<GroundProxy>();
+    engine::ComponentRegistry::Register<SitProxy>();
+}
+
+}  // namespace catline

@@ -1,0 +1,50 @@
+// The offline window through the game: it opens after ten minutes away and pays its reward
+// once, as it is, doubled for an advert or tripled for 50 diamonds; a second return while it
+// is open adds to it.
+#include "CatlineRun.h"
+
+namespace catline::test {
+namespace {
+
+struct OfflineEnd {
+    const char* name;
+    const char* commands;
+    double cash;
+    double diamonds;
+};
+
+class OfflineWindowRun : public CatlineRun, public ::testing::WithParamInterface<OfflineEnd> {};
+
+TEST_P(OfflineWindowRun, PaysItsRewardOnce) {
+    const OfflineEnd& end = GetParam();
+    const RunResult run = Run(Script("offline_window.txt") + end.commands +
+                                  "\nadvance 1s\ndump model\ndump windows\ndump prefs\nquit\n",
+                              {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const Json& last = run.lines[run.lines.size() - 5];
+    EXPECT_EQ(At(last, "/model/currencies/cash"), end.cash) << run.output;
+    EXPECT_EQ(At(last, "/model/currencies/diamonds"), end.diamonds);
+    const Json windows = At(run.lines[run.lines.size() - 4], "/windows");
+    for (const Json& name : windows) EXPECT_NE(name, "OfflineWindow") << run.output;
+    EXPECT_EQ(At(run.lines[run.lines.size() - 3], "/prefs/OfflineReward/value"), "0");
+}
+
+// 4560 before leaving, 2805 credited by the lines on return, 28050 from the window.
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OfflineWindowRun,
+    ::testing::Values(
+        OfflineEnd{"Close", "press Win_OfflineWindow/Root/BG/btnClose", 35415, 0},
+        OfflineEnd{"Advert",
+                   "advance 5s\npress Win_OfflineWindow/Root/BG/btnAD\nadvance 6s", 63465,
+                   0},
+        OfflineEnd{"Diamonds", "grant diamonds 70\npress Win_OfflineWindow/Root/BG/btnDiamond",
+                   91515, 20},
+        OfflineEnd{"SecondReturnAddsUp",
+                   "lose-focus\nclock 600\nregain-focus\npress Win_OfflineWindow/Root/BG/btnClose",
+                   66270, 0}),
+    [](const ::testing::TestParamInfo<OfflineEnd>& param) {
+        return std::string(param.param.name);
+    });
+
+}  // namespace
+}  // namespace catline::test

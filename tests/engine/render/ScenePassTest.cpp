@@ -1,0 +1,203 @@
+// The scene pass: culling at the edges of the view, back faces, near-plane clipping, the sort
+// in layers, lighting, and what it does with bad meshes.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/Light.h"
+#include "engine/core/Scene.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Display.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ScenePass.h"
+
+namespace engine {
+namespace {
+
+// A camera at the origin looking along +z, 540 x 960, 60 degrees.
+class ScenePassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Display::Reset();
+        GameObject& go = scene.CreateGameObject("Cam");
+        go.SetTag(Camera::kMainTag);
+        camera = &go.AddComponent<Camera>();
+        camera->SetFieldOfView(60.0f);
+        camera->nearClipPlane = 1.0f;
+        camera->farClipPlane = 100.0f;
+    }
+    void TearDown() override { Display::Reset(); }
+
+    // A renderer with one primitive, at a position.
+    MeshRenderer& Add(const std::string& name, Vec3 pos, nlohmann::json part,
+                      const std::string& layer = "solid") {
+        GameObject& go = scene.CreateGameObject(name);
+        go.transform().localPosition = pos;
+        auto& r = go.AddComponent<MeshRenderer>();
+        r.Read({{"layer", layer}, {"parts", nlohmann::json::array({std::move(part)})}});
+        return r;
+    }
+    static nlohmann::json Box(float size, const char* color = "#808080") {
+        return {{"shape", "box"}, {"size", {size, size, size}}, {"color", color}};
+    }
+    SceneStats Draw() {
+        list.Reset(Display::width(), Display::height());
+        return pass.Build(scene, list);
+    }
+
+    Scene scene;
+    Camera* camera = nullptr;
+    ScenePass pass;
+    DrawList list;
+};
+
+TEST_F(ScenePassTest, WholeObjectsOutsideTheViewAreCulledAndEdgesKept) {
+    // Half the horizontal view at depth 20 is 20 * tan(30) * 0.5625 = 6.5 units.
+    struct Case {
+        const char* name;
+        Vec3 pos;
+        bool drawn;
+    } cases[] = {
+        {"ahead", {0, 0, 20}, true},        {"far left", {-12, 0, 20}, false},
+        {"far right", {12, 0, 20}, false},  {"on the right edge", {7.2f, 0, 20}, true},
+        {"above", {0, 20, 20}, false},      {"behind", {0, 0, -5}, false},
+        {"beyond far", {0, 0, 140}, false}, {"straddling near", {2.5f, 0, 2.0f}, true},
+    };
+    for (const Case& c : cases) {
+        scene.Clear();
+        SetUp();
+        Add(c.name, c.pos, Box(std::string(c.name) == "straddling near" ? 4.0f : 2.0f));
+        const SceneStats stats = Draw();
+        EXPECT_EQ(stats.culledObjects, c.drawn ? 0 : 1) << c.name;
+        EXPECT_EQ(stats.triangles > 0, c.drawn) << c.name;
+    }
+}
+
+TEST_F(ScenePassTest, BackFacesAreDroppedAndOnlyTheNearSideOfABoxIsDrawn) {
+    Add("box", {0, 0, 10}, Box(2.0f));
+    const SceneStats stats = Draw();
+    // Straight ahead only the face toward the camera shows: two of twelve triangles.
+    EXPECT_EQ(stats.triangles, 2);
+    EXPECT_EQ(stats.backFaces, 10);
+    ASSERT_EQ(list.cmds.size(), 1u);
+    EXPECT_EQ(list.cmds[0].kind, DrawKind::Triangles);
+    EXPECT_EQ(list.cmds[0].count, 6u);
+}
+
+TEST_F(ScenePassTest, TrianglesCrossingTheNearPlaneAreClippedToIt) {
+    // A floor from behind the camera to far ahead: cut at the near plane, never projected
+    // from behind the eye.
+    camera->transform().localPosition = {0, 2, 0};
+    Add("floor", {0, 0, 0},
+        {{"shape", "quad"}, {"size", {4, 0, 40}}, {"center", {0, 0, 0}}, {"color", "#55AA55"}},
+        "ground");
+    const SceneStats stats = Draw();
+    EXPECT_GT(stats.clipped, 0);
+    ASSERT_GT(stats.triangles, 0);
+    for (const DrawVertex& v : list.vertices) {
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        // Nothing of the floor rises above the horizon (the middle of the screen).
+        EXPECT_GE(v.y, 480.0f - 1.0f);
+        // Cut at the near plane, the nearest corner is at most one screen height down.
+        EXPECT_LE(v.y, 960.0f * 1.5f);
+    }
+}
+
+TEST_F(ScenePassTest, FarBeforeNearAndGroundBeforeSolidsAndEffectsLast) {
+    // Three overlapping quads facing the camera: a near effect, a far solid, a nearer ground.
+    auto quadFacing = [](const char* color) {
+        return nlohmann::json{
+            {"shape", "quad"}, {"size", {4, 0, 4}}, {"rotation", {-90, 0, 0}}, {"color", color}};
+    };
+    Add("near effect", {0, 0, 5}, quadFacing("#FF000080"), "effect");
+    Add("far solid", {0, 0, 30}, quadFacing("#00FF00"));
+    Add("near solid", {0, 0, 10}, quadFacing("#0000FF"));
+    Add("ground", {0, 0, 8}, quadFacing("#FFFF00"), "ground");
+    Draw();
+    ASSERT_EQ(list.cmds.size(), 2u);  // the opaque layers, then the blended one
+    EXPECT_FALSE(list.cmds[0].blend);
+    EXPECT_TRUE(list.cmds[1].blend);
+    std::vector<uint8_t> order;  // dominant channel per triangle, in drawing order
+    for (size_t i = 0; i < list.vertices.size(); i += 3) {
+        const DrawVertex& v = list.vertices[i];
+        order.push_back(v.r > 0 && v.g > 0 ? 'Y' : v.r > 0 ? 'R' : v.g > 0 ? 'G' : 'B');
+    }
+    const std::vector<uint8_t> expected{'Y', 'Y', 'G', 'G', 'B', 'B', 'R', 'R'};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(list.vertices.back().a, 128);
+}
+
+TEST_F(ScenePassTest, OrderDrawsFlatDetailOverWhatItLiesOn) {
+    auto flat = [](float y, const char* color) {
+        return nlohmann::json{
+            {"shape", "quad"}, {"size", {6, 0, 6}}, {"center", {0, y, 0}}, {"color", color}};
+    };
+    camera->transform().localPosition = {0, 10, -10};
+    camera->transform().SetLocalEulerAngles({45, 0, 0});
+    MeshRenderer& top = Add("sleeper", {0, 0, 0}, flat(0.0f, "#FF0000"), "ground");
+    top.order = 1;
+    Add("ballast", {0, 0, 0}, flat(-0.01f, "#0000FF"), "ground");
+    Draw();
+    ASSERT_FALSE(list.vertices.empty());
+    EXPECT_GT(list.vertices.back().r, 0);  // the ordered one comes last
+}
+
+TEST_F(ScenePassTest, TheLightShadesFacesByTheirDirection) {
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetLocalEulerAngles({0, 0, 0});  // from behind the camera, along +z
+    Light& light = sun.AddComponent<Light>();
+    light.color = Color::White();
+    light.ambient = {0.2f, 0.2f, 0.2f, 1};
+    light.intensity = 0.8f;
+    Add("box", {0, 0, 10}, Box(2.0f, "#FFFFFF"));
+    Draw();
+    EXPECT_EQ(list.vertices.front().r, 255);  // the face toward the camera takes it all
+    // From the far side only the ambient term reaches it; the change shows on the next frame.
+    sun.transform().SetLocalEulerAngles({0, 180, 0});
+    Draw();
+    EXPECT_EQ(list.vertices.front().r, ColorByte(0.2f));
+    light.intensity = 0.0f;
+    sun.transform().SetLocalEulerAngles({0, 0, 0});
+    Draw();
+    EXPECT_EQ(list.vertices.front().r, ColorByte(0.2f));
+}
+
+TEST_F(ScenePassTest, BadMeshesAndViewsAreLoggedByNameAndNotDrawn) {
+    LogCapture log;
+    Add("empty", {0, 0, 10}, {{"shape", "nothing-like-this"}});
+    MeshRenderer& flat = Add("degenerate", {0, 0, 10},
+                             {{"shape", "custom"},
+                              {"vertices", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}},
+                              {"triangles", {{0, 1, 2}, {0, 1, 7}}}});
+    const SceneStats stats = Draw();
+    EXPECT_EQ(stats.triangles, 0);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "MeshRenderer on empty has no triangles"));
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "MeshRenderer on degenerate"));
+    EXPECT_GT(flat.droppedTriangles(), 0);
+    Draw();  // once per renderer, not every frame
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+
+    Display::SetSize(0, 0);
+    list.Reset(0, 0);
+    Add("box", {0, 0, 10}, Box(2.0f));
+    EXPECT_EQ(pass.Build(scene, list).triangles, 0);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Camera Cam: zero-size view"));
+}
+
+TEST_F(ScenePassTest, PutsTheSceneUnderTheInterfaceAndTheBackgroundFromTheCamera) {
+    list.Reset(540, 960);
+    DrawCmd ui;
+    ui.kind = DrawKind::Fill;
+    list.cmds.push_back(ui);
+    camera->backgroundColor = {0.1f, 0.2f, 0.3f, 1};
+    Add("box", {0, 0, 10}, Box(2.0f));
+    pass.Build(scene, list);
+    ASSERT_EQ(list.cmds.size(), 2u);
+    EXPECT_EQ(list.cmds[0].kind, DrawKind::Triangles);
+    EXPECT_EQ(list.cmds[1].kind, DrawKind::Fill);
+    EXPECT_EQ(list.background, camera->backgroundColor);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,90 @@
+// scenegen: writes the station's scene templates (base scene, lines, rails, cats, props and
+// effect placeholders) into <assets>/templates. Run it after changing the generator and
+// commit its output:  scenegen assets
+#include "tools/scenegen/SceneGen.h"
+
+#include <cstdio>
+
+namespace scenegen {
+
+const char* KindTag(Kind kind) {
+    switch (kind) {
+        case Kind::Seat:
+            return "Seat";
+        case Kind::Restaurant:
+            return "Restaurant";
+        case Kind::Lavatory:
+            return "Lavatory";
+        case Kind::Bar:
+            return "Bar";
+        case Kind::Sleeper:
+            return "Sleeper";
+    }
+    return "Seat";
+}
+
+int PlaceCount(Kind kind) {
+    switch (kind) {
+        case Kind::Seat:
+            return 16;
+        case Kind::Restaurant:
+            return 12;
+        case Kind::Lavatory:
+            return 10;
+        case Kind::Bar:
+            return 9;
+        case Kind::Sleeper:
+            return 8;
+    }
+    return 16;
+}
+
+Kind SlotKind(int line, int slot) {
+    // Every line opens with plain seats; the later slots take turns through the other kinds,
+    // shifted per line so that no two lines look the same.
+    static constexpr Kind kCycle[] = {Kind::Restaurant, Kind::Seat,    Kind::Lavatory,
+                                      Kind::Bar,        Kind::Sleeper, Kind::Seat,
+                                      Kind::Restaurant, Kind::Bar,     Kind::Sleeper};
+    if (slot <= 1) return Kind::Seat;
+    return kCycle[(slot - 2 + (line - 1) * 2) % 9];
+}
+
+const std::string& KindColor(Kind kind) {
+    static const std::string colors[] = {"#62B8EE", "#E4533D", "#74D3AA", "#F2A737", "#B197E0"};
+    return colors[static_cast<int>(kind)];
+}
+
+const std::string& KindColorDark(Kind kind) {
+    static const std::string colors[] = {"#3D8CC4", "#B83A28", "#4FAE86", "#C98118", "#8A6EC0"};
+    return colors[static_cast<int>(kind)];
+}
+
+void AddPaths(Node& node, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        Node* at = &node;
+        std::string rest = path;
+        while (!rest.empty()) {
+            const size_t slash = rest.find('/');
+            const std::string part = rest.substr(0, slash);
+            rest = slash == std::string::npos ? std::string{} : rest.substr(slash + 1);
+            Node* found = at->Find(part);
+            at = found ? found : &at->Child(part);
+        }
+    }
+}
+
+}  // namespace scenegen
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: scenegen <assets folder>\n");
+        return 2;
+    }
+    const std::filesystem::path templates = std::filesystem::path(argv[1]) / "templates";
+    using namespace scenegen;
+    const bool ok = WriteBaseScene(templates) && WriteLines(templates) && WriteRails(templates) &&
+                    WriteCats(templates) && WriteOther(templates) && WriteParticles(templates);
+    if (!ok) return 1;
+    std::printf("scenegen: templates written to %s\n", templates.string().c_str());
+    return 0;
+}

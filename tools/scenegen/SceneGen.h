@@ -1,0 +1,68 @@
+// The station generator's layout and its template groups, one writer per group.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tools/scenegen/SceneNode.h"
+
+namespace scenegen {
+
+// Scene units. The line's object stands at the world origin; the ground is 40 below it, where
+// the camera's drag scale expects it.
+inline constexpr float kGround = -40.0f;
+inline constexpr float kSlotLength = 8.15f;  // one carriage slot along the train
+inline constexpr int kSlots = 10;
+inline constexpr float kPlatformTop = 1.0f;  // above the ground
+// The track's centre line: the camera rests at x 6.43 and looks a little to its right.
+inline constexpr float kTrainX = 4.3f;
+// Slot k (1..10) stands at this z; the train's front (the locomotive) is toward -z.
+inline float SlotZ(int slot) { return -static_cast<float>(slot - 1) * kSlotLength; }
+
+enum class Kind { Seat, Restaurant, Lavatory, Bar, Sleeper };
+const char* KindTag(Kind kind);
+// Places a passenger can take in a carriage of this kind (seats, beds, toilets and taps).
+int PlaceCount(Kind kind);
+// The carriage kinds of a line's ten slots.
+Kind SlotKind(int line, int slot);
+
+// Palette shared by every group.
+namespace Col {
+inline const std::string kMeadow = "#8DC26F";
+inline const std::string kSand = "#E9C98F";
+inline const std::string kSandSide = "#C9A46C";
+inline const std::string kSandEdge = "#F8EACB";
+inline const std::string kRail = "#6B7280";
+inline const std::string kSleeper = "#4B3A30";
+inline const std::string kBallast = "#A09585";
+inline const std::string kStone = "#6F6A66";
+inline const std::string kStoneDark = "#3E3A38";
+inline const std::string kMouth = "#FFD47E";
+inline const std::string kLocoRed = "#B3282D";
+inline const std::string kCream = "#F3E6C8";
+inline const std::string kChimney = "#2F2A2A";
+inline const std::string kWood = "#C89F6E";
+inline const std::string kChassis = "#4A4A52";
+inline const std::string kWhite = "#FAFAF5";
+inline const std::string kGold = "#F2C14E";
+}  // namespace Col
+// The colour band of a carriage kind.
+const std::string& KindColor(Kind kind);
+const std::string& KindColorDark(Kind kind);
+
+// Writers, one per template group; each returns false when a file could not be written.
+bool WriteBaseScene(const std::filesystem::path& templates);
+bool WriteLines(const std::filesystem::path& templates);
+bool WriteRails(const std::filesystem::path& templates);
+bool WriteCats(const std::filesystem::path& templates);
+bool WriteOther(const std::filesystem::path& templates);
+bool WriteParticles(const std::filesystem::path& templates);
+
+// Builders shared between groups.
+Node& AddCarriage(Node& room, int line, int slot);
+// A cat model of coat 1..8 (the ticket inspector wears coat `coat` and a cap).
+Node CatModel(const std::string& name, int coat, bool inspector);
+// A named empty object with children at these paths ("A/B/C" makes the chain).
+void AddPaths(Node& node, std::initializer_list<const char*> paths);
+
+}  // namespace scenegen

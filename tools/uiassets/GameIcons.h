@@ -1,0 +1,12 @@
+// GameIcons: the game's pictograms for the "SampleUI" atlas (currencies, adverts and tickets,
+// medals, boosts, CEOs, guides, research, window and tab controls), drawn as flat shapes with
+// a dark outline so each reads at 48 px.
+#pragma once
+
+#include "tools/uiassets/AtlasPainter.h"
+
+namespace tools {
+
+void AddGameIcons(AtlasPainter& atlas);
+
+}  // namespace tools

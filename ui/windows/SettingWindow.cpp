@@ -1,0 +1,95 @@
+#include "ui/windows/SettingWindow.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/bus/Send.h"
+#include "framework/tools/ToolMgr.h"
+#include "framework/window/WindowMgr.h"
+#include "model/settings/SettingsMgr.h"
+
+namespace catline {
+
+void SettingWindow::InitCtrl() {
+    btnClose = Child<engine::Button>("Root/BG/btnClose");
+    btnSound = Child<engine::Button>("Root/BG/Layout/BtnBg/btnSound");
+    btnMusic = Child<engine::Button>("Root/BG/Layout/BtnBg/btnMusic");
+    btnLanguage = Child<engine::Button>("Root/BG/Layout/Language/Button");
+    txtBtnLanguage = Child<engine::Text>("Root/BG/Layout/Language/Button/Text");
+    btnUnits = Child<engine::Button>("Root/BG/Layout/Notation/btnUnits");
+    btnScientific = Child<engine::Button>("Root/BG/Layout/Notation/btnScientific");
+    SettingsMgr& settings = SettingsMgr::Instance();
+    if (engine::Button* b = btnClose.get()) b->AddListener([this] { CloseWindow(); });
+    if (engine::Button* b = btnSound.get()) {
+        b->AddListener([this, &settings] {
+            settings.SetOpenSound(!settings.OpenSound());
+            RefreshColors();
+        });
+    }
+    if (engine::Button* b = btnMusic.get()) {
+        b->AddListener([this, &settings] {
+            settings.SetOpenMusic(!settings.OpenMusic());
+            RefreshColors();
+        });
+    }
+    if (engine::Button* b = btnLanguage.get()) {
+        b->AddListener([] { WindowMgr::Instance().OpenWindow("LanguageWindow"); });
+    }
+    if (engine::Button* b = btnUnits.get()) {
+        b->AddListener([this, &settings] {
+            settings.SetNotation(NumberNotation::Units);
+            RefreshColors();
+        });
+    }
+    if (engine::Button* b = btnScientific.get()) {
+        b->AddListener([this, &settings] {
+            settings.SetNotation(NumberNotation::Scientific);
+            RefreshColors();
+        });
+    }
+}
+
+void SettingWindow::OnPreOpen() {
+    RefreshLanguage();
+    RefreshColors();
+}
+
+void SettingWindow::InitMsg() {
+    Send::RegisterMsg(SendType::LangChange,
+                      BroadcastCallBack::Of<&SettingWindow::OnLangChange>(this));
+}
+
+void SettingWindow::ClearMsg() {
+    Send::UnregisterMsg(SendType::LangChange,
+                        BroadcastCallBack::Of<&SettingWindow::OnLangChange>(this));
+}
+
+void SettingWindow::RefreshLanguage() {
+    if (engine::Text* t = txtBtnLanguage.get()) {
+        t->SetText(SettingsMgr::Instance().GetLanguageDesc(SettingsMgr::CurLang()));
+    }
+}
+
+void SettingWindow::Paint(engine::Button* button, bool on, const char* face, const char* shadow,
+                          const char* offFace, const char* offShadow) {
+    if (!button) return;
+    const ToolMgr& tools = ToolMgr::Instance();
+    // The button's own image is the drop shadow; its child "Face" sits on it.
+    if (auto* image = button->gameObject().GetComponent<engine::Image>()) {
+        image->color = tools.HexToColor(on ? shadow : offShadow);
+    }
+    if (engine::Transform* f = button->transform().Find("Face")) {
+        if (auto* image = f->gameObject().GetComponent<engine::Image>()) {
+            image->color = tools.HexToColor(on ? face : offFace);
+        }
+    }
+}
+
+void SettingWindow::RefreshColors() {
+    const SettingsMgr& settings = SettingsMgr::Instance();
+    Paint(btnSound.get(), settings.OpenSound(), btnBlue, shadowBlue, btnGary, shadowGary);
+    Paint(btnMusic.get(), settings.OpenMusic(), btnBlue, shadowBlue, btnGary, shadowGary);
+    const bool units = settings.Notation() == NumberNotation::Units;
+    Paint(btnUnits.get(), units, btnChosen, btnChosen, btnOther, btnOther);
+    Paint(btnScientific.get(), !units, btnChosen, btnChosen, btnOther, btnOther);
+}
+
+}  // namespace catline

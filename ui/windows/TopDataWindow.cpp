@@ -1,0 +1,190 @@
+#include "ui/windows/TopDataWindow.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPosition.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/bus/Send.h"
+#include "framework/tools/ToolMgr.h"
+#include "framework/window/ObjectPool.h"
+#include "framework/window/UIRootTwoD.h"
+#include "framework/window/Util.h"
+#include "framework/window/WindowMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryMgr.h"
+#include "ui/hud/FxCoinProxy.h"
+
+namespace catline {
+namespace {
+
+constexpr float kIncomeRefreshSeconds = 1.0f;
+
+template <auto Method>
+void Bind(bool on, SendType type, TopDataWindow* self) {
+    if (on) {
+        Send::RegisterMsg(type, BroadcastCallBack::Of<Method>(self));
+    } else {
+        Send::UnregisterMsg(type, BroadcastCallBack::Of<Method>(self));
+    }
+}
+
+}  // namespace
+
+void TopDataWindow::InitCtrl() {
+    txtCurrency = Child<engine::Text>("Root/up/BG/Coin/Text");
+    txtDiamond = Child<engine::Text>("Root/up/BG/Diamond/Text");
+    txtTicket = Child<engine::Text>("Root/up/BG/Ticket/Text");
+    txtIncome = Child<engine::Text>("Root/up/BG/Coin/txtIncome");
+    imgCoin = Child<engine::Image>("Root/up/BG/Coin/imgIcon");
+    imgDiamond = Child<engine::Image>("Root/up/BG/Diamond/imgIcon");
+    imgTicket = Child<engine::Image>("Root/up/BG/Ticket/imgIcon");
+    btnAddMoney = Child<engine::Button>("Root/up/BG/Coin/BtnAdd");
+    btnAddDiamond = Child<engine::Button>("Root/up/BG/Diamond/BtnAdd");
+    btnClose = Child<engine::Button>("Root/up/btnClose");
+    btnSetting = Child<engine::Button>("Root/up/btnSetting");
+    if (engine::Transform* t = transform().Find("Root/up/Time")) timeGo = &t->gameObject();
+    txtTime = Child<engine::Text>("Root/up/Time/txtTime");
+    InitBtn();
+}
+
+void TopDataWindow::InitBtn() {
+    if (buttonsBound_) return;
+    buttonsBound_ = true;
+    if (engine::Button* b = btnClose.get()) {
+        b->gameObject().SetActive(false);
+        b->AddListener([this] { OnCloseClick(); });
+    }
+    for (engine::Button* b : {btnAddMoney.get(), btnAddDiamond.get()}) {
+        if (b) b->AddListener([] { WindowMgr::Instance().OpenWindow("ShopWindow"); });
+    }
+    if (engine::Button* b = btnSetting.get()) {
+        b->AddListener([] { WindowMgr::Instance().OpenWindow("SettingWindow"); });
+    }
+}
+
+void TopDataWindow::OnPreOpen() {
+    RefreshGold();
+    RefreshDiamond();
+    RefreshTicket();
+    shownIncome_ = -1;
+    RefreshIncome();
+}
+
+void TopDataWindow::InitMsg() { Subscribe(true); }
+
+void TopDataWindow::ClearMsg() { Subscribe(false); }
+
+void TopDataWindow::Subscribe(bool on) {
+    Bind<&TopDataWindow::OnGoldChange>(on, SendType::GoldChange, this);
+    Bind<&TopDataWindow::OnDiamondChange>(on, SendType::DiamondChange, this);
+    Bind<&TopDataWindow::OnTicketChange>(on, SendType::NotAdsTicketChange, this);
+    Bind<&TopDataWindow::OnShowTopClose>(on, SendType::ShowTopClose, this);
+    Bind<&TopDataWindow::OnShowFlyCoin>(on, SendType::ShowFlyCoin, this);
+    Bind<&TopDataWindow::OnRefreshTime>(on, SendType::RefreshTime, this);
+    Bind<&TopDataWindow::OnSetTimeGo>(on, SendType::SetTimeGo, this);
+    Bind<&TopDataWindow::OnNotationChange>(on, SendType::NotationChange, this);
+}
+
+void TopDataWindow::RefreshGold() {
+    if (engine::Text* t = txtCurrency.get())
+        t->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold()));
+}
+
+void TopDataWindow::RefreshDiamond() {
+    if (engine::Text* t = txtDiamond.get()) {
+        t->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Diamond()));
+    }
+}
+
+void TopDataWindow::RefreshTicket() {
+    if (engine::Text* t = txtTicket.get()) {
+        t->SetText(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().NotAdsTicket()));
+    }
+}
+
+void TopDataWindow::RefreshIncome() {
+    const double income = FactoryMgr::Instance().FactorysPerSecondIncome;
+    if (income == shownIncome_) return;
+    shownIncome_ = income;
+    engine::Text* t = txtIncome.get();
+    if (!t) return;
+    // Nothing to show before the first carriage earns.
+    t->gameObject().SetActive(income > 0);
+    t->SetText("+" + ToolMgr::Instance().ACNum(income) + "/s");
+}
+
+void TopDataWindow::OnNotationChange(MsgArgs) { OnPreOpen(); }
+
+void TopDataWindow::Update() {
+    // The income follows upgrades, boosts and research; a second is fresh enough for a label.
+    incomeTimer_ += engine::Time::unscaledDeltaTime();
+    if (incomeTimer_ < kIncomeRefreshSeconds) return;
+    incomeTimer_ = 0;
+    RefreshIncome();
+}
+
+void TopDataWindow::OnShowTopClose(MsgArgs args) {
+    closeWindowName = args[0].kind() == MsgKind::Text ? args[0].AsText() : std::string();
+    if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(true);
+    if (timeGo) timeGo->SetActive(false);
+}
+
+void TopDataWindow::OnCloseClick() {
+    if (closeWindowName.empty()) return;
+    WindowMgr::Instance().CloseWindow(closeWindowName);
+    closeWindowName.clear();
+    if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(false);
+    if (timeGo) timeGo->SetActive(true);
+}
+
+void TopDataWindow::OnRefreshTime(MsgArgs args) {
+    if (args[0].kind() != MsgKind::Text) return;
+    if (engine::Text* t = txtTime.get()) t->SetText(args[0].AsText());
+}
+
+void TopDataWindow::OnSetTimeGo(MsgArgs args) {
+    if (timeGo && args[0].kind() == MsgKind::Bool) timeGo->SetActive(args[0].AsBool());
+}
+
+engine::Image* TopDataWindow::FlyTarget(CurrencyType type) const {
+    switch (type) {
+        case CurrencyType::Diamond:
+            return imgDiamond.get();
+        case CurrencyType::NotAdsTicket:
+            return imgTicket.get();
+        default:
+            return imgCoin.get();
+    }
+}
+
+void TopDataWindow::OnShowFlyCoin(MsgArgs args) {
+    if (args[0].kind() != MsgKind::Enum || args[1].kind() != MsgKind::Vec3) return;
+    const CurrencyType type = args[0].AsEnum<CurrencyType>();
+    const int count = args[2].kind() == MsgKind::Int ? args[2].AsInt() : 1;
+    const char* sprite = type == CurrencyType::Diamond        ? kSpriteDiamond
+                         : type == CurrencyType::NotAdsTicket ? kSpriteTicket
+                                                              : kSpriteCoin;
+    engine::Canvas* system = UIRootTwoD::Instance().systemCanvas;
+    if (!system) return;
+    // The start comes as a screen pixel; the target is the bar icon, seen from the system layer.
+    const engine::Vec3 startPixel = args[1].AsVec3();
+    const engine::Vec2 start = system->ScreenToCanvas({startPixel.x, startPixel.y});
+    engine::Vec2 target{};
+    if (engine::Image* icon = FlyTarget(type); icon && icon->rectTransform()) {
+        target = engine::CanvasPositionOf(*icon->rectTransform(), *system);
+    }
+    for (int i = 0; i < std::min(count, 50); ++i) {
+        engine::GameObject* fly = ObjectPool::Instance().Get(
+            std::string_view("Particle"), std::string_view("FxFly"), &system->transform(), false);
+        if (!fly) {
+            engine::Log::Error("FxFly is null");
+            return;
+        }
+        FxCoinProxy& proxy = Util::AddMissingComponent<FxCoinProxy>(*fly);
+        proxy.SetData(sprite);
+        proxy.Spawn({start.x, start.y, 0}, {target.x, target.y, 0}, kFlyRadius, kFlySize);
+    }
+}
+
+}  // namespace catline
