@@ -48,8 +48,13 @@ std::string Usage() {
            "  --export-save FILE    write the save as a checksummed JSON document, then quit\n"
            "  --import-save FILE    replace the save with an exported one (after a backup), then "
            "quit\n"
+           "  --renderer MODE       window drawing: auto (software without a GPU),\n"
+           "                        accelerated or software\n"
+           "  --version             the version\n"
            "  --help                this text\n";
 }
+
+std::string VersionText() { return std::string("catline ") + CATLINE_VERSION; }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
@@ -120,6 +125,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             }
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
+            o.sizeGiven = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--renderer") {
+            if (!value(v)) break;
+            if (!engine::ParseRendererPath(v, o.renderer)) {
+                result.error = "bad --renderer (auto, accelerated or software): " + v;
+                break;
+            }
         } else if (a == "--safe-area") {
             if (!value(o.safeArea)) break;
         } else {

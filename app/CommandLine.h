@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sdl/RendererPath.h"
+
 namespace catline {
 
 // The longest run --seconds takes: one year.
@@ -26,8 +28,11 @@ struct Options {
     std::optional<double> clock;  // device clock start (Unix seconds)
     int width = 540;
     int height = 960;
-    std::string safeArea;  // "x,y,w,h"
+    bool sizeGiven = false;  // --size: the remembered window size is not used
+    std::string safeArea;    // "x,y,w,h"
     bool help = false;
+    bool version = false;
+    engine::RendererPath renderer = engine::RendererPath::Auto;  // how the window is drawn
 };
 
 struct ParseResult {
@@ -37,6 +42,8 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// "catline <version>".
+std::string VersionText();
 // The default save folder: $XDG_DATA_HOME/catline or ~/.local/share/catline.
 std::string DefaultSaveDir();
 

@@ -2,17 +2,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
+#include "app/WindowPlacement.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "framework/state/GameStateMgr.h"
 
 namespace catline {
+namespace {
+
+constexpr const char* kWindowIcon = "icons/catline_64.png";
+
+}  // namespace
 
 std::string ApplyScreenOptions(const Options& options) {
     engine::Display::SetSize(options.width, options.height);
@@ -31,10 +39,20 @@ std::string ApplyScreenOptions(const Options& options) {
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {
     GameHost host(config);
     host.Boot();  // Launch asks for keep-awake and vsync before the window opens
+    // The window comes back as the player left it, unless --size asks for another.
+    std::optional<WindowPlacement> placement;
+    if (!options.sizeGiven && !config.saveDir.empty()) {
+        placement = WindowPlacement::Load(config.saveDir);
+    }
     engine::SdlWindow window;
-    if (!window.Open("Catline", options.width, options.height)) return -1;
+    if (!window.Open("Catline", placement ? placement->width : options.width,
+                     placement ? placement->height : options.height)) {
+        return -1;
+    }
+    window.SetIcon((engine::Assets::Root() / kWindowIcon).string());
+    if (placement && placement->fullscreen) window.SetFullscreen(true);
     std::unique_ptr<engine::SdlRenderer> renderer =
-        engine::SdlRenderer::ForWindow(window.handle(), engine::Display::Vsync());
+        engine::SdlRenderer::ForWindow(window.handle(), engine::Display::Vsync(), options.renderer);
     if (!renderer) return -1;
     host.SetRenderer(renderer.get());
     engine::SdlAudioDevice audio;
@@ -52,6 +70,9 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         const engine::WindowEvents events = window.Poll();
         if (events.focusLost) host.LoseFocus();
         if (events.focusGained) host.RegainFocus();
+        // Nothing to hear from a window put away.
+        if (events.minimized) audio.Pause(true);
+        if (events.restored) audio.Pause(false);
         if (events.quit) break;
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
@@ -67,6 +88,10 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
     if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    if (!config.saveDir.empty()) {
+        WindowPlacement{window.windowedWidth(), window.windowedHeight(), window.fullscreen()}.Store(
+            config.saveDir);
+    }
     host.SetRenderer(nullptr);
     host.Quit();
     const char* state = GameStateName(GameStateMgr::Instance().curState);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AssetManifest.h"
+#include "app/AssetsLookup.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/SaveTransfer.h"
@@ -43,10 +44,21 @@ int main(int argc, char** argv) {
         std::cout << catline::Usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << catline::VersionText() << "\n";
+        return 0;
+    }
 
     catline::GameConfig config;
     config.saveDir = options.saveDir.empty() ? catline::DefaultSaveDir() : options.saveDir;
-    config.assetsDir = options.assetsDir;
+    // Before anything opens the save: without assets the game cannot start.
+    const catline::AssetsSearch lookup =
+        catline::FindAssets(options.assetsDir, catline::ExecutablePath(argv[0]));
+    if (lookup.found.empty()) {
+        std::cerr << catline::AssetsNotFoundText(lookup) << "\n";
+        return 2;
+    }
+    config.assetsDir = lookup.found;
     config.seed = options.seed;
     config.clock = options.clock;
     config.language = options.language;

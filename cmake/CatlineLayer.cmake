@@ -14,6 +14,7 @@ function(catline_layer name dir)
   target_include_directories(catline_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(catline_${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
   catline_warnings(catline_${name})
+  catline_pch(catline_${name})
 endfunction()
 
 function(catline_sdl_backends)
@@ -26,4 +27,5 @@ function(catline_sdl_backends)
   target_link_libraries(catline_engine_sdl PUBLIC catline_engine
     SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2::SDL2)
   catline_warnings(catline_engine_sdl)
+  catline_pch(catline_engine_sdl)
 endfunction()

@@ -2,9 +2,11 @@
 function(catline_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
     -Wnon-virtual-dtor -Wno-missing-field-initializers)
-  # GCC 12 reports string concatenations as overlapping copies at -O3 (a false positive).
+  # GCC 12 reports string concatenations as overlapping, oversized or out-of-bounds copies,
+  # depending on what else the source includes (false positives; ASan checks bounds for real).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wshadow=local -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wshadow=local -Wno-restrict -Wno-array-bounds
+      -Wno-stringop-overflow -Wno-stringop-overread)
     # The sanitizers' instrumentation makes GCC see uninitialised reads inside the standard
     # library that are not there; the plain build keeps the warning.
     if(CATLINE_SANITIZE)
@@ -19,4 +21,7 @@ endfunction()
 if(CATLINE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizer pass hunts faults, not speed: -O1 with line tables only builds in far less time
+  # than -O2 -g and still names the file and line of every frame of a report.
+  add_compile_options(-O1 -g1)
 endif()

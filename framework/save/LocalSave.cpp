@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "framework/save/NumberText.h"
+#include "framework/save/Serialization.h"
 
 namespace catline {
 namespace {
@@ -116,5 +117,33 @@ void LocalSave::SetDouble(std::string_view key, double value) {
 bool LocalSave::SaveAll() { return Prefs::Save(); }
 
 void LocalSave::DeleteAll() { Prefs::DeleteAll(); }
+
+template <class T>
+void LocalSave::SetList(std::string_view key, const std::vector<T>& list) {
+    SetString(key, Serialization<T>(list).ToJson());
+}
+
+template <class T>
+std::vector<T> LocalSave::GetList(std::string_view key) {
+    const std::string* text = engine::Prefs::Store().FindString(key);
+    if (!text || text->empty()) return {};
+    std::optional<Serialization<T>> wrapper =
+        Serialization<T>::FromJson(*text, "list \"" + std::string(key) + "\"");
+    return wrapper ? std::move(wrapper->target) : std::vector<T>{};
+}
+
+// The kinds of list the game stores.
+template void LocalSave::SetList<int>(std::string_view, const std::vector<int>&);
+template std::vector<int> LocalSave::GetList<int>(std::string_view);
+template void LocalSave::SetList<int64_t>(std::string_view, const std::vector<int64_t>&);
+template std::vector<int64_t> LocalSave::GetList<int64_t>(std::string_view);
+template void LocalSave::SetList<float>(std::string_view, const std::vector<float>&);
+template std::vector<float> LocalSave::GetList<float>(std::string_view);
+template void LocalSave::SetList<double>(std::string_view, const std::vector<double>&);
+template std::vector<double> LocalSave::GetList<double>(std::string_view);
+template void LocalSave::SetList<bool>(std::string_view, const std::vector<bool>&);
+template std::vector<bool> LocalSave::GetList<bool>(std::string_view);
+template void LocalSave::SetList<std::string>(std::string_view, const std::vector<std::string>&);
+template std::vector<std::string> LocalSave::GetList<std::string>(std::string_view);
 
 }  // namespace catline

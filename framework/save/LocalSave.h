@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/prefs/Prefs.h"
-#include "framework/save/Serialization.h"
 
 namespace catline {
 
@@ -51,21 +50,14 @@ public:
     // reads. Absent or not text: 0.
     static double GetAmount(std::string_view key);
 
-    // {"target":[...]} in compact JSON.
+    // {"target":[...]} in compact JSON. Defined for int, int64_t, float, double, bool and
+    // std::string in LocalSave.cpp, so that callers need not parse the JSON headers.
     template <class T>
-    static void SetList(std::string_view key, const std::vector<T>& list) {
-        SetString(key, Serialization<T>(list).ToJson());
-    }
+    static void SetList(std::string_view key, const std::vector<T>& list);
 
     // An absent key, "" or text that does not read as such a list (error line) gives an empty list.
     template <class T>
-    static std::vector<T> GetList(std::string_view key) {
-        const std::string* text = engine::Prefs::Store().FindString(key);
-        if (!text || text->empty()) return {};
-        std::optional<Serialization<T>> wrapper =
-            Serialization<T>::FromJson(*text, "list \"" + std::string(key) + "\"");
-        return wrapper ? std::move(wrapper->target) : std::vector<T>{};
-    }
+    static std::vector<T> GetList(std::string_view key);
 
     // Flushes every pending value to disk now; false (with an error line) when that failed.
     static bool SaveAll();

@@ -1,6 +1,7 @@
 #include "services/analytics/AnalyticsChannel.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "services/analytics/PublisherAnalytics.h"

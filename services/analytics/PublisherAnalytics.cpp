@@ -1,6 +1,7 @@
 #include "services/analytics/PublisherAnalytics.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/DeviceClock.h"
 

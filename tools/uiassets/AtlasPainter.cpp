@@ -37,17 +37,12 @@ float Polygon(float x, float y, const std::vector<std::pair<float, float>>& p) {
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-namespace {
-
-// Straight-alpha "over".
 engine::Color Over(engine::Color dst, engine::Color src) {
     const float a = src.a + dst.a * (1 - src.a);
     if (a <= 0) return {0, 0, 0, 0};
     auto mix = [&](float s, float d) { return (s * src.a + d * dst.a * (1 - src.a)) / a; };
     return {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), a};
 }
-
-}  // namespace
 
 bool AtlasPainter::Write(const std::string& folder, const std::string& name, int size) {
     engine::RgbaImage image;

@@ -27,6 +27,8 @@ float Circle(float x, float y, float cx, float cy, float r);
 float Polygon(float x, float y, const std::vector<std::pair<float, float>>& points);
 // Coverage of a distance over one pixel (anti-aliasing).
 float Coverage(float distance);
+// Straight-alpha "over": `src` drawn on `dst`.
+engine::Color Over(engine::Color dst, engine::Color src);
 
 class AtlasPainter {
 public:

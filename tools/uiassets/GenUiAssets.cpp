@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/uiassets/AppIcon.h"
 #include "tools/uiassets/AtlasPainter.h"
 #include "tools/uiassets/GameIcons.h"
 
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     tools::AddGameIcons(atlas);
     if (!atlas.Write(assets + "/atlas", "SampleUI", 1024)) return 1;
     WriteSounds(assets + "/sound");
+    if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";
     return 0;
 }

@@ -15,10 +15,14 @@ public:
     bool Open();
     void Close();
     bool isOpen() const { return device_ != 0; }
+    // Stops pulling from the mixer (the window is minimised) and starts again.
+    void Pause(bool paused);
+    bool paused() const { return paused_; }
 
 private:
     unsigned int device_ = 0;
     bool started_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -36,7 +37,30 @@ bool SdlWindow::Open(const std::string& title, int width, int height) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Display::SetSize(w, h);
+    windowedWidth_ = w;
+    windowedHeight_ = h;
     return true;
+}
+
+bool SdlWindow::SetIcon(const std::string& pngPath) {
+    if (!window_) return false;
+    SDL_Surface* icon = IMG_Load(pngPath.c_str());
+    if (!icon) {
+        Log::Warning("Window: no icon from " + pngPath + ": " + IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+    return true;
+}
+
+void SdlWindow::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: full screen could not be changed: ") + SDL_GetError());
+        return;
+    }
+    fullscreen_ = on;
 }
 
 void SdlWindow::Close() {
@@ -56,18 +80,32 @@ WindowEvents SdlWindow::Poll() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                        if (!minimized_) out.minimized = true;
+                        minimized_ = true;
                         if (focused_) out.focusLost = true;
                         focused_ = false;
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (focused_) out.focusLost = true;
+                        focused_ = false;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
+                        if (minimized_) out.restored = true;
+                        minimized_ = false;
+                        if (!focused_) out.focusGained = true;
+                        focused_ = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                         if (!focused_) out.focusGained = true;
                         focused_ = true;
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         Display::SetSize(e.window.data1, e.window.data2);
+                        if (!fullscreen_) {
+                            windowedWidth_ = e.window.data1;
+                            windowedHeight_ = e.window.data2;
+                        }
                         out.resized = true;
                         break;
                     case SDL_WINDOWEVENT_CLOSE:
@@ -102,6 +140,7 @@ WindowEvents SdlWindow::Poll() {
                     (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
                     Input::PressBack();
                 }
+                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!fullscreen_);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:

@@ -234,13 +234,12 @@ struct SdlRenderer::Impl {
 SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 SdlRenderer::~SdlRenderer() = default;
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync,
+                                                    RendererPath path) {
     if (!window) return nullptr;
     SdlFonts::InstallMetrics();
     auto impl = std::make_unique<Impl>();
-    const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    impl->renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    impl->renderer = CreateWindowRenderer(window, vsync, path);
     if (!impl->renderer) {
         Log::Error(std::string("Render: no renderer for the window: ") + SDL_GetError());
         return nullptr;

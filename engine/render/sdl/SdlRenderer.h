@@ -9,6 +9,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/PngFile.h"
+#include "engine/render/sdl/RendererPath.h"
 
 struct SDL_Window;
 
@@ -16,8 +17,9 @@ namespace engine {
 
 class SdlRenderer final : public Renderer {
 public:
-    // A renderer for the window (accelerated when the system has one, else software).
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync);
+    // A renderer for the window along `path` (see RendererPath).
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync,
+                                                  RendererPath path = RendererPath::Auto);
     // A software renderer drawing into its own RGBA surface of this size.
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
     ~SdlRenderer() override;

@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "framework/save/LocalSave.h"
+#include "framework/save/Serialization.h"
 #include "support/TempDir.h"
 
 namespace catline {
