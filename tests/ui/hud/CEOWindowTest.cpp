@@ -11,7 +11,7 @@
 namespace catline {
 namespace {
 
-constexpr const char* kWin = "Win_CEOWindow/Root/BG";
+constexpr const char* kCeoWin = "Win_CEOWindow/Root/BG";
 
 class CEOWindowTest : public testing::HudFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
         StepFor(0.5f, 0.05f);
     }
     static std::string Row(int index) {
-        return std::string(kWin) + "/CEOBG/CEOS/CEO_" + std::to_string(index);
+        return std::string(kCeoWin) + "/CEOBG/CEOS/CEO_" + std::to_string(index);
     }
 };
 
@@ -29,7 +29,7 @@ TEST_F(CEOWindowTest, TheFirstHireIsFreeAndEachLaterOneCostsTwentyDiamondsAPaidH
     Open();
     ASSERT_EQ(clock.count(), 1u);
     EXPECT_FALSE(clock.last()[0].AsBool());
-    const std::string hire = std::string(kWin) + "/hire/btnHire";
+    const std::string hire = std::string(kCeoWin) + "/hire/btnHire";
     EXPECT_EQ(TextAt(hire + "/txtCount"), "Free");
     EXPECT_FALSE(Shown(hire + "/unactive"));
     EXPECT_TRUE(Shown(Row(1) + "/unactive")) << "not hired yet";
@@ -55,7 +55,7 @@ TEST_F(CEOWindowTest, TheFirstHireIsFreeAndEachLaterOneCostsTwentyDiamondsAPaidH
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
     EXPECT_EQ(CEOMgr::Instance().HireCount(), 3);
 
-    ASSERT_TRUE(Press(std::string(kWin) + "/btnClose"));
+    ASSERT_TRUE(Press(std::string(kCeoWin) + "/btnClose"));
     StepFor(0.5f);
     EXPECT_TRUE(clock.last()[0].AsBool()) << "the bar's clock comes back";
 }

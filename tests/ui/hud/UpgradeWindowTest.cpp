@@ -13,7 +13,7 @@
 namespace catline {
 namespace {
 
-constexpr const char* kWin = "Win_UpgradeWindow/Root/BG";
+constexpr const char* kUpgradeWin = "Win_UpgradeWindow/Root/BG";
 
 class UpgradeWindowTest : public testing::HudFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
     }
     // The path of the paid button of the first row of a tab ("Common" or "Epic").
     static std::string Row(const std::string& tab, int index = 1) {
-        return std::string(kWin) + "/" + tab + "/panel/upgrades/upgrade_" + std::to_string(index);
+        return std::string(kUpgradeWin) + "/" + tab + "/panel/upgrades/upgrade_" + std::to_string(index);
     }
     static UpgradeInfo& Item(UpgradeType type, int position = 0) {
         return *UpgradeMgr::Instance().GetTypeList(type)[static_cast<size_t>(position)];
@@ -97,7 +97,7 @@ TEST_F(UpgradeWindowTest, TenAtOnceAndMaxArePricedBeforeTheTapAndCostWhatSingleL
     ASSERT_EQ(window.buyAmount, BuyAmount::Ten);
     StepFor(0.1f);
     const std::string btn = Row("Common") + "/BG/Btns/btnUpgrade";
-    EXPECT_EQ(TextAt(std::string(kWin) + "/btnAmount/Text"), "x10");
+    EXPECT_EQ(TextAt(std::string(kUpgradeWin) + "/btnAmount/Text"), "x10");
     EXPECT_EQ(TextAt(btn + "/txtCount"), ToolMgr::Instance().ACNum(ten));
     EXPECT_EQ(TextAt(btn + "/txtAmount"), "x10");
     ASSERT_TRUE(Press(btn));
@@ -146,10 +146,10 @@ TEST_F(UpgradeWindowTest, ResearchCostLevelsArePricedWithTheDiscountTheyBringThe
 TEST_F(UpgradeWindowTest, EpicResearchSpendsDiamondsAndTheTabIsKeptBetweenOpenings) {
     StartEarning();
     UpgradeWindow& window = Open();
-    ASSERT_TRUE(Press(std::string(kWin) + "/btnEpic"));
+    ASSERT_TRUE(Press(std::string(kUpgradeWin) + "/btnEpic"));
     EXPECT_EQ(window.upgradeType, UpgradeType::Epic);
-    EXPECT_TRUE(Shown(std::string(kWin) + "/Epic"));
-    EXPECT_FALSE(Shown(std::string(kWin) + "/Common"));
+    EXPECT_TRUE(Shown(std::string(kUpgradeWin) + "/Epic"));
+    EXPECT_FALSE(Shown(std::string(kUpgradeWin) + "/Common"));
 
     UpgradeInfo& epic = Item(UpgradeType::Epic);
     CurrencyMgr::Instance().SetDiamond(epic.GetCost());
@@ -162,16 +162,16 @@ TEST_F(UpgradeWindowTest, EpicResearchSpendsDiamondsAndTheTabIsKeptBetweenOpenin
     EXPECT_FALSE(Shown(Row("Epic") + "/BG/Btns/btnAds")) << "no free epic levels";
 
     // Scrolled down, closed and reopened: the Epic tab again, at its top.
-    auto* scroll = Find(std::string(kWin) + "/Epic/panel")->GetComponent<engine::ScrollRect>();
+    auto* scroll = Find(std::string(kUpgradeWin) + "/Epic/panel")->GetComponent<engine::ScrollRect>();
     scroll->MoveContent({0, 400});
     StepFor(0.1f);
     EXPECT_GT(scroll->ScrollOffset().y, 100.0f);
-    ASSERT_TRUE(Press(std::string(kWin) + "/btnClose"));
+    ASSERT_TRUE(Press(std::string(kUpgradeWin) + "/btnClose"));
     StepFor(0.5f);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("UpgradeWindow"));
     Open();
     EXPECT_EQ(window.upgradeType, UpgradeType::Epic);
-    EXPECT_TRUE(Shown(std::string(kWin) + "/Epic"));
+    EXPECT_TRUE(Shown(std::string(kUpgradeWin) + "/Epic"));
     EXPECT_NEAR(scroll->ScrollOffset().y, 0.0f, 0.5f);
 }
 
