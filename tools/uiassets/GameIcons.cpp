@@ -500,7 +500,7 @@ void AddGameIcons(AtlasPainter& atlas) {
                             {0xC9B8A8, 0xF0C8C0, 0x8A7868}, {0x5E3A24, 0xC09080, 0x3A2418},
                             {0xFFE0A8, 0xFFC8B0, 0xE0B070}, {0x2A2A34, 0x9080A0, 0x55556A}};
     for (int i = 0; i < 14; ++i) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "ceo_%02d", i + 1);
         atlas.Add(Icon(name, CeoPortrait(coats[i], i % 5)));
     }
