@@ -1,7 +1,6 @@
 // The currency bar and the settings window from the shipped layouts: the bar brought up to
 // date after a GoldChange (new label laid out in its font) and the settings window drawn at
 // 540 x 960 with the software renderer. Also one interface frame with nothing changed.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Scene.h"
@@ -67,10 +66,8 @@ void BM_BarAfterGoldChange(benchmark::State& state) {
         CurrencyMgr::Instance().SetGold(gold);
         engine::UiSystem::BuildDrawList(list);
         // The new label laid out and rasterised at its drawn size, as the renderer does.
-        SDL_Surface* s =
-            engine::SdlFonts::Get().Render(cash->text, 24, true, false, 200, cash->alignment);
-        benchmark::DoNotOptimize(s);
-        SDL_FreeSurface(s);
+        benchmark::DoNotOptimize(
+            engine::SdlFonts::Get().RenderAndDrop(cash->text, 24, true, false, 200, cash->alignment));
     }
 }
 BENCHMARK(BM_BarAfterGoldChange)->Unit(benchmark::kMicrosecond);

@@ -26,21 +26,7 @@ namespace {
 void BootShipped() {
     FreshModel();
     engine::Assets::SetRoot(CATLINE_ASSETS);
-    using Loader = BaseRefDataMgr<RefDataMgr>;
-    Loader::LoadGeneric(RefFloor::cacheMap);
-    Loader::LoadGeneric(RefProduct::cacheMap);
-    Loader::LoadGeneric(RefWorld::cacheMap);
-    Loader::LoadGeneric(RefMap::cacheMap);
-    Loader::LoadGeneric(RefCEO::cacheMap);
-    Loader::LoadGeneric(RefCEOSkill::cacheMap);
-    Loader::LoadGeneric(RefUpgrade::cacheMap);
-    Loader::LoadGeneric(RefBoost::cacheMap);
-    Loader::LoadGeneric(RefMission::cacheMap);
-    Loader::LoadGeneric(RefAchievement::cacheMap);
-    Loader::LoadGeneric(RefSpin::cacheMap);
-    Loader::LoadGeneric(RefShop::cacheMap);
-    Loader::LoadGeneric(RefTipGift::cacheMap);
-    Loader::LoadGeneric(RefTipGuide::cacheMap);
+    LoadMetaTables();
     BootMetaManagers();
 }
 

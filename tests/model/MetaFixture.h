@@ -23,14 +23,7 @@ class MetaFixture : public ModelFixture {
 protected:
     MetaFixture() {
         engine::Assets::SetRoot(std::string(CATLINE_FIXTURES) + "/meta");
-        LoadModelTables();
-        using Loader = BaseRefDataMgr<RefDataMgr>;
-        Loader::LoadGeneric(RefMission::cacheMap);
-        Loader::LoadGeneric(RefAchievement::cacheMap);
-        Loader::LoadGeneric(RefSpin::cacheMap);
-        Loader::LoadGeneric(RefShop::cacheMap);
-        Loader::LoadGeneric(RefTipGift::cacheMap);
-        Loader::LoadGeneric(RefTipGuide::cacheMap);
+        LoadMetaTables();
     }
 
     static void Boot() { BootMetaManagers(); }

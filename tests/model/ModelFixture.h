@@ -97,17 +97,7 @@ protected:
     }
 
     // Loads the model tables from tests/fixtures/model/refdata, synchronously.
-    static void LoadModelTables() {
-        using Loader = BaseRefDataMgr<RefDataMgr>;
-        Loader::LoadGeneric(RefFloor::cacheMap);
-        Loader::LoadGeneric(RefProduct::cacheMap);
-        Loader::LoadGeneric(RefWorld::cacheMap);
-        Loader::LoadGeneric(RefMap::cacheMap);
-        Loader::LoadGeneric(RefCEO::cacheMap);
-        Loader::LoadGeneric(RefCEOSkill::cacheMap);
-        Loader::LoadGeneric(RefUpgrade::cacheMap);
-        Loader::LoadGeneric(RefBoost::cacheMap);
-    }
+    static void LoadModelTables() { catline::LoadModelTables(); }
 
     // Initialises the economy managers in start-up order, up to the world manager.
     static void BootModel() { BootModelManagers(); }

@@ -2,6 +2,12 @@
 // tests and benchmarks of missions, achievements, spin, tips and shop (header only).
 #pragma once
 
+#include "framework/table/RefAchievement.h"
+#include "framework/table/RefMission.h"
+#include "framework/table/RefShop.h"
+#include "framework/table/RefSpin.h"
+#include "framework/table/RefTipGift.h"
+#include "framework/table/RefTipGuide.h"
 #include "framework/tools/TimeMgr.h"
 #include "model/achievement/AchievementMgr.h"
 #include "model/boost/BoostMgr.h"
@@ -16,8 +22,21 @@
 #include "model/spin/SpinMgr.h"
 #include "model/tip/TipMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "support/ModelBoot.h"
 
 namespace catline {
+
+// The economy's tables and the meta game's, from the assets root, synchronously.
+inline void LoadMetaTables() {
+    LoadModelTables();
+    using Loader = BaseRefDataMgr<RefDataMgr>;
+    Loader::LoadGeneric(RefMission::cacheMap);
+    Loader::LoadGeneric(RefAchievement::cacheMap);
+    Loader::LoadGeneric(RefSpin::cacheMap);
+    Loader::LoadGeneric(RefShop::cacheMap);
+    Loader::LoadGeneric(RefTipGift::cacheMap);
+    Loader::LoadGeneric(RefTipGuide::cacheMap);
+}
 
 inline void BootMetaManagers() {
     TimeMgr::Instance().Init();

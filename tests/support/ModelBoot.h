@@ -2,6 +2,16 @@
 // and the model benchmarks (header only, no test framework).
 #pragma once
 
+#include "framework/table/BaseRefDataMgr.h"
+#include "framework/table/RefBoost.h"
+#include "framework/table/RefCEO.h"
+#include "framework/table/RefCEOSkill.h"
+#include "framework/table/RefDataMgr.h"
+#include "framework/table/RefFloor.h"
+#include "framework/table/RefMap.h"
+#include "framework/table/RefProduct.h"
+#include "framework/table/RefUpgrade.h"
+#include "framework/table/RefWorld.h"
 #include "framework/tools/TimeMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
@@ -12,6 +22,19 @@
 #include "model/upgrade/UpgradeMgr.h"
 
 namespace catline {
+
+// The economy's tables from the assets root, synchronously.
+inline void LoadModelTables() {
+    using Loader = BaseRefDataMgr<RefDataMgr>;
+    Loader::LoadGeneric(RefFloor::cacheMap);
+    Loader::LoadGeneric(RefProduct::cacheMap);
+    Loader::LoadGeneric(RefWorld::cacheMap);
+    Loader::LoadGeneric(RefMap::cacheMap);
+    Loader::LoadGeneric(RefCEO::cacheMap);
+    Loader::LoadGeneric(RefCEOSkill::cacheMap);
+    Loader::LoadGeneric(RefUpgrade::cacheMap);
+    Loader::LoadGeneric(RefBoost::cacheMap);
+}
 
 inline void BootModelManagers() {
     TimeMgr::Instance().Init();

@@ -262,6 +262,14 @@ std::vector<std::u32string> SdlFonts::Lines(const std::vector<TTF_Font*>& chain,
     return lines;
 }
 
+bool SdlFonts::RenderAndDrop(std::string_view text, int pixels, bool bold, bool wrap,
+                             float boxWidth, TextAnchor anchor) {
+    SDL_Surface* surface = Render(text, pixels, bold, wrap, boxWidth, anchor);
+    if (!surface) return false;
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 Vec2 SdlFonts::Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth) {
     if (!Available() || text.empty()) return {};
     pixels = std::clamp(pixels, 4, 256);

@@ -28,6 +28,10 @@ public:
     // lines aligned as the anchor says; null when there is nothing to draw. The caller frees it.
     SDL_Surface* Render(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth,
                         TextAnchor anchor);
+    // Renders the text as Render does and drops the surface: the cost of a new label without
+    // the caller holding SDL types. False when there was nothing to draw.
+    bool RenderAndDrop(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth,
+                       TextAnchor anchor);
     // Width and height in pixels of the text as Render lays it out (no surface made).
     Vec2 Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth);
     // Makes Measure the text measure of the interface (TextMetrics); once per process.
