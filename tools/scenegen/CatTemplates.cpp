@@ -71,7 +71,11 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
     const Coat c = CoatOf(coat);
     Node cat(name);
     Node& root = cat.Child("Root");
-    root.Mesh(CatBody(c, inspector));
+    // Each coat keeps to one of the walks, in turn (the model's MoveIndex).
+    root.Mesh(CatBody(c, inspector))
+        .Component(nlohmann::json{{"type", "Animator"},
+                                  {"controller", kCatController},
+                                  {"ints", {{"MoveIndex", (coat - 1) % kCatWalks + 1}}}});
     root.Child("Cat_Face").Mesh(CatFace());
     // Props of the sit actions, hidden until a cat uses one.
     root.Child("coke")
@@ -108,7 +112,18 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
 bool WriteCats(const std::filesystem::path& templates) {
     for (int coat = 1; coat <= 8; ++coat) {
         const std::string name = "cat0" + std::to_string(coat);
-        if (!WriteTemplate(templates, "Cat", name, CatModel(name, coat, false))) return false;
+        Node cat = CatModel(name, coat, false);
+        // Doors feel passengers (tag "Cat") but presses pass through them to what they stand
+        // in. The agent is off until a walk starts.
+        cat.Tag("Cat")
+            .Component(Collider({0, 0.65f, 0}, {0.4f, 1.3f, 0.4f}, false, {}, false))
+            .Component({{"type", "NavAgent"},
+                        {"enabled", false},
+                        {"speed", 3.0},
+                        {"stoppingDistance", 0.1},
+                        {"radius", 0.25},
+                        {"avoidance", "None"}});
+        if (!WriteTemplate(templates, "Cat", name, cat)) return false;
     }
     return true;
 }

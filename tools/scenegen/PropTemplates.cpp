@@ -25,6 +25,7 @@ bool WriteParticles(const std::filesystem::path& templates) {
     // The floating income text keeps its label child; the rest are empty until their
     // particles exist.
     Node coin("coinCount");
+    coin.Component(AnimatorOf(kCoinController));
     coin.Child("Text");
     if (!WriteTemplate(templates, "Particle", "coinCount", coin)) return false;
     for (const char* name : {"FX_pumpkin", "FX_SmokeExplosion", "FX_SmokeExplosionAlt", "FX_New",
