@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/anim/AnimClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/TrailRenderer.h"
+#include "engine/core/RandomSource.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 #include "engine/nav/Nav.h"
@@ -361,6 +365,88 @@ TEST_F(StationMotionContentTest, DoorsFeelACatAtTheCheckNotASeatedOneAndPressesP
         scene_.Clear();
         engine::Physics::Reset();
     }
+}
+
+TEST_F(StationMotionContentTest, EveryNamedEffectPlaysWhenToldAndOneShotsEndBeforeTheirPoolTime) {
+    std::mt19937_64 seeded(5);
+    engine::RandomSource::Install(&seeded);
+    GameObject& line = Spawn("Factory/Factory_1_1");
+    GameObject& cat = Spawn("Cat/cat01");
+    struct Effect {
+        GameObject* root;
+        std::string path;
+        bool loops;
+    };
+    std::vector<Effect> effects;
+    const Transform& t = line.transform();
+    for (const Transform* car : t.Find("Room")->children()) {
+        for (const char* fx :
+             {"Loot_pick_up", "HealOnce02", "productLineUI/btnUpgrade/FX_getCoin2/getcash"}) {
+            effects.push_back({&line, car->Path().substr(t.Path().size() + 1) + "/" + fx, false});
+        }
+        for (const Transform* row : car->Find("chairs")->children()) {
+            effects.push_back(
+                {&line, row->Path().substr(t.Path().size() + 1) + "/Loot_pick_up_2", false});
+        }
+        if (const Transform* wash = car->Find("Handwashing")) {
+            for (const Transform* spot : wash->children()) {
+                effects.push_back(
+                    {&line, spot->Path().substr(t.Path().size() + 1) + "/WaterGeysir", true});
+            }
+        }
+    }
+    for (const char* fx : {"ticketCat/fx_sleep", "ticketCat/Aura_acceleration"}) {
+        effects.push_back({&line, std::string("Station/EnterLineRoot/EnterLine_1/") + fx, true});
+    }
+    effects.push_back({&cat, "fx_sleep", true});
+    for (const char* kind : {"Seat", "bar", "lavatory", "Restaurant"}) {
+        for (int i = 1; i <= 3; ++i) {
+            effects.push_back(
+                {&cat, std::string("Emoji/") + kind + "/Emoji_" + std::to_string(i), false});
+        }
+    }
+    for (const char* fx : {"FX_pumpkin", "FX_SmokeExplosion", "FX_SmokeExplosionAlt", "FX_New",
+                           "FX_Income", "Att Up", "FX_Bomb"}) {
+        effects.push_back({&Spawn(std::string("Particle/") + fx), "", false});
+    }
+    for (const Effect& e : effects) {
+        SCOPED_TRACE(e.path.empty() ? e.root->name() : e.path);
+        Transform* at = e.path.empty() ? &e.root->transform() : e.root->transform().Find(e.path);
+        ASSERT_NE(at, nullptr);
+        GameObject& o = at->gameObject();
+        EXPECT_TRUE(o.activeInHierarchy());
+        auto* ps = o.GetComponent<engine::ParticleSystem>();
+        ASSERT_NE(ps, nullptr);
+        std::vector<engine::ParticleSystem*> all;
+        o.GetComponentsInChildren<engine::ParticleSystem>(all, true);
+        for (auto* p : all) EXPECT_FALSE(p->playOnAwake);
+        ps->Play();
+        size_t alive = 0;
+        for (int i = 0; i < 18; ++i) {
+            for (auto* p : all) p->Simulate(1.0f / 60.0f);
+        }
+        for (auto* p : all) alive += p->AliveCount();
+        EXPECT_GT(alive, 0u);
+        if (e.loops) {
+            for (int i = 0; i < 120; ++i) ps->Simulate(1.0f / 60.0f);
+            EXPECT_TRUE(ps->IsPlaying());
+            ps->Stop();
+        }
+        // Pooled effects go back 2 s after they appear: by then nothing of them is left.
+        for (int i = 0; i < (e.loops ? 150 : 102); ++i) {
+            for (auto* p : all) p->Simulate(1.0f / 60.0f);
+        }
+        for (auto* p : all) {
+            EXPECT_FALSE(p->IsPlaying()) << p->gameObject().name();
+            EXPECT_EQ(p->AliveCount(), 0u) << p->gameObject().name();
+        }
+    }
+    // The cat's ribbon waits hidden until a fast walk shows it.
+    const Transform* trail = cat.transform().Find("Trail");
+    ASSERT_NE(trail, nullptr);
+    EXPECT_FALSE(trail->gameObject().activeSelf());
+    EXPECT_NE(trail->gameObject().GetComponent<engine::TrailRenderer>(), nullptr);
+    engine::RandomSource::Install(nullptr);
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ void AddRows(Node& carriage, Kind kind) {
         }
         const float seatY = kind == Kind::Sleeper ? 0.46f : kind == Kind::Lavatory ? 0.42f : 0.5f;
         for (const Place& s : row.places) AddPlace(r, s, seatY);
-        r.Child("Loot_pick_up_2").Pos({0, 1.0f, 0}).Active(false);
+        AddEffect(r.Child("Loot_pick_up_2").Pos({0, 1.0f, 0}));
     }
     if (kind == Kind::Lavatory) {
         Node& wash = carriage.Child("Handwashing");
@@ -225,7 +225,7 @@ void AddRows(Node& carriage, Kind kind) {
                           .Box({0.5f, 0.04f, 0.3f}, {0, 0.77f, 0.15f}, "#8FD3F0")
                           .Box({0.8f, 0.6f, 0.06f}, {0, 1.2f, 0.35f}, "#BFE3F2"));
             AddPlace(spot, {0, -0.55f, 180, 0}, 0.0f, x);
-            spot.Child("WaterGeysir").Pos({0, 0.9f, 0.15f}).Active(false);
+            AddEffect(spot.Child("WaterGeysir").Pos({0, 0.9f, 0.3f}));
         }
     }
     if (kind == Kind::Restaurant || kind == Kind::Bar) {
@@ -259,8 +259,9 @@ void AddPanels(Node& carriage) {
         tips.Child(name).Active(false).Mesh(
             Parts().Pyramid({0.6f, 0.8f, 0.6f}, {0, 0.4f, 0}, Col::kGold, {180, 0, 0}));
     }
-    carriage.Child("Loot_pick_up").Pos({0, 2.0f, 0}).Active(false);
-    carriage.Child("HealOnce02").Pos({0, 2.0f, 0}).Active(false);
+    AddEffect(*carriage.FindPath("productLineUI/btnUpgrade/FX_getCoin2/getcash"));
+    AddEffect(carriage.Child("Loot_pick_up").Pos({0, 2.0f, 0}));
+    AddEffect(carriage.Child("HealOnce02").Pos({0, 1.2f, 0}));
 }
 
 }  // namespace

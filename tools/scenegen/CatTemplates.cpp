@@ -96,16 +96,10 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Mesh(Parts().Box({0.34f, 0.14f, 0.06f}, {0, 0, 0}, "#E74C3C", "#3A3A40", {-30, 0, 0}));
     cat.Child("Progress bar").Pos({0, 1.9f, 0}).Active(false).Child("fillbg").Child("fill");
     cat.Child("shadow").Pos({0, 0.01f, 0});
-    cat.Child("Trail").Active(false);
-    Node& emoji = cat.Child("Emoji").Pos({0, 1.7f, 0});
-    for (const char* kind : {"Seat", "bar", "lavatory", "Restaurant"}) {
-        Node& list = emoji.Child(kind);
-        for (int i = 1; i <= 3; ++i) list.Child("Emoji_" + std::to_string(i)).Active(false);
-    }
-    if (inspector) {
-        cat.Child("fx_sleep").Pos({0, 1.6f, 0}).Active(false);
-        cat.Child("Aura_acceleration").Active(false);
-    }
+    cat.Child("Trail").Pos({0, 0.3f, 0}).Active(false).Component(CatTrail());
+    AddEmoji(cat.Child("Emoji").Pos({0, 1.7f, 0}));
+    AddEffect(cat.Child("fx_sleep").Pos({0.25f, 1.5f, 0}));
+    if (inspector) AddEffect(cat.Child("Aura_acceleration").Pos({0, 0.1f, 0}));
     return cat;
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/scenegen/SceneNode.h"
 
@@ -77,6 +78,12 @@ nlohmann::json Collider(V3 center, V3 size, bool trigger = false, const std::str
                         bool rayTarget = true);
 
 bool WriteAnimations(const std::filesystem::path& anim);
+// The particle effect named like the node: its systems go on the node and its children.
+Node& AddEffect(Node& node);
+// The cat's emoji lists ("Emoji/Seat/Emoji_1" ...), each a small burst.
+void AddEmoji(Node& emoji);
+// The ribbon behind a cat that walks fast.
+nlohmann::json CatTrail();
 // Writers, one per template group; each returns false when a file could not be written.
 bool WriteBaseScene(const std::filesystem::path& templates);
 bool WriteLines(const std::filesystem::path& templates);

@@ -38,6 +38,7 @@ private:
 class Node {
 public:
     explicit Node(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
     Node& Pos(V3 p) {
         pos_ = p;
         return *this;
