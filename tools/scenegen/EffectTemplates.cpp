@@ -284,9 +284,10 @@ void AddEmoji(Node& emoji) {
 }
 
 nlohmann::json CatTrail() {
-    return {{"type", "TrailRenderer"}, {"time", 0.35},    {"minVertexDistance", 0.08},
-            {"startWidth", 0.45},      {"endWidth", 0.0}, {"startColor", "#FFFFFFB0"},
-            {"endColor", "#FFFFFF00"}};
+    // Pale blue, so it shows over the sand and the carriage floors alike.
+    return {{"type", "TrailRenderer"}, {"time", 0.4},    {"minVertexDistance", 0.08},
+            {"startWidth", 0.5},       {"endWidth", 0.0}, {"startColor", "#8FE3FFD8"},
+            {"endColor", "#8FE3FF00"}};
 }
 
 }  // namespace scenegen
