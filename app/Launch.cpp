@@ -37,6 +37,7 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
@@ -119,7 +120,10 @@ void Launch::InitLogic() {
 }
 
 // Until the train view exists, a stand-in shows the current line as the model has it.
-void Launch::InitView() { StationStandIn::Instance().Init(); }
+void Launch::InitView() {
+    StationStandIn::Instance().Init();
+    LightProxy::Attach();  // the day light follows the game clock
+}
 
 void Launch::Update() {
     TimeMgr::Instance().Update();

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/ScenePass.h"
 #include "scene/camera/GroundProxy.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
@@ -11,6 +12,7 @@ void RegisterSceneTypes() {
     engine::ScenePass::RegisterComponents();
     engine::ComponentRegistry::Register<GroundProxy>();
     engine::ComponentRegistry::Register<SitProxy>();
+    engine::ComponentRegistry::Register<LightProxy>();
 }
 
 }  // namespace catline
