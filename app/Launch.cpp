@@ -37,6 +37,7 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/fx/FxMgr.h"
 #include "scene/light/LightProxy.h"
 #include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
@@ -65,6 +66,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
          }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
+        {"FxMgr", [] { FxMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},

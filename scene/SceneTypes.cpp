@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/ScenePass.h"
 #include "scene/camera/GroundProxy.h"
+#include "scene/fx/FxEarnProxy.h"
 #include "scene/light/LightProxy.h"
 #include "scene/station/SitProxy.h"
 
@@ -13,6 +14,8 @@ void RegisterSceneTypes() {
     engine::ComponentRegistry::Register<GroundProxy>();
     engine::ComponentRegistry::Register<SitProxy>();
     engine::ComponentRegistry::Register<LightProxy>();
+    engine::ComponentRegistry::Register<FxLifeProxy>();
+    engine::ComponentRegistry::Register<FxEarnProxy>();
 }
 
 }  // namespace catline

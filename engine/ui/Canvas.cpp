@@ -159,10 +159,14 @@ void Canvas::Collect(GameObject& object, int parent) {
 
 Canvas::Inputs Canvas::Read(const Node& node) const {
     Inputs in;
-    const Transform& t = node.object->transform();
-    in.position = t.localPosition;
-    in.scale = t.localScale;
-    in.rotation = t.localRotation;
+    // The root's own transform places nothing inside the canvas (a panel in the scene moves
+    // with it every frame without a new layout).
+    if (node.parent >= 0) {
+        const Transform& t = node.object->transform();
+        in.position = t.localPosition;
+        in.scale = t.localScale;
+        in.rotation = t.localRotation;
+    }
     if (const RectTransform* rt = node.rt) {
         in.anchorMin = rt->anchorMin;
         in.anchorMax = rt->anchorMax;

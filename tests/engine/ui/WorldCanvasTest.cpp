@@ -188,6 +188,11 @@ TEST_F(WorldCanvasTest, CameraMovesReprojectWithoutLayingOutAgain) {
         camera_->transform().localPosition = {0.1f * static_cast<float>(i), 0, 0};
         UiSystem::BuildDrawList(list);
     }
+    // Nor does the panel moving with its object.
+    for (int i = 1; i <= 10; ++i) {
+        p.root->transform().localPosition = {0, 0.05f * static_cast<float>(i), 20};
+        UiSystem::BuildDrawList(list);
+    }
     EXPECT_EQ(p.canvas->layoutCount(), layouts);
     EXPECT_LT(FirstOf(list, DrawKind::Fill)->dst.x, before);
 }
