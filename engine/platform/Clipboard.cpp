@@ -3,12 +3,12 @@
 namespace engine {
 namespace {
 
-Clipboard::Backend& Installed() {
+Clipboard::Backend& InstalledClipboard() {
     static Clipboard::Backend backend;
     return backend;
 }
 
-std::optional<std::string>& LocalText() {
+std::optional<std::string>& ClipboardLocalText() {
     static std::optional<std::string> text;
     return text;
 }
@@ -16,25 +16,25 @@ std::optional<std::string>& LocalText() {
 }  // namespace
 
 bool Clipboard::SetText(std::string_view text) {
-    const Backend& backend = Installed();
+    const Backend& backend = InstalledClipboard();
     if (backend.set) return backend.set(std::string(text));
-    LocalText() = std::string(text);
+    ClipboardLocalText() = std::string(text);
     return true;
 }
 
 std::optional<std::string> Clipboard::GetText() {
-    const Backend& backend = Installed();
+    const Backend& backend = InstalledClipboard();
     if (backend.get) return backend.get();
-    return LocalText();
+    return ClipboardLocalText();
 }
 
 void Clipboard::Install(Backend backend) {
-    Installed() = backend.set && backend.get ? std::move(backend) : Backend{};
+    InstalledClipboard() = backend.set && backend.get ? std::move(backend) : Backend{};
 }
 
 void Clipboard::Reset() {
-    Installed() = {};
-    LocalText().reset();
+    InstalledClipboard() = {};
+    ClipboardLocalText().reset();
 }
 
 }  // namespace engine

@@ -154,7 +154,7 @@ SaveExport::Parsed SaveExport::Read(std::string_view document) {
 
 namespace {
 
-void SetAll(engine::PrefStore& store, const engine::PrefMap& values) {
+void SetAllPrefs(engine::PrefStore& store, const engine::PrefMap& values) {
     store.DeleteAll();
     for (const auto& [key, value] : values) {
         switch (engine::TypeOfValue(value)) {
@@ -178,9 +178,9 @@ bool SaveExport::Replace(engine::PrefStore& store, const engine::PrefMap& values
     store.ForEach([&old](std::string_view key, PrefType, const PrefValue& value) {
         old.emplace(std::string(key), value);
     });
-    SetAll(store, values);
+    SetAllPrefs(store, values);
     if (store.Save()) return true;
-    SetAll(store, old);
+    SetAllPrefs(store, old);
     return false;
 }
 
