@@ -7,14 +7,17 @@
 
 namespace catline {
 
-void FlyCoinsFrom(const engine::GameObject& from, CurrencyType type, int32_t count) {
+engine::Vec3 FlyStartOf(const engine::GameObject& from) {
     engine::Vec2 pixel{engine::Display::width() * 0.5f, engine::Display::height() * 0.5f};
     if (const auto* rect = from.GetComponent<engine::RectTransform>()) {
         pixel = engine::ScreenPositionOf(*rect);
     }
-    Send::SendMsg(
-        SendType::ShowFlyCoin,
-        {MsgValue(type), MsgValue(engine::Vec3{pixel.x, pixel.y, 0.0f}), MsgValue(count)});
+    return {pixel.x, pixel.y, 0.0f};
+}
+
+void FlyCoinsFrom(const engine::GameObject& from, CurrencyType type, int32_t count) {
+    Send::SendMsg(SendType::ShowFlyCoin,
+                  {MsgValue(type), MsgValue(FlyStartOf(from)), MsgValue(count)});
 }
 
 }  // namespace catline

@@ -9,6 +9,10 @@
 
 namespace catline {
 
+// Where a fly-in from this object starts: its pivot as a screen pixel (the screen's middle
+// for an object without a layout).
+engine::Vec3 FlyStartOf(const engine::GameObject& from);
+
 // `count` icons burst out of the object's pivot (the screen's middle for an object without a
 // layout) and fly to the balance of `type`.
 void FlyCoinsFrom(const engine::GameObject& from, CurrencyType type, int32_t count);
