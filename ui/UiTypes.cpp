@@ -18,6 +18,7 @@
 #include "ui/windows/SettingWindow.h"
 #include "ui/windows/TopDataWindow.h"
 #include "ui/windows/ShopWindow.h"
+#include "ui/spin/SpinWindow.h"
 
 namespace catline {
 
@@ -39,6 +40,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<CEOWindow>();
     engine::ComponentRegistry::Register<CrewMemberWindow>();
     engine::ComponentRegistry::Register<ShopWindow>();
+    engine::ComponentRegistry::Register<SpinWindow>();
 }
 
 }  // namespace catline
