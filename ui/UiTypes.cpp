@@ -19,6 +19,9 @@
 #include "ui/windows/TopDataWindow.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
+#include "ui/tip/GoldItemWindow.h"
+#include "ui/tip/TipGiftWindow.h"
+#include "ui/tip/TipGuideWindow.h"
 
 namespace catline {
 
@@ -41,6 +44,9 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<CrewMemberWindow>();
     engine::ComponentRegistry::Register<ShopWindow>();
     engine::ComponentRegistry::Register<SpinWindow>();
+    engine::ComponentRegistry::Register<TipGiftWindow>();
+    engine::ComponentRegistry::Register<TipGuideWindow>();
+    engine::ComponentRegistry::Register<GoldItemWindow>();
 }
 
 }  // namespace catline

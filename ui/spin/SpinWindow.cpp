@@ -5,7 +5,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/tween/Tweener.h"
-#include "engine/ui/CanvasPosition.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/bus/Send.h"
 #include "framework/tips/MsgTipWindow.h"
@@ -14,6 +13,7 @@
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/spin/SpinMgr.h"
+#include "ui/common/FlyCoin.h"
 #include "ui/common/HudPanel.h"
 #include "ui/common/RewardRequest.h"
 
@@ -213,16 +213,10 @@ void SpinWindow::OnSpinDone(int index) {
     if (info == nullptr) return;
     const double value = info->GetReward();
     const bool diamond = info->refSpin->RewardType == RewardType::Diamond;
-    // The icons burst from the wheel's hub (a screen pixel).
-    engine::Vec2 from{};
-    if (auto* rt =
-            spinParent ? spinParent->gameObject().GetComponent<engine::RectTransform>() : nullptr) {
-        from = engine::ScreenPositionOf(*rt);
-    }
-    Send::SendMsg(SendType::ShowFlyCoin,
-                  {MsgValue(diamond ? CurrencyType::Diamond : CurrencyType::Cash),
-                   MsgValue(engine::Vec3{from.x, from.y, 0.0f}),
-                   MsgValue(diamond ? static_cast<int32_t>(value) : int32_t{20})});
+    // The icons burst from the wheel's hub.
+    SendFlyCoin(diamond ? CurrencyType::Diamond : CurrencyType::Cash,
+                spinParent ? &spinParent->gameObject() : nullptr,
+                diamond ? static_cast<int32_t>(value) : int32_t{20});
     ShowPrize(*info, value);
 }
 
