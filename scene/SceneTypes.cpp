@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ScenePass.h"
 #include "scene/camera/GroundProxy.h"
+#include "scene/fx/FxEarnProxy.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
@@ -18,6 +20,9 @@ void RegisterSceneTypes() {
     engine::Animator::RegisterComponents();
     engine::ComponentRegistry::Register<GroundProxy>();
     engine::ComponentRegistry::Register<SitProxy>();
+    engine::ComponentRegistry::Register<LightProxy>();
+    engine::ComponentRegistry::Register<FxLifeProxy>();
+    engine::ComponentRegistry::Register<FxEarnProxy>();
 }
 
 }  // namespace catline
