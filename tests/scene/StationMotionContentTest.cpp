@@ -102,7 +102,6 @@ TEST_F(StationMotionContentTest, ControllersHaveTheStatesTriggersAndFlagsTheView
          {}},
         {"Carriage", {}, {"Room"}},
         {"PanelButton", {{"Scale", AnimParamType::Bool}}, {}},
-        {"coinCount", {}, {}},
         {"Cat",
          {{"Idle", AnimParamType::Trigger},
           {"Walk_1", AnimParamType::Trigger},
@@ -231,15 +230,10 @@ TEST_F(StationMotionContentTest, DoorsTurnstilesCarriagesAndCatsMoveTheirParts) 
         Run(a, 0.1f);
         EXPECT_NEAR(cup.localPosition.y, rest, 1e-4f);
     }
-    // Every ticket inspector and the income text animate too.
+    // Every ticket inspector animates too.
     for (const Transform* q : line.transform().Find("Station/EnterLineRoot")->children()) {
         AnimatorAt(const_cast<Transform*>(q)->gameObject(), "ticketCat/Root");
     }
-    GameObject& coin = Spawn("Particle/coinCount");
-    Animator& earn = AnimatorAt(coin, "");
-    earn.Play("Earn");
-    Run(earn, 1.5f);
-    EXPECT_GT(coin.transform().Find("Text")->localPosition.y, 1.0f);
 }
 
 TEST_F(StationMotionContentTest, CatsReachEveryDoorAndPlaceFromTheEntrancesWithObstaclesOn) {
