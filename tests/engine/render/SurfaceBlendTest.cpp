@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/SurfaceBlend.h"
 
 namespace engine {
@@ -70,6 +71,38 @@ TEST(SurfaceBlendTest, OnlyUprightUnclippedTranslucentFillsAndUsualFormatsTakeTh
     EXPECT_FALSE(BlendRects(*s, &fill, 1));
     EXPECT_EQ(static_cast<const Uint16*>(s->pixels)[0], 0x1234);
     SDL_FreeSurface(s);
+}
+
+TEST(SurfaceBlendTest, AWindowsSoftwareRendererShowsTheBlendedRectanglesInItsFrame) {
+    // The tests run on SDL's dummy video driver, whose windows have a frame buffer.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("blend", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = SdlRenderer::ForWindow(window, false, RendererPath::Software);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_STREQ(renderer->Name(), "software");
+        // An opaque fill through SDL, then a translucent one over half of it, then an opaque
+        // one over a corner again: the order holds across the two paths.
+        DrawList list;
+        list.Reset(64, 48);
+        list.background = {0, 0, 0, 1};
+        list.cmds.push_back(BlendFill({0, 0, 64, 48}, {0, 0, 1, 1}));
+        list.cmds.push_back(BlendFill({0, 0, 32, 48}, {1, 0, 0, 0.5f}));
+        list.cmds.push_back(BlendFill({0, 0, 8, 8}, {0, 1, 0, 1}));
+        renderer->Draw(list);
+        RgbaImage image;
+        ASSERT_TRUE(renderer->ReadPixels(image));
+        auto px = [&](int x, int y) {
+            const uint8_t* p = &image.pixels[(static_cast<size_t>(y) * 64 + x) * 4];
+            return std::vector<int>{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(px(20, 20), (std::vector<int>{128, 0, 127}));
+        EXPECT_EQ(px(50, 20), (std::vector<int>{0, 0, 255}));
+        EXPECT_EQ(px(2, 2), (std::vector<int>{0, 255, 0}));
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
