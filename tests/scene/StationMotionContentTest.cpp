@@ -356,6 +356,13 @@ TEST_F(StationMotionContentTest, DoorsFeelACatAtTheCheckNotASeatedOneAndPressesP
             trigger->onTriggerEnter = nullptr;
             trigger->onTriggerExit = nullptr;
         }
+        // The tutorial's tap hint stands where a tap reaches the first queue.
+        const Transform& t = line.transform();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(
+            {t.Find("guideClick")->position() + Vec3{0, 20, 0}, {0, -1, 0}}, hit));
+        EXPECT_EQ(&hit.collider->gameObject(),
+                  &t.Find("Station/EnterLineRoot/EnterLine_1")->gameObject());
         scene_.Clear();
         engine::Physics::Reset();
     }
