@@ -186,9 +186,12 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, ColorByte(list.background.r), ColorByte(list.background.g),
                                ColorByte(list.background.b), 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_Surface* target = DirectTarget();
+        // SDL clears with stores that bypass the cache, so the blending that follows would
+        // read the whole frame back from memory; plain stores keep it at hand.
+        if (target) SDL_RenderFlush(renderer);
+        if (!target || !ClearSurface(*target, list.background)) SDL_RenderClear(renderer);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (size_t i = 0; i < list.cmds.size(); ++i) {
             const DrawCmd& cmd = list.cmds[i];
             // Runs of translucent fills (particles, shades) go straight into the surface,

@@ -68,4 +68,18 @@ bool BlendRects(SDL_Surface& surface, const DrawCmd* cmds, size_t count) {
     return true;
 }
 
+bool ClearSurface(SDL_Surface& surface, const Color& color) {
+    if (surface.format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) != 0) return false;
+    const Uint32 pixel = SDL_MapRGBA(surface.format, ColorByte(color.r), ColorByte(color.g),
+                                     ColorByte(color.b), 255);
+    for (int y = 0; y < surface.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +
+                                                static_cast<ptrdiff_t>(y) * surface.pitch);
+        std::fill_n(row, surface.w, pixel);
+    }
+    if (SDL_MUSTLOCK(&surface)) SDL_UnlockSurface(&surface);
+    return true;
+}
+
 }  // namespace engine

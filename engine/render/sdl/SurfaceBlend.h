@@ -1,6 +1,6 @@
-// SurfaceBlend: blends flat translucent rectangles straight into a 32-bit surface, for the
-// software renderer, whose own blended fills cost several times as much per pixel (a frame
-// of particles is hundreds of them). Depends on SDL2 and render/DrawList.
+// SurfaceBlend: clears a 32-bit surface and blends flat translucent rectangles straight into
+// it, for the software renderer, whose own blended fills cost several times as much per
+// pixel (a frame of particles is hundreds of them). Depends on SDL2 and render/DrawList.
 #pragma once
 
 #include <cstddef>
@@ -16,5 +16,8 @@ bool IsBlendedRect(const DrawCmd& cmd);
 // Blends the fills (each IsBlendedRect) over the surface in order; false, drawing nothing,
 // when the surface is not a 32-bit format with 8-bit channels at the usual places.
 bool BlendRects(SDL_Surface& surface, const DrawCmd* cmds, size_t count);
+// Fills the whole surface with an opaque colour; false, drawing nothing, on a surface that is
+// not 32-bit.
+bool ClearSurface(SDL_Surface& surface, const Color& color);
 
 }  // namespace engine

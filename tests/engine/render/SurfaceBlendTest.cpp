@@ -82,12 +82,12 @@ TEST(SurfaceBlendTest, AWindowsSoftwareRendererShowsTheBlendedRectanglesInItsFra
         auto renderer = SdlRenderer::ForWindow(window, false, RendererPath::Software);
         ASSERT_NE(renderer, nullptr);
         EXPECT_STREQ(renderer->Name(), "software");
-        // An opaque fill through SDL, then a translucent one over half of it, then an opaque
-        // one over a corner again: the order holds across the two paths.
+        // The background, an opaque fill through SDL, a translucent one over half of it, then
+        // an opaque one over a corner again: the order holds across the two paths.
         DrawList list;
         list.Reset(64, 48);
-        list.background = {0, 0, 0, 1};
-        list.cmds.push_back(BlendFill({0, 0, 64, 48}, {0, 0, 1, 1}));
+        list.background = {0.2f, 0.4f, 0.6f, 1};
+        list.cmds.push_back(BlendFill({0, 0, 56, 48}, {0, 0, 1, 1}));
         list.cmds.push_back(BlendFill({0, 0, 32, 48}, {1, 0, 0, 0.5f}));
         list.cmds.push_back(BlendFill({0, 0, 8, 8}, {0, 1, 0, 1}));
         renderer->Draw(list);
@@ -100,6 +100,7 @@ TEST(SurfaceBlendTest, AWindowsSoftwareRendererShowsTheBlendedRectanglesInItsFra
         EXPECT_EQ(px(20, 20), (std::vector<int>{128, 0, 127}));
         EXPECT_EQ(px(50, 20), (std::vector<int>{0, 0, 255}));
         EXPECT_EQ(px(2, 2), (std::vector<int>{0, 255, 0}));
+        EXPECT_EQ(px(60, 40), (std::vector<int>{51, 102, 153}));  // the cleared background
     }
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
