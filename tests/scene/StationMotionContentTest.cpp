@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavObstacle.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -254,6 +255,8 @@ TEST_F(StationMotionContentTest, CatsReachEveryDoorAndPlaceFromTheEntrancesWithO
         };
         std::vector<Vec2> entrances;
         for (const Transform* e : t.Find("Station/UnderpassEntrance")->children()) {
+            // The train view switches each entrance's own obstacle.
+            EXPECT_NE(e->gameObject().GetComponent<engine::NavObstacle>(), nullptr) << e->Path();
             entrances.push_back(Local(*surface, *e->Find("OutList")->GetChild(1)));
             const Vec2 in = Local(*surface, *e->Find("EnterList")->GetChild(0));
             EXPECT_TRUE(surface->Contains(in)) << e->Path();

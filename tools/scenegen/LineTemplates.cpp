@@ -182,12 +182,11 @@ void AddUnderpasses(Node& station, int line) {
         Node& enter = entrance.Child("EnterList");
         enter.Child("Enter_1").Pos({0.45f, 0, 2.4f}).Rot({0, 180, 0});
         enter.Child("Enter_2").Pos({0.35f, 0, -0.7f}).Rot({0, 180, 0});
-        // Walls and stair: walkers go round them while the train view has the obstacle on.
-        entrance.Child("Obstacle")
-            .Pos({0, 0.5f, 0})
-            .Component({{"type", "NavObstacle"},
-                        {"center", Vec({0, 0, -0.05f})},
-                        {"size", Vec({2.4f, 1.0f, 3.4f})}});
+        // Walls and stair: walkers go round them while the train view has the entrance's
+        // obstacle on.
+        entrance.Component({{"type", "NavObstacle"},
+                            {"center", Vec({0, 0.5f, -0.05f})},
+                            {"size", Vec({2.4f, 1.0f, 3.4f})}});
     }
 }
 
