@@ -26,6 +26,7 @@ bool BlendRects(SDL_Surface& surface, const DrawCmd* cmds, size_t count) {
     const int w = surface.w, h = surface.h;
     for (size_t i = 0; i < count; ++i) {
         const DrawCmd& cmd = cmds[i];
+        if (!std::isfinite(cmd.dst.x + cmd.dst.y + cmd.dst.w + cmd.dst.h)) continue;
         // Pixel centres inside the rectangle, as the rasteriser fills.
         const int x0 = std::max(0, static_cast<int>(std::lround(cmd.dst.x)));
         const int y0 = std::max(0, static_cast<int>(std::lround(cmd.dst.y)));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/render/sdl/SdlRenderer.h"
@@ -28,10 +29,13 @@ TEST(SurfaceBlendTest, RectanglesBlendByTheirAlphaOnEitherByteOrderAndKeepTheSur
         ASSERT_NE(s, nullptr);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 40, 255, 255));
         // Half red, then a quarter white over part of it; the second reaches off the surface.
+        // A rectangle of no numbers is left out.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
         const DrawCmd cmds[] = {BlendFill({1.4f, 0.6f, 4.0f, 3.0f}, {1, 0, 0, 128 / 255.0f}),
-                                BlendFill({3.5f, 2.5f, 10, 10}, {1, 1, 1, 64 / 255.0f})};
+                                BlendFill({3.5f, 2.5f, 10, 10}, {1, 1, 1, 64 / 255.0f}),
+                                BlendFill({nan, 0, 1e30f, nan}, {1, 1, 1, 0.5f})};
         ASSERT_TRUE(IsBlendedRect(cmds[0]) && IsBlendedRect(cmds[1]));
-        ASSERT_TRUE(BlendRects(*s, cmds, 2));
+        ASSERT_TRUE(BlendRects(*s, cmds, 3));
         auto at = [&](int x, int y) {
             Uint8 r, g, b, a;
             const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
