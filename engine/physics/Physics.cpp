@@ -21,10 +21,45 @@ struct Contact {
     bool seen = false;
 };
 
+// The world matrices of the colliders' ancestors during one sync: colliders under the same
+// carriage or row share most of their chain, so each link is worked out once.
+class MatrixMemo {
+public:
+    void Clear() {
+        if (++now_ == 0) {  // the stamps wrapped: forget them for real
+            std::fill(stamps_.begin(), stamps_.end(), 0u);
+            now_ = 1;
+        }
+    }
+    Mat4 WorldOf(const Transform* t) {
+        if (!t) return Mat4::Identity();
+        size_t slot = (reinterpret_cast<uintptr_t>(t) >> 4) & (kSlots - 1);
+        for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            if (stamps_[slot] == now_ && keys_[slot] == t) return values_[slot];
+            if (stamps_[slot] != now_) {
+                const Mat4 m = WorldOf(t->parent()) * t->localToParent();
+                stamps_[slot] = now_;
+                keys_[slot] = t;
+                values_[slot] = m;
+                return m;
+            }
+        }
+        return t->localToWorldMatrix();  // crowded: work it out whole
+    }
+
+private:
+    static constexpr size_t kSlots = 1024;
+    std::vector<const Transform*> keys_ = std::vector<const Transform*>(kSlots);
+    std::vector<Mat4> values_ = std::vector<Mat4>(kSlots);
+    std::vector<uint32_t> stamps_ = std::vector<uint32_t>(kSlots, 0u);
+    uint32_t now_ = 0;
+};
+
 struct World {
     std::vector<BoxCollider*> colliders;
     std::vector<Contact> contacts;
     int64_t syncedFrame = -1;
+    MatrixMemo memo;
 };
 
 World& W() {
@@ -105,9 +140,11 @@ void Physics::Remove(BoxCollider& collider) {
     }
 }
 
-void Physics::Sync(BoxCollider& c) {
-    const Mat4 box = c.transform().localToWorldMatrix() *
-                     Mat4::TRS(c.center, Quat::Identity(), Vec3{1.0f, 1.0f, 1.0f});
+void Physics::Sync(BoxCollider& c, bool shared) {
+    const Transform& t = c.transform();
+    const Mat4 world =
+        shared ? W().memo.WorldOf(t.parent()) * t.localToParent() : t.localToWorldMatrix();
+    const Mat4 box = world * Mat4::TRS(c.center, Quat::Identity(), Vec3{1.0f, 1.0f, 1.0f});
     c.worldCenter_ = box.Translation();
     const Vec3 full[3] = {box.MultiplyVector({c.size.x, 0, 0}),
                           box.MultiplyVector({0, c.size.y, 0}),
@@ -132,7 +169,8 @@ void Physics::Sync(BoxCollider& c) {
 
 void Physics::SyncTransforms() {
     World& w = W();
-    for (BoxCollider* c : w.colliders) Sync(*c);
+    w.memo.Clear();
+    for (BoxCollider* c : w.colliders) Sync(*c, true);
     w.syncedFrame = Time::frameCount();
 }
 

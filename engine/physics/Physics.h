@@ -50,7 +50,8 @@ private:
     static void Remove(BoxCollider& collider);
     // Drops the collider without callbacks.
     static void Forget(BoxCollider& collider);
-    static void Sync(BoxCollider& collider);
+    // With `shared`, the ancestors' matrices come from this sync's memo.
+    static void Sync(BoxCollider& collider, bool shared = false);
 };
 
 }  // namespace engine

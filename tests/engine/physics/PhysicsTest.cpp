@@ -142,6 +142,19 @@ TEST_F(PhysicsTest, RayFollowsRotationScaleAndParentsOfTheBox) {
     ASSERT_TRUE(Physics::Raycast({c, {1, 0, 0}}, hit));
     EXPECT_FLOAT_EQ(hit.distance, 0.0f);
     EXPECT_FALSE(Physics::Raycast({{7, 0, 10}, {0, 0, 1}}, hit));
+
+    // Siblings share their parent's matrix within a sync; the next sync sees the parent move.
+    BoxCollider& sibling = Box("Sibling", {-1, 0, 0}, {1, 1, 1}, &parent.transform());
+    Physics::SyncTransforms();
+    parent.transform().localPosition = {-20, 0, 0};
+    Physics::SyncTransforms();
+    const Vec3 s = sibling.transform().TransformPoint(sibling.center);
+    EXPECT_NEAR(s.x, -22.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({{s.x, 0.0f, 10.0f}, {0, 0, -1}}, hit));
+    EXPECT_EQ(hit.collider, &sibling);
+    const Vec3 moved = box.transform().TransformPoint(box.center);
+    ASSERT_TRUE(Physics::Raycast({{moved.x, 0.0f, 10.0f}, {0, 0, -1}}, hit));
+    EXPECT_EQ(hit.collider, &box);
 }
 
 TEST_F(PhysicsTest, TriggerEntersOncePerCrossingAndExitsWhenTheColliderGoes) {
