@@ -1,7 +1,7 @@
 // The engine's motion modules at the sizes a busy station reaches: one ray cast over 300
 // colliders (and the transform sync it rests on), one navigation step of 250 walking agents
-// with avoidance, 300 animators stepped by one frame, and 300 particles drawn at 540 x 960 by
-// the scene pass and the software renderer.
+// with avoidance, 300 animators stepped by one frame (a made-up controller and the shipped
+// cats), and 300 particles drawn at 540 x 960 by the scene pass and the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,8 +24,11 @@
 #include "engine/platform/Display.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/resources/Assets.h"
+#include "engine/resources/TemplateLoader.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTween.h"
+#include "scene/SceneTypes.h"
 
 namespace {
 
@@ -169,6 +172,36 @@ void BM_Step300Animators(benchmark::State& state) {
     scene.Clear();
 }
 BENCHMARK(BM_Step300Animators);
+
+// The same with the shipped cats: 300 clones of the eight cat templates, their Root animators
+// running the game's cat controller, walking, sitting, drinking and sleeping in turn.
+void BM_Step300ShippedCats(benchmark::State& state) {
+    Assets::SetRoot(CATLINE_ASSETS);
+    catline::RegisterSceneTypes();
+    Scene scene;
+    Scene::SetActive(&scene);
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 300; ++i) {
+        const GameObject* t =
+            TemplateLoader::Load("templates/Cat/cat0" + std::to_string(i % 8 + 1));
+        if (!t) {
+            state.SkipWithError("no cat template");
+            return;
+        }
+        GameObject& cat = scene.Instantiate(*t);
+        animators.push_back(cat.transform().Find("Root")->gameObject().GetComponent<Animator>());
+    }
+    static const char* const kTriggers[] = {"Walk_1", "Idle", "Drink", "Book", "Sleep", "Phone"};
+    int frame = 0;
+    for (auto _ : state) {
+        animators[size_t(frame % 300)]->SetTrigger(kTriggers[frame % 6]);
+        for (Animator* a : animators) a->Step(1.0f / 60.0f);
+        ++frame;
+    }
+    scene.Clear();
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_Step300ShippedCats);
 
 // A camera over the station and 300 live particles of a few effects in its view; each
 // iteration builds the scene's commands and draws them offscreen. `particles` 0 measures the
