@@ -1,5 +1,6 @@
 #include "app/driver/SceneDump.h"
 
+#include "app/driver/SceneObjectsDump.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +49,7 @@ Json DumpScene(GameHost& host) {
     const engine::GameObject* line = StationStandIn::Instance().line();
     scene["line"] = line ? Json(line->name()) : Json(nullptr);
     scene["cats"] = StationStandIn::Instance().catCount();
+    scene["objects"] = DumpSceneObjects(host.scene());
     // What the scene pass would draw now.
     engine::DrawList list;
     list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());

@@ -11,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ SDL_Rect ToClip(const PixelRect& r) {
 struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen only
+    SDL_Window* window = nullptr;
     bool software = false;
     std::map<std::string, SDL_Texture*> textures;
     std::set<std::string> missing;
@@ -158,6 +160,14 @@ struct SdlRenderer::Impl {
         Copy(e.texture, nullptr, dst, cmd);
     }
 
+    // The surface the software renderer draws into, when pixels may be written to it
+    // directly; null on the accelerated path.
+    SDL_Surface* DirectTarget() const {
+        if (!software || SDL_GetRenderTarget(renderer)) return nullptr;
+        if (surface) return surface;
+        return window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+
     // Flat triangles straight from the list's vertices (positions and colours interleaved).
     void DrawTriangles(const DrawList& list, const DrawCmd& cmd) {
         if (cmd.count < 3 || cmd.first + cmd.count > list.vertices.size()) return;
@@ -178,7 +188,21 @@ struct SdlRenderer::Impl {
                                ColorByte(list.background.b), 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const DrawCmd& cmd : list.cmds) {
+        SDL_Surface* target = DirectTarget();
+        for (size_t i = 0; i < list.cmds.size(); ++i) {
+            const DrawCmd& cmd = list.cmds[i];
+            // Runs of translucent fills (particles, shades) go straight into the surface,
+            // after what SDL has queued so far.
+            if (target && IsBlendedRect(cmd)) {
+                size_t end = i + 1;
+                while (end < list.cmds.size() && IsBlendedRect(list.cmds[end])) ++end;
+                SDL_RenderFlush(renderer);
+                if (BlendRects(*target, &list.cmds[i], end - i)) {
+                    i = end - 1;
+                    continue;
+                }
+                target = nullptr;  // a format it cannot write: SDL draws from now on
+            }
             Clip(cmd);
             switch (cmd.kind) {
                 case DrawKind::Fill: {
@@ -248,6 +272,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    impl->window = window;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
