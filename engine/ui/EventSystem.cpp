@@ -17,6 +17,7 @@ struct Press {
     Vec2 lastPosition;
     bool dragging = false;
     bool eligibleForClick = true;
+    bool world = false;  // pressed on a panel in the scene
 };
 
 std::map<int, Press>& Presses() {
@@ -82,6 +83,9 @@ void EventSystem::Process() {
                 state.pressPosition = state.lastPosition = event.position;
                 data.pressPosition = event.position;
                 data.delta = {};
+                state.world =
+                    hitSomething && hit.graphic->canvas() && hit.graphic->canvas()->worldSpace();
+                event.overWorldPanel = state.world;
                 state.press = FindHandler(hitObject, false);
                 state.drag = FindHandler(hitObject, true);
                 if (Component* c = state.press.get()) AsHandler(c)->OnPointerDown(data);
@@ -90,6 +94,11 @@ void EventSystem::Process() {
             }
             case PointerPhase::Move: {
                 state.lastPosition = event.position;
+                // A panel in the scene moves with the view being dragged: no tap after that.
+                if (state.world &&
+                    (event.position - state.pressPosition).Length() >= kDragThreshold) {
+                    state.eligibleForClick = false;
+                }
                 if (!state.dragging && state.drag.get() &&
                     (event.position - state.pressPosition).Length() >= kDragThreshold) {
                     state.dragging = true;

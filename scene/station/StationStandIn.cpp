@@ -11,6 +11,7 @@
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/panel/StationPanels.h"
 
 namespace catline {
 namespace {
@@ -88,6 +89,7 @@ void StationStandIn::Refresh() {
             queues->GetChild(i)->gameObject().SetActive(unlocked >= 3 * i && unlocked > 0);
         }
     }
+    StationPanels::Instance().Attach(line_, info);  // the panels over the line and its carriages
 }
 
 void StationStandIn::ShowLine() {
