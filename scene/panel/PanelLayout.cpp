@@ -8,6 +8,32 @@
 
 namespace catline {
 
+namespace {
+
+// Lays the layout's object over the template's: the components the template's object lacks,
+// then child by child, in the layout's order (its drawing order); children only the template
+// has (an effect, say) stay after them.
+void Graft(engine::Scene& scene, engine::GameObject& target, const engine::GameObject& source) {
+    for (const auto& c : source.components()) {
+        bool has = false;
+        for (const auto& mine : target.components()) has = has || mine->TypeName() == c->TypeName();
+        if (!has) target.AddComponent(c->Clone());
+    }
+    int index = 0;
+    for (const auto& child : source.ownedChildren()) {
+        engine::Transform* existing = target.transform().Find(child->name());
+        if (existing && existing->parent() == &target.transform()) {
+            Graft(scene, existing->gameObject(), *child);
+            existing->gameObject().SetActive(child->activeSelf());
+        } else {
+            existing = &scene.Instantiate(*child, &target.transform()).transform();
+        }
+        existing->SetSiblingIndex(index++);
+    }
+}
+
+}  // namespace
+
 bool PanelLayout::Build(engine::GameObject& anchor, std::string_view layout) {
     if (anchor.GetComponent<engine::Canvas>()) return true;
     const std::string path = "ui/Panel_" + std::string(layout);
@@ -17,16 +43,7 @@ bool PanelLayout::Build(engine::GameObject& anchor, std::string_view layout) {
         engine::Log::Error("Panel " + anchor.name() + ": no layout " + path);
         return false;
     }
-    // The template's bare children only name the places; the layout's take them over.
-    for (engine::Transform* child : anchor.transform().children())
-        scene->Destroy(child->gameObject());
-    for (const auto& c : source->components()) {
-        bool has = false;
-        for (const auto& mine : anchor.components()) has = has || mine->TypeName() == c->TypeName();
-        if (!has) anchor.AddComponent(c->Clone());
-    }
-    for (const auto& child : source->ownedChildren())
-        scene->Instantiate(*child, &anchor.transform());
+    Graft(*scene, anchor, *source);
     return true;
 }
 
