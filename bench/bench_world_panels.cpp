@@ -7,6 +7,7 @@
 #include "app/GameHost.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/ColliderInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/ui/EventSystem.h"
@@ -75,18 +76,21 @@ void BM_FrameWithPanelsAndTexts(benchmark::State& state) {
     const int wanted = static_cast<int>(state.range(0));
     if (FxLifeProxy::InUseCount() < wanted) s.Texts(wanted - FxLifeProxy::InUseCount());
     engine::DrawList list;
+    const bool draw = state.range(1) == 1;
     for (auto _ : state) {
         s.host.BuildFrame(list);
-        s.renderer->Draw(list);
+        if (draw) s.renderer->Draw(list);
     }
     state.counters["texts"] = FxLifeProxy::InUseCount();
     state.counters["panels"] = static_cast<double>(engine::WorldCanvas::FarToNear().size());
     state.counters["commands"] = static_cast<double>(list.cmds.size());
 }
+// draw:0 builds the frame's list only (layout, projection, scene pass).
 BENCHMARK(BM_FrameWithPanelsAndTexts)
-    ->Arg(0)
-    ->Arg(100)
-    ->ArgName("texts")
+    ->Args({0, 1})
+    ->Args({100, 1})
+    ->Args({100, 0})
+    ->ArgNames({"texts", "draw"})
     ->Unit(benchmark::kMillisecond);
 
 // A tap: the interface's hit test over the screen canvases and the panels, then the scene's
@@ -113,6 +117,7 @@ void BM_TapResolve(benchmark::State& state) {
             ++colliders;
         }
     }
+    state.counters["colliders"] = static_cast<double>(engine::Physics::ColliderCount());
     state.counters["ui"] = ui > 0;
     state.counters["collider"] = colliders > 0;
 }
