@@ -108,7 +108,10 @@ void FloorUI::Refresh() {
     if (offerReset) PanelLayout::Show(unableGo, false);
     const int prestige = f->PrestigeLv();
     PanelLayout::Show(imgMedalGo, prestige > 0);
-    if (prestige > 0) Util::SetSprite(imgMedal.get(), "ranking" + std::to_string(prestige));
+    if (prestige > 0) {
+        const std::string medal = "ranking" + std::to_string(prestige);
+        Util::SetSprite(imgMedal.get(), medal);
+    }
 }
 
 void FloorUI::OnUpgradeClick() {

@@ -51,7 +51,12 @@ protected:
         line = ObjectPool::Instance().Get("Factory", "Factory_1_1", true);
         ASSERT_NE(line, nullptr);
         ShowCarriages();
+        // The shipped layouts hold every child the panels look up.
+        engine::LogCapture log;
         StationPanels::Instance().Attach(line, info);
+        for (const engine::LogLine& l : log.Lines()) {
+            EXPECT_EQ(l.text.rfind("Panel ", 0), std::string::npos) << l.text;
+        }
     }
     void TearDown() override {
         engine::Physics::Reset();
