@@ -92,7 +92,7 @@ BoundCommand BindGameHour(const ScriptLine& line) {
             {}};
 }
 
-// Every passenger seated in the carriage pays once, as a seated cat does: the carriage's
+// Every passenger seated in the carriage pays once, 0.1 s apart, as riders do: the carriage's
 // payment (its earning text over the carriage) and the cat's flying text over the cat.
 BoundCommand BindEarn(const ScriptLine& line) {
     const std::optional<int64_t> slot = ReadInt(Arg(line, 0));
@@ -114,6 +114,7 @@ BoundCommand BindEarn(const ScriptLine& line) {
                                       {MsgValue(floor->gain()),
                                        MsgValue(sit->position() + engine::Vec3{0, 1.2f, 0})});
                         ++paid;
+                        session.StepFrames(6);  // riders pay one after another, 0.1 s apart
                     }
                 }
                 session.StepFrames(1);

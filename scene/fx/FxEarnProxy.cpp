@@ -21,7 +21,7 @@ namespace {
 int g_inUse = 0;
 
 constexpr engine::Vec2 kPanelSize{420, 150};
-constexpr int kFontSize = 58;
+constexpr int kFontSize = 52;
 constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr engine::Color kShadow{0.32f, 0.2f, 0.02f, 0.85f};
 
