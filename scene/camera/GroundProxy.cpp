@@ -11,7 +11,7 @@ void GroundProxy::Awake() {
     // Its top at the ground's height, far beyond what the camera can show.
     auto& box = gameObject().AddComponent<engine::BoxCollider>();
     box.size = {600.0f, 1.0f, 1200.0f};
-    box.center = {0.0f, -0.5f, -300.0f};
+    box.center = {0.0f, -0.5f, 0.0f};
 }
 
 void GroundProxy::OnPointerDown(const engine::PointerEventData& /*data*/) {

@@ -3,6 +3,7 @@
 // stands over row SitCount and buys it; panels that lack their children only log.
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvas.h"
 #include "framework/bus/Send.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/WindowTypes.h"
@@ -255,6 +257,33 @@ TEST_F(StationPanelsTest, PanelsWithoutTheirChildrenOrDataOnlyLog) {
     factory.OnUnlockClick();
     factory.OnSkipClick();
     factory.OnADClick();
+}
+
+TEST_F(StationPanelsTest, PanelLabelsStayLegibleAtTheStationsFieldOfView) {
+    // The station's camera, as the base scene places it; the labels of the first carriage's
+    // panel and of the line panel may not come out under 18 pixels at 540 x 960.
+    engine::Display::SetSize(540, 960);
+    GameObject& cam = scene_.CreateGameObject("Main Camera");
+    cam.SetTag(engine::Camera::kMainTag);
+    cam.transform().localPosition = {6.43f, 7.0f, 27.5f};
+    cam.transform().SetLocalEulerAngles({57.0f, 184.0f, 0.0f});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    Unlock(1);
+    StationPanels::Instance().Refresh();
+    StationPanels::Instance().Carriage(1)->OnPointDown();
+    for (float fov : {25.0f, 20.0f}) {
+        camera.SetFieldOfView(fov);
+        engine::DrawList list;
+        engine::UiSystem::BuildDrawList(list);
+        int labels = 0;
+        for (const engine::DrawCmd& c : list.cmds) {
+            if (c.kind != engine::DrawKind::Text || c.text.empty()) continue;
+            ++labels;
+            EXPECT_GE(c.fontPixels, 18.0f) << std::string(c.text) << " at " << fov;
+        }
+        EXPECT_GE(labels, 5) << fov;  // the panel's four labels and the line panel's
+        EXPECT_GE(engine::WorldCanvas::FarToNear().size(), 3u);
+    }
 }
 
 }  // namespace
