@@ -94,12 +94,12 @@ BENCHMARK(BM_FrameWithPanelsAndTexts)
     ->Unit(benchmark::kMillisecond);
 
 // A tap: the interface's hit test over the screen canvases and the panels, then the scene's
-// colliders when nothing of the interface is under it: on a HUD button, on the open carriage
+// colliders when nothing of the interface is under it: on the settings button, on the open carriage
 // panel, and on the ground.
 void BM_TapResolve(benchmark::State& state) {
     PanelStation& s = TheStation();
     engine::UiSystem::RebuildAll();
-    engine::Vec2 point{75, 960 - 895};  // the shop button
+    engine::Vec2 point{503, 960 - 34};  // the settings button
     if (state.range(0) == 1) {
         const FloorUI* ui = StationPanels::Instance().Carriage(1)->floorUI();
         const engine::Vec3 p = engine::Camera::Main(&s.host.scene())

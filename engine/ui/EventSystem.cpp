@@ -59,9 +59,14 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (!(*it)->worldSpace() && test(*it)) return true;
     }
-    const std::vector<Canvas*>& world = WorldCanvas::FarToNear();
+    const std::vector<WorldCanvas*>& world = WorldCanvas::PanelsFarToNear();
     for (auto it = world.rbegin(); it != world.rend(); ++it) {
-        if (test(*it)) return true;
+        results.clear();
+        (*it)->Raycast(data, results);
+        if (!results.empty() && results.front().graphic) {
+            hit = results.front();
+            return true;
+        }
     }
     return false;
 }
