@@ -60,7 +60,7 @@ void StationStandIn::Refresh() {
     const int unlocked = info->UnlockFloorCount();
     int catIndex = 0;
     for (const auto& floor : info->FloorDic()) {
-        const int slot = floor->GetProductID();
+        const int slot = floor->GetFloorID();  // the place in the line, 1 to 10
         engine::Transform* carriage =
             room && slot >= 1 && slot <= room->childCount() ? room->GetChild(slot - 1) : nullptr;
         if (!carriage) continue;
