@@ -20,7 +20,23 @@ namespace {
 static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
               "scene vertices are handed to SDL as they are");
 
-using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+// Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB).
+using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t>;
+
+// The label in its colour, made once: a colour change per draw sends every pixel of the
+// software renderer down its slow modulating blitter.
+SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
+    if (rgb == 0xFFFFFF || !white) return white;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, white->format->format);
+    if (!out) return white;
+    SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(white, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb));
+    SDL_BlitSurface(white, nullptr, out, nullptr);
+    SDL_FreeSurface(white);
+    return out;
+}
 
 struct TextEntry {
     SDL_Texture* texture = nullptr;
@@ -122,17 +138,22 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCmd& cmd) {
         const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
         if (pixels <= 0) return;
+        const uint32_t rgb = static_cast<uint32_t>(ColorByte(cmd.color.r)) << 16 |
+                             static_cast<uint32_t>(ColorByte(cmd.color.g)) << 8 |
+                             ColorByte(cmd.color.b);
         TextKey key{std::string(cmd.text),
                     pixels,
                     cmd.bold,
                     cmd.wrap,
                     cmd.wrap ? static_cast<int>(cmd.dst.w) : 0,
-                    static_cast<int>(cmd.anchor) % 3};
+                    static_cast<int>(cmd.anchor) % 3,
+                    rgb};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
-            if (SDL_Surface* s = SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
-                                                        cmd.dst.w, cmd.anchor)) {
+            if (SDL_Surface* s = Tinted(SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
+                                                               cmd.dst.w, cmd.anchor),
+                                        rgb)) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.w = s->w;
                 entry.h = s->h;
@@ -154,8 +175,7 @@ struct SdlRenderer::Impl {
                                    : cmd.dst.y + cmd.dst.h - e.h;
         const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
                             static_cast<float>(e.h)};
-        SDL_SetTextureColorMod(e.texture, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
-                               ColorByte(cmd.color.b));
+
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
         Copy(e.texture, nullptr, dst, cmd);
     }
