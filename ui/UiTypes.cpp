@@ -24,6 +24,10 @@
 #include "ui/windows/SettingWindow.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/TopDataWindow.h"
+#include "ui/spin/SpinWindow.h"
+#include "ui/tip/GoldItemWindow.h"
+#include "ui/tip/TipGiftWindow.h"
+#include "ui/tip/TipGuideWindow.h"
 
 namespace catline {
 
@@ -51,6 +55,10 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<ResetFloorWindow>();
     engine::ComponentRegistry::Register<GameClearWindow>();
     engine::ComponentRegistry::Register<RateWindow>();
+    engine::ComponentRegistry::Register<SpinWindow>();
+    engine::ComponentRegistry::Register<TipGiftWindow>();
+    engine::ComponentRegistry::Register<TipGuideWindow>();
+    engine::ComponentRegistry::Register<GoldItemWindow>();
 }
 
 }  // namespace catline
