@@ -16,6 +16,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
@@ -167,6 +168,9 @@ void GameHost::BuildFrame(engine::DrawList& list) {
 }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
+    // Labels that shrink to fit measure with the fonts: without them the first shot of a
+    // headless run would show every such label at full size.
+    engine::SdlFonts::InstallMetrics();
     engine::DrawList list;
     BuildFrame(list);
     if (engine::RenderToPng(list, path)) return true;
