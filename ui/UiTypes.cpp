@@ -19,6 +19,7 @@
 #include "ui/windows/TopDataWindow.h"
 #include "ui/windows/ShopWindow.h"
 #include "ui/spin/SpinWindow.h"
+#include "ui/spin/WheelFace.h"
 #include "ui/tip/GoldItemWindow.h"
 #include "ui/tip/TipGiftWindow.h"
 #include "ui/tip/TipGuideWindow.h"
@@ -44,6 +45,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<CrewMemberWindow>();
     engine::ComponentRegistry::Register<ShopWindow>();
     engine::ComponentRegistry::Register<SpinWindow>();
+    engine::ComponentRegistry::Register<WheelFace>();
     engine::ComponentRegistry::Register<TipGiftWindow>();
     engine::ComponentRegistry::Register<TipGuideWindow>();
     engine::ComponentRegistry::Register<GoldItemWindow>();
