@@ -8,6 +8,7 @@
 #include "scene/camera/GroundProxy.h"
 #include "scene/fx/FxEarnProxy.h"
 #include "scene/light/LightProxy.h"
+#include "scene/panel/ClickProxy.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
@@ -23,6 +24,7 @@ void RegisterSceneTypes() {
     engine::ComponentRegistry::Register<LightProxy>();
     engine::ComponentRegistry::Register<FxLifeProxy>();
     engine::ComponentRegistry::Register<FxEarnProxy>();
+    engine::ComponentRegistry::Register<ClickProxy>();
 }
 
 }  // namespace catline

@@ -5,14 +5,41 @@
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
+#include "model/floor/FloorInfo.h"
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/light/LightProxy.h"
+#include "scene/panel/CarriagePanels.h"
+#include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
+#include "scene/panel/StationPanels.h"
 #include "scene/station/StationStandIn.h"
 
 namespace catline::driver {
 namespace {
 
 Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// The panels over the line: the line panel, the open carriage panel and the seat-row bubbles.
+Json DumpPanels() {
+    const StationPanels& panels = StationPanels::Instance();
+    Json out = Json::object();
+    Json line = nullptr;
+    if (const FactoryUI* ui = panels.factoryUI(); ui && ui->IsShown()) {
+        const FloorInfo* floor = ui->floorInfo();
+        line = {{"slot", floor ? floor->GetFloorID() : 0}, {"mode", ui->Mode()}};
+    }
+    out["line"] = std::move(line);
+    const int open = panels.OpenSlot();
+    out["open"] = open > 0 ? Json(open) : Json(nullptr);
+    Json seats = Json::object();
+    for (int slot = 1; slot <= StationPanels::kSlots; ++slot) {
+        const CarriagePanels* c = panels.Carriage(slot);
+        const FloorLockUIView* lock = c ? c->floorLockUI() : nullptr;
+        if (lock && lock->IsShown()) seats[std::to_string(slot)] = lock->price;
+    }
+    out["seatRows"] = std::move(seats);
+    return out;
+}
 
 }  // namespace
 
@@ -50,6 +77,7 @@ Json DumpScene(GameHost& host) {
     scene["line"] = line ? Json(line->name()) : Json(nullptr);
     scene["cats"] = StationStandIn::Instance().catCount();
     scene["objects"] = DumpSceneObjects(host.scene());
+    scene["panels"] = DumpPanels();
     // What the scene pass would draw now.
     engine::DrawList list;
     list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());

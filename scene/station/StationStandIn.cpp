@@ -11,6 +11,7 @@
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/panel/StationPanels.h"
 
 namespace catline {
 namespace {
@@ -59,7 +60,7 @@ void StationStandIn::Refresh() {
     const int unlocked = info->UnlockFloorCount();
     int catIndex = 0;
     for (const auto& floor : info->FloorDic()) {
-        const int slot = floor->GetProductID();
+        const int slot = floor->GetFloorID();  // the place in the line, 1 to 10
         engine::Transform* carriage =
             room && slot >= 1 && slot <= room->childCount() ? room->GetChild(slot - 1) : nullptr;
         if (!carriage) continue;
@@ -88,6 +89,7 @@ void StationStandIn::Refresh() {
             queues->GetChild(i)->gameObject().SetActive(unlocked >= 3 * i && unlocked > 0);
         }
     }
+    StationPanels::Instance().Attach(line_, info);  // the panels over the line and its carriages
 }
 
 void StationStandIn::ShowLine() {
