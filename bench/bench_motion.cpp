@@ -203,6 +203,38 @@ void BM_Step300ShippedCats(benchmark::State& state) {
 }
 BENCHMARK(BM_Step300ShippedCats);
 
+// A frame's behaviour steps of 160 seated cats, every effect on them waiting to be played:
+// what the idle effects cost the station each frame.
+void BM_UpdateScene160SeatedCats(benchmark::State& state) {
+    Assets::SetRoot(CATLINE_ASSETS);
+    catline::RegisterSceneTypes();
+    Scene scene;
+    Scene::SetActive(&scene);
+    // As deep as a cat on a seat of a carriage of a pooled line.
+    Transform* at = nullptr;
+    for (const char* level : {"Pool", "Line", "Room", "Carriage", "chairs", "Row", "Sit"}) {
+        at = &scene.CreateGameObject(level, at).transform();
+    }
+    for (int i = 0; i < 160; ++i) {
+        const GameObject* t =
+            TemplateLoader::Load("templates/Cat/cat0" + std::to_string(i % 8 + 1));
+        if (!t) {
+            state.SkipWithError("no cat template");
+            return;
+        }
+        scene.Instantiate(*t, at);
+    }
+    Time::Reset();
+    for (auto _ : state) {
+        Time::BeginFrame(1.0f / 60.0f);
+        scene.Update();
+        scene.LateUpdate();
+    }
+    scene.Clear();
+    Scene::SetActive(nullptr);
+}
+BENCHMARK(BM_UpdateScene160SeatedCats)->Unit(benchmark::kMicrosecond);
+
 // A camera over the station and 300 live particles of a few effects in its view; each
 // iteration builds the scene's commands and draws them offscreen. `particles` 0 measures the
 // empty frame the particles add to.

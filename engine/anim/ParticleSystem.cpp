@@ -194,11 +194,13 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::Simulate(float dt) {
+    // A cat carries a dozen effects that wait to be played: waiting costs nothing.
+    if (particles_.empty() && !playing_) return;
     if (dt < 0.0f) dt = 0.0f;
     // Move and age what is alive first; the newborn start where they are born.
     const Vec3 fall{0.0f, -gravity * kGravity * dt, 0.0f};
     Vec3 fallLocal = fall;
-    if (!worldSpace && HasOwner() && gravity != 0.0f) {
+    if (!worldSpace && HasOwner() && gravity != 0.0f && !particles_.empty()) {
         fallLocal = transform().rotation().Inverse().Rotate(fall);
     }
     for (size_t i = 0; i < particles_.size();) {

@@ -29,10 +29,13 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (!t->gameObject().active_) return false;
-    }
-    return true;
+    if (!active_) return false;
+    const uint64_t now = HierarchyStamp::Current();
+    if (activeStamp_ == now) return activeCached_;
+    const Transform* parent = transform_.parent();
+    activeCached_ = !parent || parent->gameObject().activeInHierarchy();
+    activeStamp_ = now;
+    return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {

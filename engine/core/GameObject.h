@@ -89,6 +89,10 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    // activeInHierarchy as of a hierarchy stamp: every switch and every move to another parent
+    // moves the stamp, so the answer holds until then.
+    mutable uint64_t activeStamp_ = 0;
+    mutable bool activeCached_ = false;
     bool destroyed_ = false;
     uint64_t id_;
     Scene* scene_ = nullptr;
