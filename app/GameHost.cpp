@@ -171,9 +171,6 @@ void GameHost::BuildFrame(engine::DrawList& list) {
 }
 
 bool GameHost::SaveScreenshot(const std::string& path) {
-    // Labels that shrink to fit measure with the fonts: without them the first shot of a
-    // headless run would show every such label at full size.
-    engine::SdlFonts::InstallMetrics();
     engine::DrawList list;
     BuildFrame(list);
     if (engine::RenderToPng(list, path)) return true;
