@@ -37,7 +37,7 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
-#include "scene/station/StationStandIn.h"
+#include "scene/factory/FactoryViewMgr.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -118,8 +118,7 @@ void Launch::InitLogic() {
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-// Until the train view exists, a stand-in shows the current line as the model has it.
-void Launch::InitView() { StationStandIn::Instance().Init(); }
+void Launch::InitView() { FactoryViewMgr::Instance().Init(); }
 
 void Launch::Update() {
     TimeMgr::Instance().Update();
@@ -161,9 +160,14 @@ void Launch::ReportSave(bool ok) {
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
-void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
+void Launch::UpdateView() {
+    FactoryViewMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
+}
 
-void Launch::LateUpdate() {}
+void Launch::LateUpdate() {
+    if (BattleMgr::Instance().state == BattleState::Game) FactoryViewMgr::Instance().LateUpdate();
+}
 
 void Launch::OnApplicationFocus(bool focus) {
     focused_ = focus;
