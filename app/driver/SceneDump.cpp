@@ -37,7 +37,8 @@ void DumpLine(Json& scene) {
                      {"speed", view->Speed},
                      {"trips", view->Trips()},
                      {"stationZ", view->stationTran->localPosition.z},
-                     {"boarding", view->BoardingOpen()}};
+                     {"boarding", view->BoardingOpen()},
+                     {"earned", view->Earned()}};
     Json carriages = Json::object();
     for (const auto& [id, floor] : view->FloorViews()) {
         int waiting = static_cast<int>(floor->onLineCatViews.size());

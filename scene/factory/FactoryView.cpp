@@ -97,6 +97,7 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     Speed = 0.0f;
     driveOn = false;
     trips_ = 0;
+    earned_ = 0.0;
     // A line shown afresh has no riders: boarding is open from the start.
     boarding_ = true;
     RefreshTailstock();

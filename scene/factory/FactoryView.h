@@ -99,6 +99,9 @@ public:
     TrainPhase Phase() const;
     int LineId() const;
     int Trips() const { return trips_; }
+    // Cash the passengers of this line credited since it was shown.
+    double Earned() const { return earned_; }
+    void AddEarned(double cash) { earned_ += cash; }
     const std::map<int, FloorView*>& FloorViews() const { return floorViewDic; }
     const std::vector<std::unique_ptr<CatLineView>>& CatLineViews() const { return catLineViews; }
 
@@ -142,6 +145,7 @@ private:
     bool boarding_ = false;
     bool sweepPending_ = false;
     int trips_ = 0;
+    double earned_ = 0.0;
 };
 
 }  // namespace catline

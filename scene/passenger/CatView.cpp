@@ -12,6 +12,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "model/boost/BoostMgr.h"
+#include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -458,7 +459,9 @@ void CatView::OutUnderpassEntrance() {
 
 void CatView::GetGain() {
     if (!info) return;
+    const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
+    factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
     const double fare = info->gain() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
     Send::SendMsg(SendType::FlyText,
                   {MsgValue(fare), MsgValue(Trans->position() + engine::Vec3{0.0f, 1.5f, 0.0f})});
