@@ -330,17 +330,18 @@ void FactoryView::CheckCatIsLeave() {
     }
     boarding_ = true;
     for (const auto& [id, view] : floorViewDic) view->CheckBuildFinish();
-    for (const auto& q : catLineViews) q->TryGoTicketCheck();
-    ToolMgr::Instance().Timer(1.0f, [this] { SetCanCloseDoor(true); }).SetTarget(this);
-    ToolMgr::Instance().Timer(5.0f, [this] { SetObstacle(false); }).SetTarget(this);
     // Nobody waits for any carriage (every draw failed, a rebuild sent them away): fill the
-    // free seats from the underpass instead of standing here for good.
+    // free seats from the underpass rather than leave empty or stand here for good. Before the
+    // queues start, whose emptiness alone would let the train go.
     bool anyoneWaits = false;
     for (const auto& q : catLineViews) anyoneWaits = anyoneWaits || q->HasCat();
     for (const auto& [id, view] : floorViewDic) {
         anyoneWaits = anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
     }
     if (!anyoneWaits) CatTakeTrail();
+    for (const auto& q : catLineViews) q->TryGoTicketCheck();
+    ToolMgr::Instance().Timer(1.0f, [this] { SetCanCloseDoor(true); }).SetTarget(this);
+    ToolMgr::Instance().Timer(5.0f, [this] { SetObstacle(false); }).SetTarget(this);
     CheckCarIsReady();
 }
 

@@ -108,6 +108,20 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
 TEST_F(TrainCycleTest, BoardingWaitsForTheLeaversAndDepartureForTheLastBoarder) {
     Open(2, 4);
     ASSERT_TRUE(RunTrips(1, 400.0));
+    ASSERT_GT(CatsIn(CatState::LeaveSit), 0);
+    // A passenger reaching an empty queue while the riders get off waits in it.
+    FloorView& floor = *View().GetFloorViewWithID(1);
+    CatLineView& queue = *View().GetCatLineView(1);
+    for (CatView* cat : std::vector<CatView*>(floor.catViews)) {
+        if (cat->state == CatState::EnterLine) cat->ClearData();
+    }
+    for (CatView* cat : std::vector<CatView*>(View().GetFloorViewWithID(2)->catViews)) {
+        if (cat->state == CatState::EnterLine) cat->ClearData();
+    }
+    ASSERT_FALSE(queue.HasCat());
+    floor.CreateLineCat(floor.chairs.front()->sitList.front().get());
+    ASSERT_TRUE(queue.HasCat());
+    EXPECT_EQ(queue.curCat, nullptr);
     // From the stop until the last leaver is at the door, nobody goes to the ticket check.
     int boardedEarly = 0;
     int frames = 0;
@@ -172,7 +186,11 @@ TEST_F(TrainCycleTest, ATrainWithNobodyWaitingFillsItsSeatsAndLeavesAgain) {
         }
     }
     const int trips = View().Trips();
-    ASSERT_TRUE(RunTrips(trips + 2, 300.0)) << "the train stood at the platform";
+    ASSERT_TRUE(RunTrips(trips + 1, 300.0));
+    // It does not leave empty either: the free seats fill from the underpass first.
+    ASSERT_TRUE(RunUntilPhase(TrainPhase::Accelerating, 300.0)) << "the train stood there";
+    EXPECT_GT(floor.SeatedCount(), 0);
+    ASSERT_TRUE(RunTrips(trips + 2, 300.0));
 }
 
 TEST_F(TrainCycleTest, LiveCatsAndPoolMissesStayBoundedOverAHundredTrips) {
@@ -211,14 +229,18 @@ TEST_F(TrainCycleTest, AWorldChangeWithTheSameCurrentLineStillShowsIt) {
 }
 
 TEST_F(TrainCycleTest, AHiddenLinesTimersDoNotFire) {
-    Open(2, 2);
     FactoryView& view = View();
     FactoryInfo& line = Line();
+    testing::MsgRecorder slides(SendType::CameraOffestMove);
+    // The first carriage: its unlock starts a delayed camera slide, showing the line another.
+    Open(1, 1);
     view.ClearData();
     view.SetData(&line);
-    view.ClearData();  // within the half second before its passengers would come
+    view.ClearData();  // hidden before either fires
+    const size_t before = slides.count();
     const int64_t misses = ObjectPool::Instance().created;
     host->RunSeconds(10.0);
+    EXPECT_EQ(slides.count(), before);
     EXPECT_EQ(view.LiveCats(), 0);
     EXPECT_FALSE(view.ItemGO->activeSelf());
     EXPECT_EQ(ObjectPool::Instance().created, misses);
