@@ -11,12 +11,12 @@ namespace catline::driver {
 namespace {
 
 constexpr int64_t kDefaultFrames = 10;
-constexpr int64_t kMaxFrames = 6000;
+constexpr int64_t kMaxSceneFrames = 6000;
 
 std::optional<int64_t> ReadFrames(const ScriptLine& line, size_t index) {
     if (ArgCount(line) <= index) return kDefaultFrames;
     const std::optional<int64_t> frames = ReadInt(Arg(line, index));
-    if (!frames || *frames < 1 || *frames > kMaxFrames) return std::nullopt;
+    if (!frames || *frames < 1 || *frames > kMaxSceneFrames) return std::nullopt;
     return frames;
 }
 

@@ -44,7 +44,7 @@ bool ParseKey(const nlohmann::json& j, AnimProperty prop, AnimKey& key) {
     return key.time >= 0.0f;
 }
 
-std::map<std::string, std::shared_ptr<const AnimController>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const AnimController>, std::less<>>& ControllerCache() {
     static std::map<std::string, std::shared_ptr<const AnimController>, std::less<>> cache;
     return cache;
 }
@@ -285,7 +285,7 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
 }
 
 std::shared_ptr<const AnimController> AnimController::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = ControllerCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = "anim/" + std::string(path) + ".json";
     std::shared_ptr<const AnimController> result;
@@ -304,7 +304,7 @@ std::shared_ptr<const AnimController> AnimController::Load(std::string_view path
 }
 
 void AnimController::ClearCache() {
-    Cache().clear();
+    ControllerCache().clear();
     ClipCache().clear();
 }
 

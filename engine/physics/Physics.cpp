@@ -211,7 +211,9 @@ void Physics::Step() {
     for (const Contact& c : ended) {
         if (c.trigger->registered_ && c.trigger->onTriggerExit) c.trigger->onTriggerExit(*c.other);
     }
-    for (const auto& [t, o] : began) {
+    for (const auto& pair : began) {
+        BoxCollider* t = pair.first;
+        BoxCollider* o = pair.second;
         auto it = std::find_if(w.contacts.begin(), w.contacts.end(), [&](const Contact& c) {
             return c.trigger == t && c.other == o && !c.entered;
         });

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-struct Press {
+struct PointerPress {
     Weak<Component> press;  // receives down, up and click
     Weak<Component> drag;   // receives the drag once it starts
     Vec2 pressPosition;
@@ -18,8 +18,8 @@ struct Press {
     bool eligibleForClick = true;
 };
 
-std::map<int, Press>& Presses() {
-    static std::map<int, Press> presses;
+std::map<int, PointerPress>& Presses() {
+    static std::map<int, PointerPress> presses;
     return presses;
 }
 
@@ -60,7 +60,7 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
 
 void EventSystem::Process() {
     for (PointerEvent& event : Input::Events()) {
-        Press& state = Presses()[event.pointerId];
+        PointerPress& state = Presses()[event.pointerId];
         PointerEventData data;
         data.pointerId = event.pointerId;
         data.position = event.position;
@@ -71,7 +71,7 @@ void EventSystem::Process() {
         GameObject* hitObject = hitSomething ? &hit.graphic->gameObject() : nullptr;
         switch (event.phase) {
             case PointerPhase::Down: {
-                state = Press{};
+                state = PointerPress{};
                 state.pressPosition = state.lastPosition = event.position;
                 data.pressPosition = event.position;
                 data.delta = {};
