@@ -26,7 +26,7 @@ constexpr int kQueueOf[10] = {3, 0, 0, 1, 1, 1, 2, 2, 2, 3};
 constexpr int kEntranceOf[10] = {4, 0, 0, 1, 1, 2, 2, 3, 3, 4};
 constexpr engine::Vec3 kRailPos{-7.6f, -18.0f, -220.1f};
 
-std::vector<engine::Transform*> ChildrenOf(engine::Transform& root, const char* path) {
+std::vector<engine::Transform*> LineChildrenOf(engine::Transform& root, const char* path) {
     engine::Transform* t = root.Find(path);
     if (!t) {
         engine::Log::Warning("FactoryView: " + root.Path() + " has no child " + path);
@@ -36,7 +36,7 @@ std::vector<engine::Transform*> ChildrenOf(engine::Transform& root, const char* 
 }
 
 template <class T>
-T* At(const std::vector<T*>& list, int index) {
+T* SlotAt(const std::vector<T*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
                                                               : nullptr;
 }
@@ -73,11 +73,11 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     if (FloorParent) {
         for (engine::Transform* car : FloorParent->children()) floorGoList.push_back(&car->gameObject());
     }
-    for (engine::Transform* e : ChildrenOf(*Trans, "Station/UnderpassEntrance")) {
+    for (engine::Transform* e : LineChildrenOf(*Trans, "Station/UnderpassEntrance")) {
         underpassEntranceList.push_back(std::make_unique<UnderpassEntranceView>(e->gameObject()));
     }
-    lineRootList = ChildrenOf(*Trans, "Station/IdleRoot");
-    for (engine::Transform* q : ChildrenOf(*Trans, "Station/EnterLineRoot")) {
+    lineRootList = LineChildrenOf(*Trans, "Station/IdleRoot");
+    for (engine::Transform* q : LineChildrenOf(*Trans, "Station/EnterLineRoot")) {
         catLineViews.push_back(std::make_unique<CatLineView>(q->gameObject(), *this));
     }
 }
@@ -128,7 +128,7 @@ void FactoryView::CreateFloorView() {
             view = *spare;
             floorViewList.erase(spare);
         } else {
-            engine::GameObject* car = At(floorGoList, ref->ProductID - 1);
+            engine::GameObject* car = SlotAt(floorGoList, ref->ProductID - 1);
             if (!car) {
                 engine::Log::Warning("FactoryView: " + Trans->Path() + " has no carriage " +
                                      std::to_string(ref->ProductID) + " for floor " +
@@ -136,7 +136,7 @@ void FactoryView::CreateFloorView() {
                 continue;
             }
             ownedFloors_.push_back(
-                std::make_unique<FloorView>(*car, At(lineRootList, ref->ProductID - 1), *this));
+                std::make_unique<FloorView>(*car, SlotAt(lineRootList, ref->ProductID - 1), *this));
             view = ownedFloors_.back().get();
         }
         floorViewDic[key] = view;

@@ -18,7 +18,7 @@
 namespace catline {
 namespace {
 
-FloorInfo* FloorArg(MsgArgs args) {
+FloorInfo* FloorOfMsg(MsgArgs args) {
     return args.size() > 0 && args[0].kind() == MsgKind::Ref ? args[0].AsRef<FloorInfo>() : nullptr;
 }
 
@@ -180,7 +180,7 @@ void FactoryViewMgr::OnRefreshUI(MsgArgs /*args*/) {
 void FactoryViewMgr::OnFloorUpgrade(MsgArgs args) {
     if (!currentFactoryView) return;
     currentFactoryView->RefreshFloor();
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorArg(args))) {
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args))) {
         floor->UpgradeSuccess();
     }
 }
@@ -205,7 +205,7 @@ void FactoryViewMgr::OnRefreshSpeed(MsgArgs /*args*/) {
 }
 
 void FactoryViewMgr::OnUnlockFloorSuccess(MsgArgs args) {
-    if (currentFactoryView) currentFactoryView->UnlockFloorSuccess(FloorArg(args));
+    if (currentFactoryView) currentFactoryView->UnlockFloorSuccess(FloorOfMsg(args));
 }
 
 void FactoryViewMgr::OnFloorPrestigeUpgrade(MsgArgs /*args*/) {
@@ -231,7 +231,7 @@ void FactoryViewMgr::OnCheckCatIsLeave(MsgArgs /*args*/) {
 
 void FactoryViewMgr::OnBuildFloor(MsgArgs args) {
     if (!currentFactoryView) return;
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorArg(args))) floor->Build();
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args))) floor->Build();
 }
 
 void FactoryViewMgr::OnCatTryGoLine(MsgArgs /*args*/) {

@@ -19,23 +19,23 @@
 namespace catline {
 namespace {
 
-engine::ParticleSystem* FxAt(engine::Transform& root, const char* path) {
+engine::ParticleSystem* FloorFx(engine::Transform& root, const char* path) {
     engine::Transform* t = root.Find(path);
     return t ? t->gameObject().GetComponent<engine::ParticleSystem>() : nullptr;
 }
 
-engine::GameObject* ObjectAt(engine::Transform& root, const char* path) {
+engine::GameObject* FloorChildObject(engine::Transform& root, const char* path) {
     engine::Transform* t = root.Find(path);
     return t ? &t->gameObject() : nullptr;
 }
 
-void Play(engine::ParticleSystem* fx) {
+void PlayFloorFx(engine::ParticleSystem* fx) {
     if (fx) fx->Play();
 }
 
-void Remove(std::vector<CatView*>& list, CatView* cat) { std::erase(list, cat); }
+void EraseFloorCat(std::vector<CatView*>& list, CatView* cat) { std::erase(list, cat); }
 
-bool Contains(const std::vector<CatView*>& list, const CatView* cat) {
+bool FloorListHas(const std::vector<CatView*>& list, const CatView* cat) {
     return std::find(list.begin(), list.end(), cat) != list.end();
 }
 
@@ -57,11 +57,11 @@ FloorView::FloorView(engine::GameObject& go, engine::Transform* lineRoot_, Facto
         doorAni = door->gameObject().GetComponentInChildren<engine::Animator>(true);
     }
     floorAni = go.GetComponent<engine::Animator>();
-    upgradeTipGo = ObjectAt(*Trans, "Tips/Square");
-    resetTipGo = ObjectAt(*Trans, "Tips/Square (1)");
-    buildingTipGo = ObjectAt(*Trans, "Tips/Square (2)");
-    buildEffect = FxAt(*Trans, "Loot_pick_up");
-    upgradeEffect = FxAt(*Trans, "HealOnce02");
+    upgradeTipGo = FloorChildObject(*Trans, "Tips/Square");
+    resetTipGo = FloorChildObject(*Trans, "Tips/Square (1)");
+    buildingTipGo = FloorChildObject(*Trans, "Tips/Square (2)");
+    buildEffect = FloorFx(*Trans, "Loot_pick_up");
+    upgradeEffect = FloorFx(*Trans, "HealOnce02");
     if (!doorPosTran) engine::Log::Warning("FloorView: " + Trans->Path() + " has no DoorPos");
     InitChairs();
     if (lineRoot) {
@@ -357,16 +357,16 @@ void FloorView::OnUnlockClick() {
 }
 
 void FloorView::AddCat(CatView* cat) {
-    if (!Contains(catViews, cat)) catViews.push_back(cat);
+    if (!FloorListHas(catViews, cat)) catViews.push_back(cat);
 }
 
-void FloorView::RemoveCat(CatView* cat) { Remove(catViews, cat); }
+void FloorView::RemoveCat(CatView* cat) { EraseFloorCat(catViews, cat); }
 
 void FloorView::AddTrainCat(CatView* cat) {
-    if (!Contains(onTrainCatViews, cat)) onTrainCatViews.push_back(cat);
+    if (!FloorListHas(onTrainCatViews, cat)) onTrainCatViews.push_back(cat);
 }
 
-void FloorView::RemoveTrainCat(CatView* cat) { Remove(onTrainCatViews, cat); }
+void FloorView::RemoveTrainCat(CatView* cat) { EraseFloorCat(onTrainCatViews, cat); }
 
 void FloorView::CatEnterLine(CatView* cat) {
     if (!catLineView) {
@@ -380,11 +380,11 @@ void FloorView::CatEnterLine(CatView* cat) {
         return;
     }
     // The queue is full: wait at the carriage's own place, whatever the train does.
-    if (!Contains(onLineCatViews, cat)) onLineCatViews.push_back(cat);
+    if (!FloorListHas(onLineCatViews, cat)) onLineCatViews.push_back(cat);
     if (!factoryView->TrailDriveOn()) cat->MoveToIdlePos();
 }
 
-void FloorView::CatExitLine(CatView* cat) { Remove(onLineCatViews, cat); }
+void FloorView::CatExitLine(CatView* cat) { EraseFloorCat(onLineCatViews, cat); }
 
 void FloorView::CatTryGoLine() {
     if (!catLineView || onLineCatViews.empty()) return;
@@ -396,13 +396,13 @@ void FloorView::CatTryGoLine() {
     }
 }
 
-void FloorView::LeftUnderpass(CatView* cat) { Remove(inUnderpassCats, cat); }
+void FloorView::LeftUnderpass(CatView* cat) { EraseFloorCat(inUnderpassCats, cat); }
 
 void FloorView::Forget(CatView* cat) {
-    Remove(catViews, cat);
-    Remove(onTrainCatViews, cat);
-    Remove(onLineCatViews, cat);
-    Remove(inUnderpassCats, cat);
+    EraseFloorCat(catViews, cat);
+    EraseFloorCat(onTrainCatViews, cat);
+    EraseFloorCat(onLineCatViews, cat);
+    EraseFloorCat(inUnderpassCats, cat);
 }
 
 SitView* FloorView::GetCanUseSit() {
@@ -514,7 +514,7 @@ void FloorView::Build() {
 
 void FloorView::BuildFinish() {
     if (!FloorInfo) return;
-    Play(buildEffect);
+    PlayFloorFx(buildEffect);
     FloorInfo->BuildFinish();
     if (!FloorInfo) return;  // the line was hidden by a handler of the rebuild
     ShowStepModel();
@@ -528,12 +528,12 @@ void FloorView::UnlockSuccess() {
 }
 
 void FloorView::UpgradeSuccess() {
-    Play(upgradeEffect);
+    PlayFloorFx(upgradeEffect);
     if (!FloorInfo) return;
     const int level = FloorInfo->Level();
     if (level == 5 || level == 10 || level == 15 || level == 25) {
         ToolMgr::Instance().Spring(*Trans, 1.0f);
-        Play(buildEffect);
+        PlayFloorFx(buildEffect);
     }
 }
 

@@ -28,13 +28,13 @@
 namespace catline {
 namespace {
 
-constexpr float kTurnTime = 0.3f;
-constexpr float kSitTime = 0.2f;
-constexpr float kWashTime = 0.25f;
-constexpr float kStairTime = 2.0f;
-constexpr float kCheckTime = 2.0f;
-constexpr float kCrewCheckTime = 0.5f;
-constexpr float kItemHeight = 1.5f;
+constexpr float kCatTurnTime = 0.3f;
+constexpr float kCatSitTime = 0.2f;
+constexpr float kCatWashTime = 0.25f;
+constexpr float kCatStairTime = 2.0f;
+constexpr float kCatCheckTime = 2.0f;
+constexpr float kCatCrewCheckTime = 0.5f;
+constexpr float kCatItemHeight = 1.5f;
 
 }  // namespace
 
@@ -180,13 +180,13 @@ void CatView::GoTicketCheck() {
 }
 
 void CatView::CheckTickets() {
-    engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kTurnTime);
+    engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kCatTurnTime);
     if (!FactoryMgr::Instance().GuideLineClick()) {
         // The first check waits for the player's taps on the queue.
         Send::SendMsg(SendType::LineGuide);
         return;
     }
-    StartCheckBar(FactoryMgr::Instance().IsCrewMember ? kCrewCheckTime : kCheckTime);
+    StartCheckBar(FactoryMgr::Instance().IsCrewMember ? kCatCrewCheckTime : kCatCheckTime);
 }
 
 void CatView::StartCheckBar(float time) {
@@ -201,7 +201,7 @@ void CatView::StartCheckBar(float time) {
 void CatView::ResumeCheck() {
     if (isRecycle || state != CatState::TicketsChecked || catMoveProxy->Walking()) return;
     if (progressProxy && progressProxy->Running()) return;
-    StartCheckBar(FactoryMgr::Instance().IsCrewMember ? kCrewCheckTime : kCheckTime);
+    StartCheckBar(FactoryMgr::Instance().IsCrewMember ? kCatCrewCheckTime : kCatCheckTime);
 }
 
 void CatView::TapCheck() {
@@ -251,7 +251,7 @@ void CatView::TakeItem() {
     const char* name = floorView->CarriageType == CarriageType::Bar ? "goblet" : "Pancakes";
     itemView = ObjectPool::Instance().Get("Other", std::string_view(name), Trans);
     if (itemView) {
-        itemView->transform().localPosition = {0.0f, kItemHeight, 0.0f};
+        itemView->transform().localPosition = {0.0f, kCatItemHeight, 0.0f};
         itemView->transform().SetRotation(engine::Quat::Identity());
     }
 }
@@ -274,13 +274,13 @@ void CatView::OnReach() {
     Trigger("Idle");
     switch (state) {
         case CatState::EnterLine:
-            engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kTurnTime);
+            engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kCatTurnTime);
             break;
         case CatState::TicketsChecked: CheckTickets(); break;
         case CatState::TakeCar: TakeCarAction(); break;
         case CatState::SitPreAction: {
             if (engine::Transform* at = floorView->GetItemPos()) {
-                engine::DoRotate(*Trans, at->eulerAngles(), kTurnTime);
+                engine::DoRotate(*Trans, at->eulerAngles(), kCatTurnTime);
             }
             TakeItem();
             if (targetSit) MoveTo(targetSit->Trans->position());
@@ -303,14 +303,14 @@ void CatView::SitDown() {
         Place(*targetSit->Trans);
         LayDownItem();
     } else {
-        engine::DoMove(*Trans, targetSit->Trans->position(), kSitTime)
+        engine::DoMove(*Trans, targetSit->Trans->position(), kCatSitTime)
             .SetTarget(this)
             .OnComplete([this] {
                 if (!targetSit) return;
                 Trans->SetPosition(targetSit->Trans->position());
                 LayDownItem();
             });
-        engine::DoRotate(*Trans, targetSit->Trans->eulerAngles(), kSitTime);
+        engine::DoRotate(*Trans, targetSit->Trans->eulerAngles(), kCatSitTime);
     }
     ChangeState(CatState::Sitting);
     SetShadow(false);
@@ -340,8 +340,8 @@ bool CatView::MoveToHandwashing() {
 void CatView::WashHands() {
     if (!targetSit) return;
     targetSit->PlayWater(true);
-    engine::DoMove(*Trans, targetSit->Trans->position(), kWashTime).SetEase(engine::Ease::Linear);
-    engine::DoRotate(*Trans, {0.0f, 90.0f, 0.0f}, kWashTime)
+    engine::DoMove(*Trans, targetSit->Trans->position(), kCatWashTime).SetEase(engine::Ease::Linear);
+    engine::DoRotate(*Trans, {0.0f, 90.0f, 0.0f}, kCatWashTime)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] {
             if (isRecycle || state != CatState::SitOverAction) return;
@@ -395,7 +395,7 @@ void CatView::CatLeaveCar(engine::Vec3 doorWorld) {
         MoveTo(doorWorld);
     } else {
         const engine::Vec3 p = Trans->position();
-        engine::DoMove(*Trans, {p.x, orinalY, p.z}, kSitTime)
+        engine::DoMove(*Trans, {p.x, orinalY, p.z}, kCatSitTime)
             .SetTarget(this)
             .OnComplete([this, doorWorld] { MoveTo(doorWorld); });
     }
@@ -430,7 +430,7 @@ void CatView::EnterUnderpassEntrance() {
         return;
     }
     Place(*underpassEntrance->enterPath[0]);
-    engine::DoMove(*Trans, underpassEntrance->enterPath[1]->position(), kStairTime)
+    engine::DoMove(*Trans, underpassEntrance->enterPath[1]->position(), kCatStairTime)
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
         .OnComplete(gone);
@@ -451,7 +451,7 @@ void CatView::OutUnderpassEntrance() {
         return;
     }
     Place(*underpassEntrance->outPath[0]);
-    engine::DoMove(*Trans, underpassEntrance->outPath[1]->position(), kStairTime)
+    engine::DoMove(*Trans, underpassEntrance->outPath[1]->position(), kCatStairTime)
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
         .OnComplete(arrived);

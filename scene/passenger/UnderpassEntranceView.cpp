@@ -7,7 +7,7 @@
 namespace catline {
 namespace {
 
-std::vector<engine::Transform*> PathOf(engine::Transform& root, const char* child) {
+std::vector<engine::Transform*> EntrancePathOf(engine::Transform& root, const char* child) {
     std::vector<engine::Transform*> path;
     if (engine::Transform* list = root.Find(child)) {
         path = list->children();
@@ -23,8 +23,8 @@ std::vector<engine::Transform*> PathOf(engine::Transform& root, const char* chil
 
 UnderpassEntranceView::UnderpassEntranceView(engine::GameObject& go)
     : ItemGO(&go), Trans(&go.transform()) {
-    outPath = PathOf(*Trans, "OutList");
-    enterPath = PathOf(*Trans, "EnterList");
+    outPath = EntrancePathOf(*Trans, "OutList");
+    enterPath = EntrancePathOf(*Trans, "EnterList");
     obstacle = go.GetComponentInChildren<engine::NavObstacle>(true);
 }
 

@@ -11,7 +11,7 @@ using TrainScript = CatlineRun;
 // The shipped tables: the session needs all ten carriages of the first line.
 
 // The scene and model dumps of the script, in order.
-std::vector<Json> Dumps(const RunResult& run, const char* what) {
+std::vector<Json> TrainDumps(const RunResult& run, const char* what) {
     std::vector<Json> out;
     for (const Json& line : run.lines) {
         if (line.contains(what)) out.push_back(line[what]);
@@ -22,8 +22,8 @@ std::vector<Json> Dumps(const RunResult& run, const char* what) {
 TEST_F(TrainScript, AFullLineTravelsAndItsPassengersPayWhatTheCashShows) {
     const RunResult run = Run(Script("train_trips.txt"), {"--seed", "5", "--assets", CATLINE_ASSETS});
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    const std::vector<Json> scenes = Dumps(run, "scene");
-    const std::vector<Json> models = Dumps(run, "model");
+    const std::vector<Json> scenes = TrainDumps(run, "scene");
+    const std::vector<Json> models = TrainDumps(run, "model");
     ASSERT_EQ(scenes.size(), 3u);
     ASSERT_EQ(models.size(), 2u);
     for (const Json& press : run.lines) {
