@@ -169,6 +169,7 @@ void FactoryView::Update(float dt) {
     for (const auto& [id, view] : floorViewDic) {
         if (view->State == ItemState::InUse) view->CatUpdate(dt);
     }
+    FlushLineCats(kLineCatsPerFrame);
     SpeedStep(dt);
     const engine::Vec3 move = moveVDir * (Speed * speedMul * dt);
     if (Speed > 0.0f) {
@@ -312,6 +313,7 @@ void FactoryView::InitTrain() {
 }
 
 void FactoryView::TrainStop() {
+    FlushLineCats(1 << 30);  // every picked passenger stands there when the train arrives
     InitTrain();
     ++trips_;
     SetDoorOpen(true);
@@ -466,6 +468,13 @@ void FactoryView::CatTakeTrail() {
 
 void FactoryView::CreateLineCat() {
     for (const auto& [id, view] : floorViewDic) view->InitLineCat();
+}
+
+void FactoryView::FlushLineCats(int budget) {
+    for (const auto& [id, view] : floorViewDic) {
+        if (budget <= 0) return;
+        budget -= view->FlushLineCats(budget);
+    }
 }
 
 CatView* FactoryView::AdoptCat(engine::GameObject& model) {

@@ -43,6 +43,9 @@ public:
     static constexpr float addSpeed = 2.0f;
     static constexpr float MaxSpeed = 15.0f;
     static constexpr float stationLength = 217.1f;
+    // Next-stop passengers made per frame: the platform is far behind then, and making all
+    // of a full line's at once would cost a millisecond in one frame.
+    static constexpr int kLineCatsPerFrame = 12;
 
     explicit FactoryView(engine::GameObject& go);
     ~FactoryView();
@@ -136,6 +139,8 @@ private:
     void CreateFloorView();
     void SpeedStep(float dt);
     void SweepCats();
+    // Makes up to `budget` of the next stop's picked passengers, carriage by carriage.
+    void FlushLineCats(int budget);
     bool Standing() const { return !driveOn && Speed <= 0.0f; }
 
     std::map<int, FloorView*> floorViewDic;

@@ -127,6 +127,8 @@ void FloorView::SetData(catline::FloorInfo* floorInfo, UnderpassEntranceView* en
 void FloorView::ClearData() {
     engine::Tweener::Main().KillTarget(this);
     StopFill();
+    pendingLine_.clear();
+    pendingNext_ = 0;
     if (catLineView) catLineView->ClearData();
     // Each cat recycles itself once, whichever lists hold it.
     for (std::vector<CatView*>* list : {&onTrainCatViews, &onLineCatViews, &catViews}) {
@@ -267,19 +269,34 @@ void FloorView::CreateLineCat(SitView* sit) {
 
 void FloorView::InitLineCat() {
     if (!ItemGO->activeSelf() || !FloorInfo) return;
+    pendingLine_.clear();
+    pendingNext_ = 0;
     if (FloorInfo->Building()) {
         if (chairs.empty()) return;
         for (const auto& sit : chairs.front()->sitList) {
-            if (CanCreateCat()) CreateLineCat(sit.get());
+            if (CanCreateCat()) pendingLine_.push_back(sit.get());
         }
         return;
     }
     for (const auto& chair : chairs) {
         if (!Usable(*chair) || chair->isHandwashing) continue;
         for (const auto& sit : chair->sitList) {
-            if (CanCreateCat()) CreateLineCat(sit.get());
+            if (CanCreateCat()) pendingLine_.push_back(sit.get());
         }
     }
+}
+
+int FloorView::FlushLineCats(int budget) {
+    int made = 0;
+    while (made < budget && HasPendingLineCats()) {
+        CreateLineCat(pendingLine_[pendingNext_++]);
+        ++made;
+    }
+    if (!HasPendingLineCats()) {
+        pendingLine_.clear();
+        pendingNext_ = 0;
+    }
+    return made;
 }
 
 void FloorView::SendOutOfUnderpass(CatView* cat) {
@@ -500,6 +517,8 @@ void FloorView::DelayGetGain() {
 void FloorView::ShowEarn(double /*gain*/) {}
 
 void FloorView::Build() {
+    pendingLine_.clear();
+    pendingNext_ = 0;
     const std::vector<CatView*> waiting = onLineCatViews;
     onLineCatViews.clear();
     for (CatView* cat : waiting) {

@@ -54,7 +54,11 @@ public:
     void CatRamdowAction(float dt);
 
     void CatTakeTrail();
+    // Picks the next stop's passengers; they are made a few per frame (FlushLineCats).
     void InitLineCat();
+    // Makes up to `budget` of the picked passengers; how many it made.
+    int FlushLineCats(int budget);
+    bool HasPendingLineCats() const { return pendingNext_ < pendingLine_.size(); }
     void CreateLineCat(SitView* sit);
     bool CanCreateCat();
     void OnUnlockClick();
@@ -146,6 +150,8 @@ private:
     bool Usable(const ChairView& chair) const;
     void ReserveWaitingSeats();
 
+    std::vector<SitView*> pendingLine_;
+    size_t pendingNext_ = 0;
     bool fillRunning_ = false;
     std::vector<SitView*> fillSeats_;
     std::vector<CatView*> scratch_;
