@@ -42,6 +42,7 @@ struct FullLine {
             floor.SetSitCount(4);
             for (int n = 0; n < 24; ++n) floor.TryUpgrade();
         }
+        CurrencyMgr::Instance().SetGold(0.0);  // so that every fare counts in the balance
         RunTrips(8);  // the pool holds enough of every coat by then
     }
     FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
@@ -105,6 +106,27 @@ void BM_FullLineTrainStepOnly(benchmark::State& state) {
     state.counters["cats"] = line.View().LiveCats();
 }
 BENCHMARK(BM_FullLineTrainStepOnly)->Iterations(27000)->Unit(benchmark::kMicrosecond);
+
+// The economy check: the cash a full first line's passengers credit over twenty trips, per
+// second, against the income per second the model and the HUD show for the line.
+void BM_TwentyTripsEarnings(benchmark::State& state) {
+    SharedLine().reset();
+    for (auto _ : state) {
+        FullLine line;
+        const double earned = line.View().Earned();
+        const double start = engine::Time::time();
+        line.RunTrips(20);
+        const double seconds = engine::Time::time() - start;
+        const double credited = (line.View().Earned() - earned) / seconds;
+        const double model = FactoryMgr::Instance().GetCurrentFactory()->FloorsPerSecondIncome;
+        state.counters["game_s"] = seconds;
+        state.counters["credited_per_s"] = credited;
+        state.counters["model_per_s"] = model;
+        state.counters["hud_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;
+        state.counters["ratio"] = credited / model;
+    }
+}
+BENCHMARK(BM_TwentyTripsEarnings)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Showing line 2 for the first time (its object cloned from the template, its views built),
 // then stepping back to line 1 and on to line 2 again (its kept view set up afresh).
