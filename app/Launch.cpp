@@ -38,6 +38,8 @@
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryViewMgr.h"
+#include "scene/fx/FxMgr.h"
+#include "scene/light/LightProxy.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -64,6 +66,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
          }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
+        {"FxMgr", [] { FxMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
@@ -118,7 +121,10 @@ void Launch::InitLogic() {
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-void Launch::InitView() { FactoryViewMgr::Instance().Init(); }
+void Launch::InitView() {
+    FactoryViewMgr::Instance().Init();
+    LightProxy::Attach();  // the day light follows the game clock
+}
 
 void Launch::Update() {
     TimeMgr::Instance().Update();

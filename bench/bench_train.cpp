@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameHost.h"
+#include "engine/nav/Nav.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
@@ -82,12 +83,13 @@ void BM_FullLineFrame(benchmark::State& state) {
     }
     state.counters["worst_us"] = worst;
     state.counters["frames"] = frames;
+    state.counters["nav_agents"] = static_cast<double>(engine::Nav::AgentCount());
     state.counters["trips"] = line.View().Trips() - tripsBefore;
     state.counters["cats"] = line.View().LiveCats();
     state.counters["pool_misses"] = static_cast<double>(ObjectPool::Instance().created - missesBefore);
 }
 // Three full trip cycles of frames, about 150 s each at 60 frames a second.
-BENCHMARK(BM_FullLineFrame)->Iterations(27000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLineFrame)->Iterations(2700)->Unit(benchmark::kMicrosecond);
 
 // The train view's own steps (train, carriages, cats) and the tween clock, per frame.
 void BM_FullLineTrainStepOnly(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include "app/driver/SceneDump.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "scene/light/LightProxy.h"
 
 namespace catline::driver {
 namespace {
@@ -70,12 +71,27 @@ BoundCommand BindPinch(const ScriptLine& line) {
             {}};
 }
 
+BoundCommand BindGameHour(const ScriptLine& line) {
+    const std::optional<int64_t> hour = ReadInt(Arg(line, 0));
+    if (!hour || *hour < 0 || *hour > 23) return Fail("HOUR is a whole number from 0 to 23");
+    return {[hour = static_cast<int>(*hour)](ScriptSession& session, Json& out) {
+                LightProxy* day = LightProxy::Find(&session.host().scene());
+                if (!day) return std::string("no day light in the scene");
+                day->SetHour(hour);
+                session.StepFrames(1);
+                out["light"] = DumpScene(session.host())["light"];
+                return std::string();
+            },
+            {}};
+}
+
 }  // namespace
 
 std::vector<CommandSpec> SceneCommands() {
     return {
         {"drag", "drag DX DY [FRAMES]", 2, 3, false, BindDrag},
         {"pinch", "pinch D [FRAMES]", 1, 2, false, BindPinch},
+        {"game-hour", "game-hour HOUR", 1, 1, false, BindGameHour},
     };
 }
 

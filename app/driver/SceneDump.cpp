@@ -10,6 +10,7 @@
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FactoryViewMgr.h"
 #include "scene/factory/FloorView.h"
+#include "scene/light/LightProxy.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 
@@ -88,6 +89,12 @@ Json DumpScene(GameHost& host) {
     if (const engine::Light* light = engine::Light::Main(&host.scene())) {
         scene["light"] = {{"color", {light->color.r, light->color.g, light->color.b}},
                           {"intensity", light->intensity}};
+        if (const LightProxy* day = LightProxy::Find(&host.scene())) {
+            scene["light"]["hour"] = day->m_gametime;
+            scene["light"]["minute"] = day->minute();
+            scene["light"]["brightness"] = day->brightness();
+            scene["light"]["clock"] = LightProxy::ClockText(day->m_gametime, day->curTime);
+        }
     }
     DumpLine(scene);
     // What the scene pass would draw now.

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace engine {
 namespace {
@@ -44,16 +45,22 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
     std::vector<RaycastResult> results;
     PointerEventData data;
     data.position = screenPosition;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* canvas = *it;
+    auto test = [&](Canvas* canvas) {
         auto* raycaster = canvas->gameObject().GetComponent<BaseRaycaster>();
-        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        if (!raycaster || !raycaster->isActiveAndEnabled()) return false;
         results.clear();
         raycaster->Raycast(data, results);
-        if (!results.empty() && results.front().graphic) {
-            hit = results.front();
-            return true;
-        }
+        if (results.empty() || !results.front().graphic) return false;
+        hit = results.front();
+        return true;
+    };
+    // The screen canvases from the top-most down, then the panels in the scene, nearest first.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!(*it)->worldSpace() && test(*it)) return true;
+    }
+    const std::vector<Canvas*>& world = WorldCanvas::FarToNear();
+    for (auto it = world.rbegin(); it != world.rend(); ++it) {
+        if (test(*it)) return true;
     }
     return false;
 }

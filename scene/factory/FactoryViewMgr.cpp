@@ -113,11 +113,13 @@ FactoryView* FactoryViewMgr::CreateView(FactoryInfo* factoryInfo, int factoryID,
             engine::Log::Warning("FactoryViewMgr: line " + std::to_string(factoryID) +
                                  " has no map row, showing " + kDefaultLine);
         }
-        engine::GameObject* go = ObjectPool::Instance().Get("Factory", name, true);
+        // Under the base scene, after its camera: a search for the camera stops before the line.
+        engine::Transform* parent = world_ ? &world_->transform() : nullptr;
+        engine::GameObject* go = ObjectPool::Instance().Get("Factory", name, parent, true);
         if (!go && name != kDefaultLine) {
             engine::Log::Warning("FactoryViewMgr: no scene object " + name + " for line " +
                                  std::to_string(factoryID) + ", showing " + kDefaultLine);
-            go = ObjectPool::Instance().Get("Factory", kDefaultLine, true);
+            go = ObjectPool::Instance().Get("Factory", kDefaultLine, parent, true);
         }
         if (!go) {
             engine::Log::Error("FactoryViewMgr: no scene object for line " +

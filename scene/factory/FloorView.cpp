@@ -15,6 +15,7 @@
 #include "scene/factory/FactoryView.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/DoorProxy.h"
 
 namespace catline {
 namespace {
@@ -55,6 +56,8 @@ FloorView::FloorView(engine::GameObject& go, engine::Transform* lineRoot_, Facto
     doorPosTran = Trans->Find("DoorPos");
     if (engine::Transform* door = Trans->Find("Double door")) {
         doorAni = door->gameObject().GetComponentInChildren<engine::Animator>(true);
+        // The door opens for the cats passing through its volume.
+        if (!door->gameObject().GetComponent<DoorProxy>()) door->gameObject().AddComponent<DoorProxy>();
     }
     floorAni = go.GetComponent<engine::Animator>();
     upgradeTipGo = FloorChildObject(*Trans, "Tips/Square");

@@ -61,6 +61,8 @@ CatView::CatView(engine::GameObject& model, FactoryView& factory)
     catMoveProxy = model.GetComponent<CatMoveProxy>();
     if (!catMoveProxy) catMoveProxy = &model.AddComponent<CatMoveProxy>();
     catMoveProxy->OnReach = [this] { OnReach(); };
+    // Which walk the model uses is its animator's own data.
+    if (animator) catMoveProxy->MoveIndex = animator->GetInteger("MoveIndex", catMoveProxy->MoveIndex);
     if (engine::Transform* bar = Trans->Find("Progress bar")) {
         progressProxy = bar->gameObject().GetComponent<ProgressProxy>();
         if (!progressProxy) progressProxy = &bar->gameObject().AddComponent<ProgressProxy>();

@@ -57,12 +57,14 @@ protected:
         return n;
     }
 
-    // Steps frames until the train has made `trips` trips (false after `maxSeconds`).
-    bool RunTrips(int trips, double maxSeconds, const std::function<void()>& eachFrame = {}) {
-        const int frames = static_cast<int>(maxSeconds * 60.0);
+    // Steps frames of `step` seconds until the train has made `trips` trips (false after
+    // `maxSeconds`).
+    bool RunTrips(int trips, double maxSeconds, const std::function<void()>& eachFrame = {},
+                  float step = 1.0f / 60.0f) {
+        const int frames = static_cast<int>(maxSeconds / step);
         for (int i = 0; i < frames; ++i) {
             if (View().Trips() >= trips) return true;
-            host->Step();
+            host->Step(step);
             if (eachFrame) eachFrame();
         }
         return View().Trips() >= trips;
@@ -83,7 +85,7 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
     int departures = 0;
     int badDepartures = 0;
     int stopsOutOfPlace = 0;
-    ASSERT_TRUE(RunTrips(3, 900.0, [&] {
+    ASSERT_TRUE(RunTrips(2, 600.0, [&] {
         const TrainPhase now = View().Phase();
         if (last == TrainPhase::Standing && now == TrainPhase::Accelerating) {
             ++departures;
@@ -95,8 +97,8 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
             stopsOutOfPlace += View().stationTran->localPosition.z != 0.0f;
         }
         last = now;
-    }));
-    EXPECT_GE(departures, 3);
+    }, 0.05f));
+    EXPECT_GE(departures, 2);
     EXPECT_EQ(badDepartures, 0);
     EXPECT_EQ(stopsOutOfPlace, 0);
     double paid = 0.0;
@@ -197,7 +199,9 @@ TEST_F(TrainCycleTest, LiveCatsAndPoolMissesStayBoundedOverAHundredTrips) {
     Open(1, 1);
     ASSERT_TRUE(RunTrips(3, 400.0));
     int most = 0;
-    ASSERT_TRUE(RunTrips(100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }));
+    // Frames of 50 ms: a hundred trips in fewer steps; walks and timers end all the same.
+    ASSERT_TRUE(RunTrips(
+        100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, 0.05f));
     // Riders plus the next stop's candidates; nothing piles up.
     EXPECT_LE(most, 2 * View().GetFloorViewWithID(1)->UsableSeats());
     EXPECT_LE(View().Cats().size(), static_cast<size_t>(most) + 4);

@@ -11,6 +11,7 @@
 #include "tools/uiassets/AppIcon.h"
 #include "tools/uiassets/AtlasPainter.h"
 #include "tools/uiassets/GameIcons.h"
+#include "tools/uiassets/SpinArt.h"
 
 using engine::Color;
 using tools::AtlasPainter;
@@ -215,6 +216,10 @@ void WriteSounds(const std::string& folder) {
     Tone(coin, rate, 0, 0.09f, 1568, 0.45f);
     Tone(coin, rate, 0.07f, 0.2f, 2093, 0.45f);
     WriteWav(folder + "/coin.wav", coin, rate);
+    // The wheel's tick as a segment passes the pointer: short and dry, it repeats quickly.
+    std::vector<float> tick;
+    Tone(tick, rate, 0, 0.025f, 2400, 0.35f);
+    WriteWav(folder + "/tick.wav", tick, rate);
     // Four bars of a soft arpeggio that loops cleanly (every note ends inside the loop).
     std::vector<float> bgm(static_cast<size_t>(rate * 4.0f), 0.0f);
     const float notes[] = {523.25f, 659.25f, 783.99f, 659.25f, 587.33f, 698.46f, 880.0f,  698.46f,
@@ -266,6 +271,7 @@ int main(int argc, char** argv) {
     AddIcons(atlas);
     tools::AddGameIcons(atlas);
     if (!atlas.Write(assets + "/atlas", "SampleUI", 1024)) return 1;
+    if (!tools::WriteSpinAtlas(assets + "/atlas")) return 1;
     WriteSounds(assets + "/sound");
     if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";

@@ -22,11 +22,13 @@ TopPanelProxy::TopPanelProxy(engine::GameObject* root) {
     txtMultiple = Get<engine::Text>("btnMultiple/txtMultiple");
     timePanelProxy = std::make_unique<TimePanelProxy>(GetObject("LeftPanel/TimeProgress"));
     ceoPanelProxy = std::make_unique<CEOPanelProxy>(GetObject("LeftPanel/CEO"));
+    tipPanelProxy = std::make_unique<TipPanelProxy>(GetObject("LeftPanel/Tip"));
 }
 
 void TopPanelProxy::OnOpen() {
     ceoPanelProxy->SetData();
     timePanelProxy->SetData();
+    tipPanelProxy->SetData();
     RefreshNewFloorTip();
     RefreshBoost();
     if (btnSpin) btnSpin->AddListener([] { WindowMgr::Instance().OpenWindow("SpinWindow"); });
@@ -52,6 +54,7 @@ void TopPanelProxy::OnOpen() {
 void TopPanelProxy::OnClose() {
     ceoPanelProxy->ClearData();
     timePanelProxy->ClearData();
+    tipPanelProxy->ClearData();
     for (engine::Button* button : {btnSpin, btnMultiple, btnNewFloor}) {
         if (button) button->RemoveAllListeners();
     }

@@ -1,5 +1,5 @@
 // TopPanelProxy: the upper HUD panel: spin button, boost multiplier badge, the new-carriage
-// button, and the left column with the CEO button and the running-bonus timers.
+// button, and the left column with the CEO button, the running-bonus timers and the tips.
 #pragma once
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "ui/common/HudPanel.h"
 #include "ui/main/CEOPanelProxy.h"
 #include "ui/main/TimePanelProxy.h"
+#include "ui/tip/TipPanelProxy.h"
 
 namespace catline {
 
@@ -23,6 +24,7 @@ public:
     engine::Text* txtMultiple = nullptr;
     std::unique_ptr<TimePanelProxy> timePanelProxy;
     std::unique_ptr<CEOPanelProxy> ceoPanelProxy;
+    std::unique_ptr<TipPanelProxy> tipPanelProxy;
 
     void OnOpen();
     void OnClose();

@@ -125,17 +125,23 @@ void TopDataWindow::Update() {
 }
 
 void TopDataWindow::OnShowTopClose(MsgArgs args) {
-    closeWindowName = args[0].kind() == MsgKind::Text ? args[0].AsText() : std::string();
-    if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(true);
-    if (timeGo) timeGo->SetActive(false);
+    // An empty name (the shop closing however it closes) gives the bar its clock back.
+    const std::string name =
+        !args.empty() && args[0].kind() == MsgKind::Text ? args[0].AsText() : std::string();
+    ShowClose(name);
+}
+
+void TopDataWindow::ShowClose(const std::string& name) {
+    closeWindowName = name;
+    if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(!name.empty());
+    if (timeGo) timeGo->SetActive(name.empty());
 }
 
 void TopDataWindow::OnCloseClick() {
     if (closeWindowName.empty()) return;
-    WindowMgr::Instance().CloseWindow(closeWindowName);
-    closeWindowName.clear();
-    if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(false);
-    if (timeGo) timeGo->SetActive(true);
+    const std::string name = closeWindowName;
+    ShowClose(std::string());
+    WindowMgr::Instance().CloseWindow(name);
 }
 
 void TopDataWindow::OnRefreshTime(MsgArgs args) {
@@ -144,7 +150,10 @@ void TopDataWindow::OnRefreshTime(MsgArgs args) {
 }
 
 void TopDataWindow::OnSetTimeGo(MsgArgs args) {
-    if (timeGo && args[0].kind() == MsgKind::Bool) timeGo->SetActive(args[0].AsBool());
+    // The shop's close button keeps the clock's place while it shows.
+    if (timeGo && args[0].kind() == MsgKind::Bool) {
+        timeGo->SetActive(args[0].AsBool() && closeWindowName.empty());
+    }
 }
 
 engine::Image* TopDataWindow::FlyTarget(CurrencyType type) const {

@@ -53,6 +53,8 @@ private:
     void OnTicketChange(MsgArgs) { RefreshTicket(); }
     void OnNotationChange(MsgArgs);
     void OnShowTopClose(MsgArgs args);
+    // The close button for that window (the clock hidden), or none and the clock for "".
+    void ShowClose(const std::string& name);
     void OnShowFlyCoin(MsgArgs args);
     void OnRefreshTime(MsgArgs args);
     void OnSetTimeGo(MsgArgs args);

@@ -1,0 +1,70 @@
+// The shop and the currency bar's close button: the bar shows it while the shop is open and
+// gives the clock back however the shop closes (its button, the back key, from elsewhere).
+#include <gtest/gtest.h>
+
+#include "model/shop/ShopMgr.h"
+#include "ui/hud/HudFixture.h"
+#include "ui/windows/TopDataWindow.h"
+
+namespace catline {
+namespace {
+
+constexpr const char* kBarClose = "Win_TopDataWindow/Root/up/btnClose";
+constexpr const char* kBarClock = "Win_TopDataWindow/Root/up/Time";
+
+class ShopBarCloseTest : public testing::HudFixture {
+protected:
+    void SetUp() override {
+        HudFixture::SetUp();
+        ShopMgr::Instance().Init();
+        WindowMgr::Instance().OpenWindow("TopDataWindow");
+        UiFrame();
+    }
+    void OpenShop() {
+        WindowMgr::Instance().OpenWindow("ShopWindow");
+        Run(0.4f);
+        ASSERT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow"));
+        EXPECT_TRUE(Shown(kBarClose));
+        EXPECT_FALSE(Shown(kBarClock));
+        EXPECT_EQ(TopDataWindow::Instance()->closeWindowName, "ShopWindow");
+    }
+    void ExpectBarClear() {
+        EXPECT_FALSE(WindowMgr::Instance().IsOpen("ShopWindow"));
+        EXPECT_FALSE(Shown(kBarClose));
+        EXPECT_TRUE(Shown(kBarClock));
+        EXPECT_TRUE(TopDataWindow::Instance()->closeWindowName.empty());
+    }
+};
+
+TEST_F(ShopBarCloseTest, TheBarGetsItsClockBackHoweverTheShopCloses) {
+    OpenShop();
+    ASSERT_TRUE(Press(kBarClose));
+    Run(0.4f);
+    ExpectBarClear();
+
+    OpenShop();
+    EXPECT_TRUE(WindowMgr::Instance().CloseTopWindow()) << "the back key";
+    Run(0.4f);
+    ExpectBarClear();
+    EXPECT_FALSE(Press(kBarClose)) << "no dead close button is left behind";
+
+    OpenShop();
+    WindowMgr::Instance().CloseWindow("ShopWindow");
+    Run(0.4f);
+    ExpectBarClear();
+}
+
+TEST_F(ShopBarCloseTest, AnEmptyNameClearsTheBarAndTheClockStaysHiddenUnderTheCloseButton) {
+    OpenShop();
+    // A window opening over the shop asks for the clock back: the close button keeps its place.
+    Send::SendMsg(SendType::SetTimeGo, {true});
+    EXPECT_FALSE(Shown(kBarClock));
+    EXPECT_TRUE(Shown(kBarClose));
+    Send::SendMsg(SendType::ShowTopClose, {MsgValue(std::string())});
+    EXPECT_FALSE(Shown(kBarClose));
+    EXPECT_TRUE(Shown(kBarClock));
+    EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << "clearing closes nothing";
+}
+
+}  // namespace
+}  // namespace catline
