@@ -4,8 +4,14 @@
 
 #include "app/Launch.h"
 #include "app/SaveNotice.h"
+#include "engine/anim/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/RandomSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/nav/Nav.h"
+#include "engine/physics/ColliderInput.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/CrashHandler.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/SystemLanguage.h"
@@ -14,19 +20,15 @@
 #include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
-#include "engine/anim/Animator.h"
-#include "engine/camera/Camera.h"
-#include "engine/core/RandomSource.h"
-#include "engine/nav/Nav.h"
-#include "engine/physics/ColliderInput.h"
-#include "engine/physics/Physics.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/core/CrashCallBack.h"
 #include "framework/core/Singleton.h"
 #include "framework/save/LocalSave.h"
-#include "framework/window/WindowMgr.h"
+#include "framework/save/SaveExport.h"
+#include "framework/save/SaveTransferMgr.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/WindowMgr.h"
 #include "services/analytics/PublisherAnalytics.h"
 
 namespace catline {
@@ -38,6 +40,23 @@ namespace catline {
 GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     if (config_.assetsDir.empty()) config_.assetsDir = CATLINE_SOURCE_ASSETS;
     engine::Assets::SetRoot(config_.assetsDir);
+    SetUpEngine();
+    if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
+    if (config_.seed) ToolMgr::Seed(*config_.seed);
+    engine::RandomSource::Install(&ToolMgr::Source());  // effects draw from the game's source
+    if (config_.language.empty()) {
+        engine::DeviceLanguage::ClearOverride();
+    } else {
+        engine::DeviceLanguage::SetOverride(engine::DeviceLanguage::FromLocale(config_.language));
+    }
+    OpenSave();
+    engine::Scene::SetActive(&scene_);
+    // An import from the settings restarts the game on the new save once the frame is over.
+    SaveTransferMgr::SetHost(config_.saveDir,
+                             [this](const engine::PrefMap& values) { pendingImport_ = values; });
+}
+
+void GameHost::SetUpEngine() {
     engine::Input::Reset();
     engine::EventSystem::Reset();
     engine::ColliderInput::Reset(false);
@@ -62,14 +81,9 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
     });
     engine::Time::Reset();
     engine::Tweener::ResetMain();
-    if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);
-    if (config_.seed) ToolMgr::Seed(*config_.seed);
-    engine::RandomSource::Install(&ToolMgr::Source());  // effects draw from the game's source
-    if (config_.language.empty()) {
-        engine::DeviceLanguage::ClearOverride();
-    } else {
-        engine::DeviceLanguage::SetOverride(engine::DeviceLanguage::FromLocale(config_.language));
-    }
+}
+
+void GameHost::OpenSave() {
     // The analytics channels write beside the save, and nowhere for an in-memory game.
     PublisherAnalytics::SetFolder(config_.saveDir);
     if (config_.saveDir.empty()) {
@@ -86,14 +100,31 @@ GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
         engine::CrashHandler::SetMarkerPath(dir / kCrashMarkerName);
         engine::Prefs::Install(engine::PrefStore::OpenSqlite(dir / kDatabaseName));
     }
-    engine::Scene::SetActive(&scene_);
 }
 
-GameHost::~GameHost() {
+void GameHost::TearDownGame() {
     scene_.Clear();
     engine::ColliderInput::Reset(false);  // its camera hooks point into this host
     SingletonRegistry::DestroyAll();
     engine::Tweener::ResetMain();
+}
+
+void GameHost::RestartOnImport() {
+    const engine::PrefMap values = std::move(*pendingImport_);
+    pendingImport_.reset();
+    TearDownGame();
+    // Whatever the old managers wrote on their way out gives way to the imported save again.
+    if (!SaveExport::Replace(engine::Prefs::Store(), values)) {
+        engine::Log::Error("The imported save could not be written again after the restart");
+    }
+    SetUpEngine();
+    booted_ = false;
+    Boot();
+}
+
+GameHost::~GameHost() {
+    SaveTransferMgr::SetHost({}, {});
+    TearDownGame();
     if (engine::Scene::Active() == &scene_) engine::Scene::SetActive(nullptr);
     engine::Prefs::Install(engine::PrefStore::InMemory());
     engine::Log::CloseFile();
@@ -117,16 +148,17 @@ void GameHost::Step(float seconds) {
         scene_.FixedUpdate();
         engine::Physics::Step();  // trigger enter and exit
     }
-    scene_.Update();                // behaviours (Launch first), then their routines
-    engine::Nav::Step();            // agents walk towards what the behaviours asked
+    scene_.Update();                 // behaviours (Launch first), then their routines
+    engine::Nav::Step();             // agents walk towards what the behaviours asked
     engine::Tweener::Main().Step();  // tweens and delayed calls
     scene_.LateUpdate();
-    scene_.EndFrame();              // objects destroyed during the frame go now
+    scene_.EndFrame();  // objects destroyed during the frame go now
     engine::Input::EndFrame();
     if (renderer_) {
         BuildFrame(drawList_);
         renderer_->Draw(drawList_);
     }
+    if (pendingImport_) RestartOnImport();
 }
 
 void GameHost::BuildFrame(engine::DrawList& list) {

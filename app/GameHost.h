@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "engine/prefs/PrefValue.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScenePass.h"
@@ -16,8 +17,8 @@
 namespace catline {
 
 struct GameConfig {
-    std::string saveDir;          // database and log live here; empty: in-memory store, no log file
-    std::string assetsDir;        // empty: the source tree's assets
+    std::string saveDir;    // database and log live here; empty: in-memory store, no log file
+    std::string assetsDir;  // empty: the source tree's assets
     std::optional<uint64_t> seed;
     std::optional<double> clock;  // fixed device clock start (Unix seconds)
     std::string language;         // empty: the system language
@@ -61,7 +62,15 @@ public:
     const GameConfig& config() const { return config_; }
 
 private:
+    // The engine's per-game state and the hooks into this host's scene.
+    void SetUpEngine();
+    void OpenSave();
+    void TearDownGame();
+    // After an import: the old game goes without saving and a new one boots on the new save.
+    void RestartOnImport();
+
     GameConfig config_;
+    std::optional<engine::PrefMap> pendingImport_;
     engine::Scene scene_;
     bool booted_ = false;
     bool quit_ = false;

@@ -37,6 +37,8 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/fx/FxMgr.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
@@ -64,6 +66,7 @@ std::vector<Launch::InitStep> Launch::InitSteps() {
          }},
         {"BoostMgr", [] { BoostMgr::Instance().Init(); }},
         {"SpinMgr", [] { SpinMgr::Instance().Init(); }},
+        {"FxMgr", [] { FxMgr::Instance().Init(); }},
         {"OfflineMgr", [] { OfflineMgr::Instance().Init(); }},
         {"FactoryMgr", [] { FactoryMgr::Instance().Init(); }},
         {"TipMgr", [] { TipMgr::Instance().Init(); }},
@@ -119,7 +122,10 @@ void Launch::InitLogic() {
 }
 
 // Until the train view exists, a stand-in shows the current line as the model has it.
-void Launch::InitView() { StationStandIn::Instance().Init(); }
+void Launch::InitView() {
+    StationStandIn::Instance().Init();
+    LightProxy::Attach();  // the day light follows the game clock
+}
 
 void Launch::Update() {
     TimeMgr::Instance().Update();

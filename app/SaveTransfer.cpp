@@ -37,18 +37,7 @@ int ExportSaveMain(const GameConfig& config, const std::string& file) {
     if (!store->Save() || !SaveExport::Write(*store, WallClockNow(), document, error)) {
         return Fail(1, "cannot export the save: " + (error.empty() ? "saving failed" : error));
     }
-    // Written beside, then moved over: a half-written export never replaces a good one.
-    const fs::path target(file);
-    fs::path partial = target;
-    partial += ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << document;
-        if (!out.flush()) return Fail(1, "cannot write " + file);
-    }
-    std::error_code ec;
-    fs::rename(partial, target, ec);
-    if (ec) return Fail(1, "cannot write " + file + ": " + ec.message());
+    if (!SaveExport::WriteFile(file, document, error)) return Fail(1, error);
     std::cout << "exported " << store->Size() << " values to " << file << "\n";
     return 0;
 }
@@ -70,22 +59,10 @@ int ImportSaveMain(const GameConfig& config, const std::string& file) {
     }
     // The current save goes to the backups first, so an import can be undone.
     if (!store->Backup(WallClockNow())) return Fail(1, "cannot save, so nothing was imported");
-    store->DeleteAll();
-    for (const auto& [key, value] : parsed.values) {
-        switch (engine::TypeOfValue(value)) {
-            case engine::PrefType::Int:
-                store->SetInt(key, std::get<int32_t>(value));
-                break;
-            case engine::PrefType::Float:
-                store->SetFloat(key, std::get<float>(value));
-                break;
-            case engine::PrefType::Text:
-                store->SetString(key, std::get<std::string>(value));
-                break;
-        }
-    }
     // One transaction: the old values are replaced all at once or not at all.
-    if (!store->Save()) return Fail(1, "cannot write the imported save; the old one is kept");
+    if (!SaveExport::Replace(*store, parsed.values)) {
+        return Fail(1, "cannot write the imported save; the old one is kept");
+    }
     engine::Log::Info("Save imported from " + file);
     std::cout << "imported " << parsed.values.size() << " values from " << file << "\n";
     return 0;

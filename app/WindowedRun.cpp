@@ -8,7 +8,9 @@
 #include "app/WindowPlacement.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
@@ -50,6 +52,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         return -1;
     }
     window.SetIcon((engine::Assets::Root() / kWindowIcon).string());
+    engine::InstallSdlClipboard();  // the settings' export and import
     if (placement && placement->fullscreen) window.SetFullscreen(true);
     std::unique_ptr<engine::SdlRenderer> renderer =
         engine::SdlRenderer::ForWindow(window.handle(), engine::Display::Vsync(), options.renderer);
@@ -94,6 +97,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     }
     host.SetRenderer(nullptr);
     host.Quit();
+    engine::Clipboard::Install({});
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");

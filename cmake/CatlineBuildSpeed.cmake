@@ -1,9 +1,13 @@
 # What keeps a clean build cheap: the heavy standard, JSON and test headers are precompiled once
 # and shared by every target, and the test programs, whose sources are the slowest to compile,
-# are built at -O1 in batches of sources (a unity build).
+# are built at -O0 in batches of sources (a unity build). ./test also batches the libraries.
 option(CATLINE_PCH "Precompile the heavy standard, JSON and test headers" ON)
 option(CATLINE_UNITY "Compile the test programs in batches of sources" ON)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+# Off by default so that touching one source rebuilds only it; ./test turns it on.
+option(CATLINE_UNITY_LIBS "Compile the layer libraries in batches of sources" OFF)
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
 
 set(catline_pch_base_headers
   <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <limits>
@@ -32,14 +36,14 @@ function(catline_pch_test_host)
   target_precompile_headers(catline_pch_tests PRIVATE ${catline_pch_base_headers}
     <gtest/gtest.h> <gmock/gmock.h>)
   catline_warnings(catline_pch_tests)
-  target_compile_options(catline_pch_tests PRIVATE -O1)
+  target_compile_options(catline_pch_tests PRIVATE -O0)
 endfunction()
 
-# Test code: the code under test keeps the build's optimisation; the tests themselves need little
-# and -O1 compiles them in half the time. File-local names must differ between the test sources
-# of one program, as they share a batch.
+# Test code: the code under test keeps the build's optimisation; the tests themselves need none,
+# and -O0 compiles them in a third of the time -O2 takes. File-local names must differ between
+# the sources of one program or library, as they may share a batch.
 function(catline_test_code target)
-  target_compile_options(${target} PRIVATE -O1)
+  target_compile_options(${target} PRIVATE -O0)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ${CATLINE_UNITY})
   catline_pch(${target} tests)
 endfunction()

@@ -15,6 +15,7 @@ function(catline_layer name dir)
   target_link_libraries(catline_${name} PUBLIC ${ARG_UNPARSED_ARGUMENTS})
   catline_warnings(catline_${name})
   catline_pch(catline_${name})
+  set_target_properties(catline_${name} PROPERTIES UNITY_BUILD ${CATLINE_UNITY_LIBS})
 endfunction()
 
 function(catline_sdl_backends)

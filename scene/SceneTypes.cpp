@@ -1,16 +1,28 @@
 #include "scene/SceneTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/nav/Nav.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/ScenePass.h"
 #include "scene/camera/GroundProxy.h"
+#include "scene/fx/FxEarnProxy.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
 
 void RegisterSceneTypes() {
     engine::ScenePass::RegisterComponents();
+    // The motion modules' components the templates carry.
+    engine::Physics::RegisterComponents();
+    engine::Nav::RegisterComponents();
+    engine::Animator::RegisterComponents();
     engine::ComponentRegistry::Register<GroundProxy>();
     engine::ComponentRegistry::Register<SitProxy>();
+    engine::ComponentRegistry::Register<LightProxy>();
+    engine::ComponentRegistry::Register<FxLifeProxy>();
+    engine::ComponentRegistry::Register<FxEarnProxy>();
 }
 
 }  // namespace catline

@@ -39,7 +39,7 @@ BoundCommand BindPassengers(const ScriptLine& line) {
                                   {MsgValue(AchievementType::Product), MsgValue(product),
                                    MsgValue(1), MsgValue(lineId)});
                 }
-                out["line"] = lineId;
+                out["lineId"] = lineId;  // "line" is the script line
                 out["passengers"] = count;
                 out["achievements"] = DumpAchievements();
                 return std::string();

@@ -6,17 +6,18 @@
 #include "app/driver/SceneDump.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "scene/light/LightProxy.h"
 
 namespace catline::driver {
 namespace {
 
 constexpr int64_t kDefaultFrames = 10;
-constexpr int64_t kMaxFrames = 6000;
+constexpr int64_t kMaxSceneFrames = 6000;
 
 std::optional<int64_t> ReadFrames(const ScriptLine& line, size_t index) {
     if (ArgCount(line) <= index) return kDefaultFrames;
     const std::optional<int64_t> frames = ReadInt(Arg(line, index));
-    if (!frames || *frames < 1 || *frames > kMaxFrames) return std::nullopt;
+    if (!frames || *frames < 1 || *frames > kMaxSceneFrames) return std::nullopt;
     return frames;
 }
 
@@ -70,12 +71,27 @@ BoundCommand BindPinch(const ScriptLine& line) {
             {}};
 }
 
+BoundCommand BindGameHour(const ScriptLine& line) {
+    const std::optional<int64_t> hour = ReadInt(Arg(line, 0));
+    if (!hour || *hour < 0 || *hour > 23) return Fail("HOUR is a whole number from 0 to 23");
+    return {[hour = static_cast<int>(*hour)](ScriptSession& session, Json& out) {
+                LightProxy* day = LightProxy::Find(&session.host().scene());
+                if (!day) return std::string("no day light in the scene");
+                day->SetHour(hour);
+                session.StepFrames(1);
+                out["light"] = DumpScene(session.host())["light"];
+                return std::string();
+            },
+            {}};
+}
+
 }  // namespace
 
 std::vector<CommandSpec> SceneCommands() {
     return {
         {"drag", "drag DX DY [FRAMES]", 2, 3, false, BindDrag},
         {"pinch", "pinch D [FRAMES]", 1, 2, false, BindPinch},
+        {"game-hour", "game-hour HOUR", 1, 1, false, BindGameHour},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/light/LightProxy.h"
 #include "scene/station/StationStandIn.h"
 
 namespace catline::driver {
@@ -37,6 +38,12 @@ Json DumpScene(GameHost& host) {
     if (const engine::Light* light = engine::Light::Main(&host.scene())) {
         scene["light"] = {{"color", {light->color.r, light->color.g, light->color.b}},
                           {"intensity", light->intensity}};
+        if (const LightProxy* day = LightProxy::Find(&host.scene())) {
+            scene["light"]["hour"] = day->m_gametime;
+            scene["light"]["minute"] = day->minute();
+            scene["light"]["brightness"] = day->brightness();
+            scene["light"]["clock"] = LightProxy::ClockText(day->m_gametime, day->curTime);
+        }
     }
     const engine::GameObject* line = StationStandIn::Instance().line();
     scene["line"] = line ? Json(line->name()) : Json(nullptr);

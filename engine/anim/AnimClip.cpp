@@ -44,7 +44,7 @@ bool ParseKey(const nlohmann::json& j, AnimProperty prop, AnimKey& key) {
     return key.time >= 0.0f;
 }
 
-std::map<std::string, std::shared_ptr<const AnimController>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const AnimController>, std::less<>>& ControllerCache() {
     static std::map<std::string, std::shared_ptr<const AnimController>, std::less<>> cache;
     return cache;
 }
@@ -202,12 +202,17 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
         for (const auto& p : *it) {
             const std::string name = p.is_object() ? p.value("name", std::string{}) : "";
             const std::string type = p.is_object() ? p.value("type", std::string{}) : "";
-            if (name.empty() || (type != "bool" && type != "trigger")) {
+            if (name.empty() || (type != "bool" && type != "trigger" && type != "int")) {
                 Log::Warning("Animation controller " + at + ": a malformed parameter is skipped");
                 continue;
             }
-            c->params.push_back(
-                {name, type == "bool" ? AnimParamType::Bool : AnimParamType::Trigger});
+            AnimParam param{name, type == "bool"  ? AnimParamType::Bool
+                                  : type == "int" ? AnimParamType::Int
+                                                  : AnimParamType::Trigger};
+            if (auto d = p.find("default"); d != p.end() && d->is_number_integer()) {
+                param.defaultValue = d->get<int>();
+            }
+            c->params.push_back(std::move(param));
         }
     }
     if (auto it = doc.find("states"); it != doc.end() && it->is_array()) {
@@ -266,6 +271,13 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
                         ac.value = cond.value("value", true);
                         good = ac.param >= 0 &&
                                c->params[static_cast<size_t>(ac.param)].type == AnimParamType::Bool;
+                    } else if (cond.is_object() && cond.contains("int") &&
+                               cond["int"].is_string() && cond.contains("equals") &&
+                               cond["equals"].is_number_integer()) {
+                        ac.param = c->FindParam(cond["int"].get<std::string>());
+                        ac.equals = cond["equals"].get<int>();
+                        good = ac.param >= 0 &&
+                               c->params[static_cast<size_t>(ac.param)].type == AnimParamType::Int;
                     } else {
                         good = false;
                     }
@@ -285,7 +297,7 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
 }
 
 std::shared_ptr<const AnimController> AnimController::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = ControllerCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = "anim/" + std::string(path) + ".json";
     std::shared_ptr<const AnimController> result;
@@ -304,7 +316,7 @@ std::shared_ptr<const AnimController> AnimController::Load(std::string_view path
 }
 
 void AnimController::ClearCache() {
-    Cache().clear();
+    ControllerCache().clear();
     ClipCache().clear();
 }
 

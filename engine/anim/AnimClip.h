@@ -52,17 +52,19 @@ struct AnimState {
     float speed = 1.0f;
 };
 
-enum class AnimParamType : uint8_t { Trigger, Bool };
+enum class AnimParamType : uint8_t { Trigger, Bool, Int };
 
 struct AnimParam {
     std::string name;
     AnimParamType type = AnimParamType::Bool;
+    int defaultValue = 0;  // an int's value before anything sets it
 };
 
-// All conditions must hold: a trigger is set, or a flag has the value.
+// All conditions must hold: a trigger is set, a flag has the value, or an int equals it.
 struct AnimCondition {
     int param = -1;
     bool value = true;
+    int equals = 0;
 };
 
 // From a state (or any state, from = -1) to another when the conditions hold; with exitTime,

@@ -30,7 +30,10 @@ void SetAlpha(GameObject& o, float alpha) {
 }  // namespace
 
 Animator::Animator(const Animator& other)
-    : Behaviour(other), controllerPath(other.controllerPath), speed(other.speed) {
+    : Behaviour(other),
+      controllerPath(other.controllerPath),
+      speed(other.speed),
+      presetInts_(other.presetInts_) {
     controller_ = other.controller_;
 }
 
@@ -52,10 +55,20 @@ void Animator::Update() { Step(Time::deltaTime()); }
 
 void Animator::SetController(std::shared_ptr<const AnimController> controller) {
     controller_ = std::move(controller);
-    values_.assign(controller_ ? controller_->params.size() : 0, false);
+    values_.assign(controller_ ? controller_->params.size() : 0, 0);
     state_ = -1;
     time_ = 0.0;
     if (!controller_) return;
+    for (size_t i = 0; i < controller_->params.size(); ++i) {
+        values_[i] = controller_->params[i].defaultValue;
+    }
+    for (const auto& [name, value] : presetInts_) {
+        if (ParamIndex(name, AnimParamType::Int, "int") < 0) {
+            Log::Warning("Animator " + (HasOwner() ? transform().Path() : std::string{}) +
+                         ": controller " + controller_->name + " has no int " + name);
+        }
+        SetInteger(name, value);
+    }
     Bind();
     Enter(controller_->defaultState);
 }
@@ -132,22 +145,32 @@ int Animator::ParamIndex(std::string_view name, AnimParamType type, const char* 
 
 void Animator::SetTrigger(std::string_view name) {
     const int i = ParamIndex(name, AnimParamType::Trigger, "trigger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = true;
+    if (i >= 0) values_[static_cast<size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
     const int i = ParamIndex(name, AnimParamType::Trigger, "trigger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = false;
+    if (i >= 0) values_[static_cast<size_t>(i)] = 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
     const int i = ParamIndex(name, AnimParamType::Bool, "flag");
-    if (i >= 0) values_[static_cast<size_t>(i)] = value;
+    if (i >= 0) values_[static_cast<size_t>(i)] = value ? 1 : 0;
 }
 
 bool Animator::GetBool(std::string_view name) const {
     const int i = ParamIndex(name, AnimParamType::Bool, "flag");
-    return i >= 0 && values_[static_cast<size_t>(i)];
+    return i >= 0 && values_[static_cast<size_t>(i)] != 0;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    const int i = ParamIndex(name, AnimParamType::Int, "int");
+    if (i >= 0) values_[static_cast<size_t>(i)] = value;
+}
+
+int Animator::GetInteger(std::string_view name, int fallback) const {
+    const int i = ParamIndex(name, AnimParamType::Int, "int");
+    return i >= 0 ? values_[static_cast<size_t>(i)] : fallback;
 }
 
 bool Animator::TryTransition() {
@@ -160,18 +183,25 @@ bool Animator::TryTransition() {
             if (t.exitTime && !atEnd) continue;
             bool ok = true;
             for (const AnimCondition& c : t.conditions) {
-                const bool v = values_[static_cast<size_t>(c.param)];
-                ok =
-                    controller_->params[static_cast<size_t>(c.param)].type == AnimParamType::Trigger
-                        ? v
-                        : v == c.value;
+                const int v = values_[static_cast<size_t>(c.param)];
+                switch (controller_->params[static_cast<size_t>(c.param)].type) {
+                    case AnimParamType::Trigger:
+                        ok = v != 0;
+                        break;
+                    case AnimParamType::Bool:
+                        ok = (v != 0) == c.value;
+                        break;
+                    case AnimParamType::Int:
+                        ok = v == c.equals;
+                        break;
+                }
                 if (!ok) break;
             }
             if (!ok) continue;
             for (const AnimCondition& c : t.conditions) {
                 if (controller_->params[static_cast<size_t>(c.param)].type ==
                     AnimParamType::Trigger)
-                    values_[static_cast<size_t>(c.param)] = false;  // consumed
+                    values_[static_cast<size_t>(c.param)] = 0;  // consumed
             }
             Enter(t.to);
             return true;
@@ -272,12 +302,31 @@ void Animator::Read(const nlohmann::json& fields) {
     Behaviour::Read(fields);
     ReadField(fields, "controller", controllerPath);
     ReadField(fields, "speed", speed);
+    if (auto it = fields.find("ints"); it != fields.end()) {
+        presetInts_.clear();
+        if (!it->is_object()) {
+            Log::Warning("Animator: \"ints\" is not a table of names and whole numbers");
+            return;
+        }
+        for (const auto& [name, value] : it->items()) {
+            if (!value.is_number_integer()) {
+                Log::Warning("Animator: int " + name + " is not a whole number and is skipped");
+                continue;
+            }
+            presetInts_.emplace_back(name, value.get<int>());
+        }
+    }
 }
 
 void Animator::Write(nlohmann::json& fields) const {
     Behaviour::Write(fields);
     fields["controller"] = controllerPath;
     fields["speed"] = speed;
+    if (!presetInts_.empty()) {
+        nlohmann::json ints = nlohmann::json::object();
+        for (const auto& [name, value] : presetInts_) ints[name] = value;
+        fields["ints"] = std::move(ints);
+    }
     fields["state"] = CurrentStateName();
 }
 

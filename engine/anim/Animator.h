@@ -42,6 +42,10 @@ public:
     void ResetTrigger(std::string_view name);
     void SetBool(std::string_view name, bool value);
     bool GetBool(std::string_view name) const;
+    // Whole-number parameters: data a model carries (which walk it uses, say) or conditions.
+    void SetInteger(std::string_view name, int value);
+    // The value, or `fallback` when the controller has no such int.
+    int GetInteger(std::string_view name, int fallback = 0) const;
     // Starts the state from its beginning; a missing state is logged and ignored.
     void Play(std::string_view state);
     bool HasState(std::string_view state) const;
@@ -80,7 +84,10 @@ private:
     int ParamIndex(std::string_view name, AnimParamType type, const char* what) const;
 
     std::shared_ptr<const AnimController> controller_;
-    std::vector<bool> values_;  // one per parameter: trigger set, or flag value
+    // One per parameter: trigger set (1), flag value, or the int.
+    std::vector<int> values_;
+    // Ints the object's template sets, applied whenever a controller is set.
+    std::vector<std::pair<std::string, int>> presetInts_;
     // Per clip, per curve: the bound object (null when the path is missing).
     std::vector<std::vector<Binding>> bindings_;
     int state_ = -1;

@@ -59,7 +59,6 @@ private:
     // Path graph: portals between touching areas and corners around obstacles.
     mutable std::vector<Vec2> nodes_;
     mutable std::vector<std::vector<std::pair<int, float>>> edges_;
-    mutable uint64_t graphKey_ = 0;
     mutable bool graphBuilt_ = false;
 };
 

@@ -13,7 +13,8 @@ BoxCollider::BoxCollider(const BoxCollider& other)
       center(other.center),
       size(other.size),
       isTrigger(other.isTrigger),
-      triggerTag(other.triggerTag) {}
+      triggerTag(other.triggerTag),
+      rayTarget(other.rayTarget) {}
 
 BoxCollider::~BoxCollider() {
     // Destroyed without a disable (a detached object): leave the world quietly.
@@ -33,6 +34,7 @@ void BoxCollider::Read(const nlohmann::json& fields) {
     ReadField(fields, "size", size);
     ReadField(fields, "isTrigger", isTrigger);
     ReadField(fields, "triggerTag", triggerTag);
+    ReadField(fields, "rayTarget", rayTarget);
 }
 
 void BoxCollider::Write(nlohmann::json& fields) const {
@@ -41,6 +43,7 @@ void BoxCollider::Write(nlohmann::json& fields) const {
     fields["size"] = {size.x, size.y, size.z};
     fields["isTrigger"] = isTrigger;
     if (!triggerTag.empty()) fields["triggerTag"] = triggerTag;
+    if (!rayTarget) fields["rayTarget"] = false;
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     bool isTrigger = false;
     // A trigger reports only colliders whose object carries this tag (empty: every collider).
     std::string triggerTag;
+    // Off: ray casts and presses pass through it; triggers still feel it (a walker that must
+    // not take the presses meant for what it stands in).
+    bool rayTarget = true;
     std::function<void(BoxCollider& other)> onTriggerEnter;
     std::function<void(BoxCollider& other)> onTriggerExit;
 

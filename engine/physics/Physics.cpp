@@ -144,7 +144,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, bool h
     BoxCollider* best = nullptr;
     float bestT = maxDistance;
     for (BoxCollider* c : w.colliders) {
-        if (c->degenerate_ || (c->isTrigger && !hitTriggers)) continue;
+        if (c->degenerate_ || !c->rayTarget || (c->isTrigger && !hitTriggers)) continue;
         // Slab test in the box's own axes.
         const Vec3 rel = ray.origin - c->worldCenter_;
         const float h[3] = {c->half_.x, c->half_.y, c->half_.z};
@@ -211,7 +211,9 @@ void Physics::Step() {
     for (const Contact& c : ended) {
         if (c.trigger->registered_ && c.trigger->onTriggerExit) c.trigger->onTriggerExit(*c.other);
     }
-    for (const auto& [t, o] : began) {
+    for (const auto& pair : began) {
+        BoxCollider* t = pair.first;
+        BoxCollider* o = pair.second;
         auto it = std::find_if(w.contacts.begin(), w.contacts.end(), [&](const Contact& c) {
             return c.trigger == t && c.other == o && !c.entered;
         });

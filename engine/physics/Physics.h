@@ -27,7 +27,7 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // Nearest collider along the ray within maxDistance; a ray starting inside a box hits it at
-    // distance 0. Triggers count only when asked.
+    // distance 0. Triggers count only when asked; colliders that are no ray target never do.
     static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = kInfinity,
                         bool hitTriggers = false);
     // World boxes of every collider from their transforms now.

@@ -3,17 +3,17 @@
 namespace engine {
 namespace {
 
-std::unique_ptr<PrefStore>& Installed() {
+std::unique_ptr<PrefStore>& InstalledStore() {
     static std::unique_ptr<PrefStore> store;
     return store;
 }
 
 }  // namespace
 
-void Prefs::Install(std::unique_ptr<PrefStore> store) { Installed() = std::move(store); }
+void Prefs::Install(std::unique_ptr<PrefStore> store) { InstalledStore() = std::move(store); }
 
 PrefStore& Prefs::Store() {
-    std::unique_ptr<PrefStore>& store = Installed();
+    std::unique_ptr<PrefStore>& store = InstalledStore();
     if (!store) store = PrefStore::InMemory();
     return *store;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& AudioCache() {
     static std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> cache;
     return cache;
 }
@@ -26,7 +26,7 @@ uint16_t U16(const char* p) {
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = AudioCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<std::string> bytes = Assets::ReadText(std::string(path) + ".wav");
     if (!bytes) return nullptr;
@@ -86,6 +86,6 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::
     return fail("no sample data");
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() { AudioCache().clear(); }
 
 }  // namespace engine

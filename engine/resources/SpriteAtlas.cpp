@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>>& Cache() {
+std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>>& AtlasCache() {
     static std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> cache;
     return cache;
 }
@@ -25,7 +25,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t n) {
 }  // namespace
 
 std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = AtlasCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<std::string> text = Assets::ReadText(std::string(path) + ".json");
     if (!text) return nullptr;
@@ -78,7 +78,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view path,
     return atlas;
 }
 
-void SpriteAtlas::ClearCache() { Cache().clear(); }
+void SpriteAtlas::ClearCache() { AtlasCache().clear(); }
 
 std::shared_ptr<const Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
     auto it = sprites_.find(name);

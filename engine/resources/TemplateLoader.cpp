@@ -15,7 +15,7 @@ namespace {
 // Deeper nesting than any real layout: refuse it rather than recurse without end.
 constexpr int kMaxDepth = 48;
 
-std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& Cache() {
+std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& TemplateCache() {
     static std::map<std::string, std::unique_ptr<GameObject>, std::less<>> cache;
     return cache;
 }
@@ -86,7 +86,7 @@ std::unique_ptr<GameObject> TemplateLoader::Build(const nlohmann::json& doc,
 }
 
 const GameObject* TemplateLoader::Load(std::string_view path) {
-    auto& cache = Cache();
+    auto& cache = TemplateCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second.get();
     std::optional<std::string> text = Assets::ReadText(std::string(path) + ".json");
     if (!text) return nullptr;
@@ -102,6 +102,6 @@ const GameObject* TemplateLoader::Load(std::string_view path) {
     return result;
 }
 
-void TemplateLoader::ClearCache() { Cache().clear(); }
+void TemplateLoader::ClearCache() { TemplateCache().clear(); }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 // Frame times are sums of floats; absorb their rounding so a 0.5 s tween ends on frame 30.
-constexpr double kTimeSlack = 1e-6;
+constexpr double kTweenTimeSlack = 1e-6;
 
 // Calls a callback from a local so that it may replace itself (or kill its tween) safely.
 template <class Fn, class... Args>
@@ -125,7 +125,7 @@ void Tweener::Step() {
 void Tweener::Advance(Tween& t, double dt) {
     if (t.delayElapsed < t.delay) {
         t.delayElapsed += dt;
-        if (t.delayElapsed + kTimeSlack < t.delay) return;
+        if (t.delayElapsed + kTweenTimeSlack < t.delay) return;
         dt = std::max(0.0, t.delayElapsed - t.delay);
         t.delayElapsed = t.delay;
     }
@@ -142,7 +142,7 @@ void Tweener::Advance(Tween& t, double dt) {
         blend = LoopEndBlend(t, t.loopsDone - 1);
     } else {
         t.elapsed += dt;
-        while (t.elapsed + kTimeSlack >= t.duration) {
+        while (t.elapsed + kTweenTimeSlack >= t.duration) {
             if (t.loops >= 0 && t.loopsDone + 1 >= t.loops) {
                 t.loopsDone = t.loops;
                 t.elapsed = t.duration;

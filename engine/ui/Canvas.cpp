@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace engine {
 namespace {
@@ -56,13 +57,43 @@ std::vector<Canvas*> Canvas::Sorted() {
     return out;
 }
 
-CanvasPixels Canvas::Pixels() const { return {scale_, static_cast<float>(Display::height())}; }
+CanvasPixels Canvas::Pixels() const {
+    if (worldSpace_) return projection_;
+    return {scale_, 0, static_cast<float>(Display::height())};
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPixels) const {
+    const CanvasPixels px = Pixels();
+    if (px.scale <= 0) return {};
+    const float row = static_cast<float>(Display::height()) - screenPixels.y;
+    return {(screenPixels.x - px.originX) / px.scale, (px.originY - row) / px.scale};
+}
+
+Graphic* Canvas::GraphicAt(Vec2 point) const {
+    if (worldSpace_ && !visible_) return nullptr;
+    Graphic* best = nullptr;
+    for (Graphic* g : graphics_) {
+        if (g->depth() == -1 || !g->raycastTarget || !g->blocksRaycasts()) continue;
+        if (g->clipped() && !g->clip().Overlaps(g->worldRect())) continue;  // culled
+        if (!g->worldRect().Contains(point) || !g->IsRaycastLocationValid(point)) continue;
+        if (!best || g->depth() > best->depth()) best = g;
+    }
+    return best;
+}
+
+void Canvas::SetProjection(const CanvasPixels& px, float depth, bool visible) {
+    projection_ = px;
+    depth_ = depth;
+    visible_ = visible;
+}
 
 bool Canvas::Rebuild() {
     const float w = static_cast<float>(Display::width());
     const float h = static_cast<float>(Display::height());
     const Vec2 screen{w, h};
-    const auto* scaler = gameObject().GetComponent<CanvasScaler>();
+    const auto* world = gameObject().GetComponent<WorldCanvas>();
+    worldSpace_ = world && world->enabled();
+    const auto* scaler = worldSpace_ ? nullptr : gameObject().GetComponent<CanvasScaler>();
     const float scale = scaler ? scaler->ScaleFor(w, h) : 1.0f;
     if (structureStamp_ != HierarchyStamp::Current()) {
         BuildNodes();
@@ -72,6 +103,11 @@ bool Canvas::Rebuild() {
     laidOutScreen_ = screen;
     scale_ = scale;
     size_ = {w / scale_, h / scale_};
+    if (worldSpace_) {
+        // Its own rectangle, whatever the screen.
+        const auto* rt = gameObject().GetComponent<RectTransform>();
+        size_ = rt ? rt->sizeDelta : Vec2{100, 100};
+    }
     LayOut();
     ++layoutCount_;
     return true;
@@ -123,10 +159,14 @@ void Canvas::Collect(GameObject& object, int parent) {
 
 Canvas::Inputs Canvas::Read(const Node& node) const {
     Inputs in;
-    const Transform& t = node.object->transform();
-    in.position = t.localPosition;
-    in.scale = t.localScale;
-    in.rotation = t.localRotation;
+    // The root's own transform places nothing inside the canvas (a panel in the scene moves
+    // with it every frame without a new layout).
+    if (node.parent >= 0) {
+        const Transform& t = node.object->transform();
+        in.position = t.localPosition;
+        in.scale = t.localScale;
+        in.rotation = t.localRotation;
+    }
     if (const RectTransform* rt = node.rt) {
         in.anchorMin = rt->anchorMin;
         in.anchorMax = rt->anchorMax;
@@ -252,6 +292,7 @@ void Canvas::LayOut() {
 }
 
 void Canvas::Emit(DrawList& list) const {
+    if (worldSpace_ && !visible_) return;
     const CanvasPixels px = Pixels();
     for (const Graphic* g : graphics_) {
         // Fully clipped graphics are culled.

@@ -3,7 +3,9 @@
 // depth) and gathers them for drawing and hit tests. The pass runs only when something it reads
 // changed: the hierarchy (objects, active flags, components: HierarchyStamp), a rectangle, a
 // transform, an opacity group or the screen. Canvases draw in their sorting order, later ones
-// over earlier ones. Depends on core, ui/RectTransform, ui/Graphic, ui/LayoutGroup, platform.
+// over earlier ones. A canvas with a WorldCanvas beside it lays out in its own rectangle and
+// is drawn where the camera sees its object (ui/WorldCanvas).
+// Depends on core, ui/RectTransform, ui/Graphic, ui/LayoutGroup, platform.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +49,19 @@ public:
     float scaleFactor() const { return scale_; }
     // Size in canvas units.
     Vec2 size() const { return size_; }
-    Vec2 ScreenToCanvas(Vec2 screenPixels) const { return screenPixels * (1.0f / scale_); }
+    // A screen point (pixels from the bottom left) in canvas units.
+    Vec2 ScreenToCanvas(Vec2 screenPixels) const;
     CanvasPixels Pixels() const;
+    // The top-most graphic that takes presses at a point in canvas units, or null.
+    Graphic* GraphicAt(Vec2 canvasPoint) const;
+
+    // World-space canvases: laid out in the root's own rectangle; WorldCanvas sets where the
+    // camera sees them each frame (`visible` false: behind the camera, neither drawn nor hit).
+    bool worldSpace() const { return worldSpace_; }
+    void SetProjection(const CanvasPixels& px, float depth, bool visible);
+    // Distance in front of the camera of the last projection.
+    float depth() const { return depth_; }
+    bool projectedVisible() const { return visible_; }
     // Appends the draw commands of the last layout.
     void Emit(DrawList& list) const;
 
@@ -102,6 +115,10 @@ private:
     Vec2 size_{};
     uint64_t enableSeq_ = 0;
     bool registered_ = false;
+    bool worldSpace_ = false;
+    bool visible_ = true;
+    float depth_ = 0;
+    CanvasPixels projection_;
 };
 
 }  // namespace engine

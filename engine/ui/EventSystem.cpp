@@ -5,11 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace engine {
 namespace {
 
-struct Press {
+struct PointerPress {
     Weak<Component> press;  // receives down, up and click
     Weak<Component> drag;   // receives the drag once it starts
     Vec2 pressPosition;
@@ -18,8 +19,8 @@ struct Press {
     bool eligibleForClick = true;
 };
 
-std::map<int, Press>& Presses() {
-    static std::map<int, Press> presses;
+std::map<int, PointerPress>& Presses() {
+    static std::map<int, PointerPress> presses;
     return presses;
 }
 
@@ -44,23 +45,29 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
     std::vector<RaycastResult> results;
     PointerEventData data;
     data.position = screenPosition;
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Canvas* canvas = *it;
+    auto test = [&](Canvas* canvas) {
         auto* raycaster = canvas->gameObject().GetComponent<BaseRaycaster>();
-        if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
+        if (!raycaster || !raycaster->isActiveAndEnabled()) return false;
         results.clear();
         raycaster->Raycast(data, results);
-        if (!results.empty() && results.front().graphic) {
-            hit = results.front();
-            return true;
-        }
+        if (results.empty() || !results.front().graphic) return false;
+        hit = results.front();
+        return true;
+    };
+    // The screen canvases from the top-most down, then the panels in the scene, nearest first.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (!(*it)->worldSpace() && test(*it)) return true;
+    }
+    const std::vector<Canvas*>& world = WorldCanvas::FarToNear();
+    for (auto it = world.rbegin(); it != world.rend(); ++it) {
+        if (test(*it)) return true;
     }
     return false;
 }
 
 void EventSystem::Process() {
     for (PointerEvent& event : Input::Events()) {
-        Press& state = Presses()[event.pointerId];
+        PointerPress& state = Presses()[event.pointerId];
         PointerEventData data;
         data.pointerId = event.pointerId;
         data.position = event.position;
@@ -71,7 +78,7 @@ void EventSystem::Process() {
         GameObject* hitObject = hitSomething ? &hit.graphic->gameObject() : nullptr;
         switch (event.phase) {
             case PointerPhase::Down: {
-                state = Press{};
+                state = PointerPress{};
                 state.pressPosition = state.lastPosition = event.position;
                 data.pressPosition = event.position;
                 data.delta = {};

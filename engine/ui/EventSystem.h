@@ -1,6 +1,7 @@
 // EventSystem: turns the frame's pointer events into presses, clicks and drags of interface
-// components. Each event is hit-tested canvas by canvas from the top-most down; the first hit
-// wins, so a press reaches one control only. Depends on input, ui/Canvas, ui/PointerHandler.
+// components. Each event is hit-tested canvas by canvas: the screen canvases from the top-most
+// down, then the world-space panels nearest first; the first hit wins, so a press reaches one
+// control only (scene colliders get what is left). Depends on input, ui/Canvas, ui/PointerHandler.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -19,8 +19,8 @@ void Graphic::SetTurn(DrawCmd& cmd, const CanvasPixels& px) const {
     if (angle_ == 0) return;
     // Screen rows run downwards, so a counter-clockwise turn is a negative screen angle.
     cmd.angle = -angle_;
-    cmd.pivotX = (draw_.xMin + draw_.xMax) * 0.5f * px.scale;
-    cmd.pivotY = px.screenHeight - (draw_.yMin + draw_.yMax) * 0.5f * px.scale;
+    cmd.pivotX = px.X((draw_.xMin + draw_.xMax) * 0.5f);
+    cmd.pivotY = px.Y((draw_.yMin + draw_.yMax) * 0.5f);
 }
 
 Color Graphic::DrawColor() const {

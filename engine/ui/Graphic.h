@@ -13,12 +13,16 @@ class Canvas;
 class RectTransform;
 
 // How canvas units become pixels for one canvas this frame.
+// A screen canvas has its origin at the bottom left of the screen; a world-space canvas
+// wherever the camera sees it.
 struct CanvasPixels {
-    float scale = 1.0f;      // pixels per canvas unit
-    float screenHeight = 0;  // pixels
+    float scale = 1.0f;  // pixels per canvas unit
+    float originX = 0;   // pixel column of canvas x = 0
+    float originY = 0;   // pixel row (from the top) of canvas y = 0
+    float X(float canvasX) const { return originX + canvasX * scale; }
+    float Y(float canvasY) const { return originY - canvasY * scale; }
     PixelRect ToPixels(const UiRect& r) const {
-        return {r.xMin * scale, screenHeight - r.yMax * scale, r.width() * scale,
-                r.height() * scale};
+        return {X(r.xMin), Y(r.yMax), r.width() * scale, r.height() * scale};
     }
 };
 

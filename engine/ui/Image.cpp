@@ -29,10 +29,10 @@ void Image::EmitPiece(DrawList& list, const CanvasPixels& px, const UiRect& dst,
     cmd.kind = DrawKind::Sprite;
     // Whole-pixel edges, each rounded from its own coordinate: neighbouring pieces of a sliced
     // sprite share an edge value, so they meet without seams whatever the float rounding.
-    const float x0 = std::round(dst.xMin * px.scale);
-    const float x1 = std::round(dst.xMax * px.scale);
-    const float y0 = std::round(px.screenHeight - dst.yMax * px.scale);
-    const float y1 = std::round(px.screenHeight - dst.yMin * px.scale);
+    const float x0 = std::round(px.X(dst.xMin));
+    const float x1 = std::round(px.X(dst.xMax));
+    const float y0 = std::round(px.Y(dst.yMax));
+    const float y1 = std::round(px.Y(dst.yMin));
     cmd.dst = {x0, y0, x1 - x0, y1 - y0};
     cmd.color = c;
     cmd.texture = sprite_->texture.get();

@@ -14,11 +14,13 @@
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldCanvas.h"
 
 namespace engine {
 
 void UiSystem::RebuildAll() {
     for (Canvas* canvas : Canvas::Sorted()) canvas->Rebuild();
+    WorldCanvas::ProjectAll();
 }
 
 void UiSystem::ProcessInput() {
@@ -28,15 +30,19 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::BuildDrawList(DrawList& list) {
     list.Reset(Display::width(), Display::height());
+    RebuildAll();
+    // The scene pass puts its triangles in front of all this: panels in the scene go over the
+    // scene, far ones first, and the screen canvases over everything.
+    for (Canvas* canvas : WorldCanvas::FarToNear()) canvas->Emit(list);
     for (Canvas* canvas : Canvas::Sorted()) {
-        canvas->Rebuild();
-        canvas->Emit(list);
+        if (!canvas->worldSpace()) canvas->Emit(list);
     }
 }
 
 void UiSystem::RegisterComponents() {
     ComponentRegistry::Register<RectTransform>();
     ComponentRegistry::Register<Canvas>();
+    ComponentRegistry::Register<WorldCanvas>();
     ComponentRegistry::Register<CanvasScaler>();
     ComponentRegistry::Register<CanvasGroup>();
     ComponentRegistry::Register<RectMask>();

@@ -19,7 +19,7 @@ bool Fail(double& out, std::string* error, const char* why) {
     return false;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Adds one to the digit run [0, end); returns whether it carried out of the first digit.
 bool Increment(std::string& digits, size_t end) {
@@ -156,7 +156,7 @@ bool ParseDouble(std::string_view text, double& out, std::string* error) {
         text.remove_prefix(1);
     }
     // from_chars would also take "inf" and "nan", which must never become a balance.
-    if (text.empty() || !(IsDigit(text[0]) || text[0] == '.')) {
+    if (text.empty() || !(IsAsciiDigit(text[0]) || text[0] == '.')) {
         return Fail(out, error, kNotANumber);
     }
     double value = 0.0;
@@ -180,7 +180,7 @@ bool ParseLong(std::string_view text, int64_t& out, std::string* error) {
     const size_t digitsFrom = (!text.empty() && text[0] == '-') ? 1 : 0;
     const bool allDigits =
         text.size() > digitsFrom &&
-        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsFrom), text.end(), IsDigit);
+        std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsFrom), text.end(), IsAsciiDigit);
     int64_t value = 0;
     std::errc ec = std::errc::invalid_argument;
     if (allDigits) ec = std::from_chars(text.data(), text.data() + text.size(), value).ec;

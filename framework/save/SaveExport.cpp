@@ -1,6 +1,7 @@
 #include "framework/save/SaveExport.h"
 
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -149,6 +150,59 @@ SaveExport::Parsed SaveExport::Read(std::string_view document) {
         parsed.values.emplace(key, std::move(*held));
     }
     return parsed;
+}
+
+namespace {
+
+void SetAllPrefs(engine::PrefStore& store, const engine::PrefMap& values) {
+    store.DeleteAll();
+    for (const auto& [key, value] : values) {
+        switch (engine::TypeOfValue(value)) {
+            case PrefType::Int:
+                store.SetInt(key, std::get<int32_t>(value));
+                break;
+            case PrefType::Float:
+                store.SetFloat(key, std::get<float>(value));
+                break;
+            case PrefType::Text:
+                store.SetString(key, std::get<std::string>(value));
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+bool SaveExport::Replace(engine::PrefStore& store, const engine::PrefMap& values) {
+    engine::PrefMap old;
+    store.ForEach([&old](std::string_view key, PrefType, const PrefValue& value) {
+        old.emplace(std::string(key), value);
+    });
+    SetAllPrefs(store, values);
+    if (store.Save()) return true;
+    SetAllPrefs(store, old);
+    return false;
+}
+
+bool SaveExport::WriteFile(const std::filesystem::path& file, const std::string& document,
+                           std::string& error) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << document;
+        if (!out.flush()) {
+            error = "cannot write " + file.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace catline

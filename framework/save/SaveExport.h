@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,14 @@ public:
                       std::string& error);
     // Checks format, version, checksum, and that every key is one of the game's with its type.
     static Parsed Read(std::string_view document);
+
+    // Replaces every value of the store by `values` and saves them in one transaction. When the
+    // save fails the store takes its old values back (as pending changes) and it returns false.
+    static bool Replace(engine::PrefStore& store, const engine::PrefMap& values);
+    // Writes the document beside the file, then moves it over, so a half-written export never
+    // replaces a good one; false with the reason in `error`.
+    static bool WriteFile(const std::filesystem::path& file, const std::string& document,
+                          std::string& error);
 };
 
 }  // namespace catline

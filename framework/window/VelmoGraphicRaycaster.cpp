@@ -9,7 +9,6 @@ void VelmoGraphicRaycaster::Awake() { canvas_ = gameObject().GetComponent<engine
 
 void VelmoGraphicRaycaster::Raycast(const engine::PointerEventData& event,
                                     std::vector<engine::RaycastResult>& results) {
-    candidates_.clear();
     if (!canvas_) canvas_ = gameObject().GetComponent<engine::Canvas>();
     if (!canvas_) return;
     const std::vector<engine::Graphic*>& graphics = canvas_->graphics();
@@ -19,15 +18,7 @@ void VelmoGraphicRaycaster::Raycast(const engine::PointerEventData& event,
     const float h = static_cast<float>(engine::Display::height());
     const engine::Vec2 viewport{event.position.x / w, event.position.y / h};
     if (viewport.x < 0 || viewport.x > 1 || viewport.y < 0 || viewport.y > 1) return;
-    const engine::Vec2 point = canvas_->ScreenToCanvas(event.position);
-    engine::Graphic* best = nullptr;
-    for (engine::Graphic* g : graphics) {
-        if (g->depth() == -1 || !g->raycastTarget || !g->blocksRaycasts()) continue;
-        if (g->clipped() && !g->clip().Overlaps(g->worldRect())) continue;  // culled
-        if (!g->worldRect().Contains(point) || !g->IsRaycastLocationValid(point)) continue;
-        candidates_.push_back(g);
-        if (!best || g->depth() > best->depth()) best = g;
-    }
+    engine::Graphic* best = canvas_->GraphicAt(canvas_->ScreenToCanvas(event.position));
     if (!best) return;
     if (ignoreReversedGraphics) {
         const engine::Vec3 forward = best->transform().rotation().Rotate({0, 0, 1});

@@ -27,7 +27,6 @@ public:
 
 private:
     engine::Canvas* canvas_ = nullptr;
-    std::vector<engine::Graphic*> candidates_;
 };
 
 }  // namespace catline

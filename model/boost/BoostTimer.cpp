@@ -11,7 +11,7 @@
 namespace catline {
 namespace {
 
-int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+int64_t BoostNow() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 constexpr int64_t kLargestStamp = int64_t{1} << 53;
 
@@ -61,7 +61,7 @@ void BoostTimer::Update(float deltaTime) {
 }
 
 void BoostTimer::CountTime() {
-    const int64_t now = Now();
+    const int64_t now = BoostNow();
     if (m_totalTime > now) {
         inUse = true;
     } else if (inUse) {
@@ -73,7 +73,7 @@ void BoostTimer::CountTime() {
 }
 
 void BoostTimer::AddTime(int64_t addTime) {
-    const int64_t now = Now();
+    const int64_t now = BoostNow();
     if (m_totalTime <= now) {
         SetTotalTime(now);
         SetLastTime(now);
@@ -83,7 +83,7 @@ void BoostTimer::AddTime(int64_t addTime) {
     BoostMgr::Instance().SetTotalMul();
 }
 
-void BoostTimer::QuitGame() { SetLastTime(Now()); }
+void BoostTimer::QuitGame() { SetLastTime(BoostNow()); }
 
 int64_t BoostTimer::GetChange() const {
     if (m_lastTime <= 0) return 0;

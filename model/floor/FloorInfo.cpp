@@ -44,7 +44,7 @@ float LineAchievementProfit(int factoryID) {
     return AchievementMgr::Instance().GetProfitMul(factoryID);
 }
 
-int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+int64_t FloorNow() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 }  // namespace
 
@@ -206,7 +206,7 @@ bool FloorInfo::TryUnlock(bool skipTime, bool _isAdUnlock) {
     if (TotalUnlockTime > 0.0f && !skipTime) {
         if (State == FloorState::Lock) {
             State = FloorState::WaitCutDown;
-            SetUnlockTime(Now());
+            SetUnlockTime(FloorNow());
             FactoryMgr::Instance().WatchCountdown(this);
             Send::SendMsg(SendType::RefreshFloorView);
             return false;
@@ -223,7 +223,7 @@ float FloorInfo::GetUnlockTimeProgress() const {
     // A countdown of no length is over at once.
     if (TotalUnlockTime <= 0.0f) return 1.0f;
     const float progress =
-        static_cast<float>(Now() - m_unlockTime) / (TotalUnlockTime * minuteToSecond);
+        static_cast<float>(FloorNow() - m_unlockTime) / (TotalUnlockTime * minuteToSecond);
     return std::clamp(progress, 0.0f, 1.0f);
 }
 
@@ -273,7 +273,7 @@ bool FloorInfo::TrySkipUnlockTime(UnLockType type) {
         return true;
     }
     const auto seconds = static_cast<int64_t>(TotalUnlockTime * minuteToSecond);
-    SetUnlockTime(Now() - seconds);
+    SetUnlockTime(FloorNow() - seconds);
     // The stamp is truncated to whole seconds, so the progress may fall a hair short of 1:
     // the skip has been paid for, so the countdown counts as over either way.
     CheckUnlockTime(true);

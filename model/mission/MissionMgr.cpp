@@ -12,11 +12,11 @@
 namespace catline {
 namespace {
 
-constexpr double kMaxNumber = 1e300;
+constexpr double kMaxMissionNumber = 1e300;
 
 double ReadStatistic(const std::string& key) {
     double value = 0.0;
-    ReadStoredNumber(key, 0.0, 0.0, kMaxNumber, value);
+    ReadStoredNumber(key, 0.0, 0.0, kMaxMissionNumber, value);
     return value;
 }
 

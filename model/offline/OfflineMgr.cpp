@@ -17,7 +17,7 @@
 namespace catline {
 namespace {
 
-int64_t Now() { return TimeMgr::Instance().GetTimeStamp(true); }
+int64_t OfflineNow() { return TimeMgr::Instance().GetTimeStamp(true); }
 
 }  // namespace
 
@@ -35,12 +35,12 @@ void OfflineMgr::SetOfflineDate(int64_t value) {
 void OfflineMgr::OnPause(bool pause) {
     if (!hasInit) return;
     if (pause) {
-        SetOfflineDate(Now());
+        SetOfflineDate(OfflineNow());
         return;
     }
     const int64_t off = CountOffTime();
     engine::Log::Info("OffTime :" + std::to_string(off));
-    SetOfflineDate(Now());
+    SetOfflineDate(OfflineNow());
     Send::SendMsg(SendType::OfflineTimeGain, {off});
     if (off >= showWindowTime) WindowMgr::Instance().OpenWindow(OFFLINE_WINDOW, {off});
 }
@@ -51,7 +51,7 @@ int64_t OfflineMgr::CountOffTime() const {
     const float capSeconds = awayMinutes * 60.0f + static_cast<float>(maxOffTime);
     // A table with absurd CEO minutes must not overflow the conversion.
     const int64_t cap = capSeconds < 9.0e18f ? static_cast<int64_t>(capSeconds) : INT64_MAX;
-    const int64_t away = std::min(Now() - m_offlineDate, cap);
+    const int64_t away = std::min(OfflineNow() - m_offlineDate, cap);
     // A clock set back would give a negative absence: it counts as none.
     return std::max<int64_t>(away, 0);
 }

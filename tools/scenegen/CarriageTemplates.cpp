@@ -1,5 +1,6 @@
 // One carriage slot of a line: the body in five construction steps, the seat rows of its kind
 // (each row in five looks), the door, the item point, and the anchors of its panels.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,11 @@ namespace scenegen {
 namespace {
 
 constexpr float kFloorTop = 1.075f;  // carriage floor above the ground
-constexpr float kLength = 7.6f;
-constexpr float kWidth = 4.2f;
+constexpr float kLength = kCarriageLength;
+constexpr float kWidth = kCarriageWidth;
 constexpr float kWall = 0.18f;
 constexpr float kWallHeight = 1.5f;
-constexpr float kDoorHalf = 0.85f;
+constexpr float kDoorHalf = kDoorHalfWidth;
 
 // The carriage body of construction step `step` (1..5): each step adds visible detail.
 Parts Body(Kind kind, int step) {
@@ -189,11 +190,15 @@ Parts RowMesh(Kind kind, const RowPlan& row, int level) {
     return p;
 }
 
-void AddPlace(Node& parent, const Place& s, float y) {
+// `parentX` is where the parent stands across the carriage.
+void AddPlace(Node& parent, const Place& s, float y, float parentX = 0.0f) {
     Node& sit = parent.Child("Sit").Pos({s.x, y, s.z}).Rot({0, s.yaw, 0});
     sit.Component({{"type", "SitProxy"}, {"sitType", s.sitType}});
-    // Where a cat stands when it gets up (beside the bed or seat, in the aisle).
-    sit.Child("Down").Pos({s.x < 0 ? 0.9f : -0.9f, -y, 0});
+    // Where a cat stands when it gets up: beside the place, toward the middle of the carriage,
+    // given in the place's turned frame.
+    const float dx = parentX + s.x < 0 ? 0.9f : -0.9f;
+    const float yaw = s.yaw * 3.14159265f / 180.0f;
+    sit.Child("Down").Pos({dx * std::cos(yaw), -y, dx * std::sin(yaw)});
 }
 
 void AddRows(Node& carriage, Kind kind) {
@@ -208,7 +213,7 @@ void AddRows(Node& carriage, Kind kind) {
         }
         const float seatY = kind == Kind::Sleeper ? 0.46f : kind == Kind::Lavatory ? 0.42f : 0.5f;
         for (const Place& s : row.places) AddPlace(r, s, seatY);
-        r.Child("Loot_pick_up_2").Pos({0, 1.0f, 0}).Active(false);
+        AddEffect(r.Child("Loot_pick_up_2").Pos({0, 1.0f, 0}));
     }
     if (kind == Kind::Lavatory) {
         Node& wash = carriage.Child("Handwashing");
@@ -219,8 +224,8 @@ void AddRows(Node& carriage, Kind kind) {
                           .Box({0.8f, 0.75f, 0.45f}, {0, 0.375f, 0.15f}, "#DADAD2", Col::kWhite)
                           .Box({0.5f, 0.04f, 0.3f}, {0, 0.77f, 0.15f}, "#8FD3F0")
                           .Box({0.8f, 0.6f, 0.06f}, {0, 1.2f, 0.35f}, "#BFE3F2"));
-            AddPlace(spot, {0, -0.55f, 180, 0}, 0.0f);
-            spot.Child("WaterGeysir").Pos({0, 0.9f, 0.15f}).Active(false);
+            AddPlace(spot, {0, -0.55f, 180, 0}, 0.0f, x);
+            AddEffect(spot.Child("WaterGeysir").Pos({0, 0.9f, 0.3f}));
         }
     }
     if (kind == Kind::Restaurant || kind == Kind::Bar) {
@@ -247,13 +252,16 @@ void AddPanels(Node& carriage) {
               "TextEfficiency", "btnReset", "unable", "stars/star_1", "stars/star_2",
               "stars/star_3", "stars/star_4", "stars/star_5"});
     AddPaths(carriage.Child("LockUi").Pos({0, 3.5f, 0}), {"Image/txtPrice", "Image/btn/not"});
+    // Presses on the markers open the carriage panel.
     Node& tips = carriage.Child("Tips").Pos({0, 4.2f, 0});
+    tips.Component(Collider({0, 0.4f, 0}, {1.4f, 1.4f, 1.4f}));
     for (const char* name : {"Square", "Square (1)", "Square (2)"}) {
         tips.Child(name).Active(false).Mesh(
             Parts().Pyramid({0.6f, 0.8f, 0.6f}, {0, 0.4f, 0}, Col::kGold, {180, 0, 0}));
     }
-    carriage.Child("Loot_pick_up").Pos({0, 2.0f, 0}).Active(false);
-    carriage.Child("HealOnce02").Pos({0, 2.0f, 0}).Active(false);
+    AddEffect(*carriage.FindPath("productLineUI/btnUpgrade/FX_getCoin2/getcash"));
+    AddEffect(carriage.Child("Loot_pick_up").Pos({0, 2.0f, 0}));
+    AddEffect(carriage.Child("HealOnce02").Pos({0, 1.2f, 0}));
 }
 
 }  // namespace
@@ -262,17 +270,26 @@ Node& AddCarriage(Node& room, int line, int slot) {
     const Kind kind = SlotKind(line, slot);
     Node& carriage =
         room.Child("Carriage_" + std::to_string(slot)).Pos({0, 0, SlotZ(slot)}).Tag(KindTag(kind));
+    // "Room" plays when the carriage appears; the body takes the presses on the carriage.
+    carriage.Component(AnimatorOf(kCarriageController))
+        .Component(Collider({0, 1.6f, 0}, {kWidth, 3.2f, kLength}));
     Node& models = carriage.Child("Models");
     for (int step = 1; step <= 5; ++step) {
         models.Child("Model_" + std::to_string(step)).Active(step == 1).Mesh(Body(kind, step));
     }
     AddRows(carriage, kind);
-    carriage.Child("Double door")
-        .Pos({kWidth * 0.5f - kWall * 0.5f, kFloorTop, 0})
-        .Mesh(
-            Parts()
-                .Box({0.1f, 1.4f, 0.82f}, {0, 0.7f, -0.42f}, KindColorDark(kind), KindColor(kind))
-                .Box({0.1f, 1.4f, 0.82f}, {0, 0.7f, 0.42f}, KindColorDark(kind), KindColor(kind)));
+    // The door: two leaves that slide apart, opened by the train or by a cat in the doorway
+    // (the trigger reaches from just inside the wall to the ticket check on the platform,
+    // and stops short of the places nearest the door).
+    Node& door = carriage.Child("Double door").Pos({kWidth * 0.5f - kWall * 0.5f, kFloorTop, 0});
+    door.Component(AnimatorOf(kDoorController))
+        .Component(Collider({0.5f, 0.7f, 0}, {1.2f, 1.4f, 1.7f}, true, "Cat"));
+    for (bool right : {false, true}) {
+        door.Child(right ? "Door_R" : "Door_L")
+            .Pos(DoorLeafRest(right))
+            .Mesh(Parts().Box({0.1f, 1.4f, 0.82f}, {0, 0.7f, 0}, KindColorDark(kind),
+                              KindColor(kind)));
+    }
     carriage.Child("DoorPos").Pos({2.9f, kPlatformTop, 0});
     carriage.Child("getItemPos")
         .Pos({kind == Kind::Bar ? -0.9f : 0.0f, kFloorTop, kind == Kind::Bar ? 0.0f : -2.7f});

@@ -71,7 +71,11 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
     const Coat c = CoatOf(coat);
     Node cat(name);
     Node& root = cat.Child("Root");
-    root.Mesh(CatBody(c, inspector));
+    // Each coat keeps to one of the walks, in turn (the model's MoveIndex).
+    root.Mesh(CatBody(c, inspector))
+        .Component(nlohmann::json{{"type", "Animator"},
+                                  {"controller", kCatController},
+                                  {"ints", {{"MoveIndex", (coat - 1) % kCatWalks + 1}}}});
     root.Child("Cat_Face").Mesh(CatFace());
     // Props of the sit actions, hidden until a cat uses one.
     root.Child("coke")
@@ -92,23 +96,28 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Mesh(Parts().Box({0.34f, 0.14f, 0.06f}, {0, 0, 0}, "#E74C3C", "#3A3A40", {-30, 0, 0}));
     cat.Child("Progress bar").Pos({0, 1.9f, 0}).Active(false).Child("fillbg").Child("fill");
     cat.Child("shadow").Pos({0, 0.01f, 0});
-    cat.Child("Trail").Active(false);
-    Node& emoji = cat.Child("Emoji").Pos({0, 1.7f, 0});
-    for (const char* kind : {"Seat", "bar", "lavatory", "Restaurant"}) {
-        Node& list = emoji.Child(kind);
-        for (int i = 1; i <= 3; ++i) list.Child("Emoji_" + std::to_string(i)).Active(false);
-    }
-    if (inspector) {
-        cat.Child("fx_sleep").Pos({0, 1.6f, 0}).Active(false);
-        cat.Child("Aura_acceleration").Active(false);
-    }
+    cat.Child("Trail").Pos({0, 0.3f, 0}).Active(false).Component(CatTrail());
+    AddEmoji(cat.Child("Emoji").Pos({0, 1.7f, 0}));
+    AddEffect(cat.Child("fx_sleep").Pos({0.25f, 1.5f, 0}));
+    if (inspector) AddEffect(cat.Child("Aura_acceleration").Pos({0, 0.1f, 0}));
     return cat;
 }
 
 bool WriteCats(const std::filesystem::path& templates) {
     for (int coat = 1; coat <= 8; ++coat) {
         const std::string name = "cat0" + std::to_string(coat);
-        if (!WriteTemplate(templates, "Cat", name, CatModel(name, coat, false))) return false;
+        Node cat = CatModel(name, coat, false);
+        // Doors feel passengers (tag "Cat") but presses pass through them to what they stand
+        // in. The agent is off until a walk starts.
+        cat.Tag("Cat")
+            .Component(Collider({0, 0.65f, 0}, {0.4f, 1.3f, 0.4f}, false, {}, false))
+            .Component({{"type", "NavAgent"},
+                        {"enabled", false},
+                        {"speed", 3.0},
+                        {"stoppingDistance", 0.1},
+                        {"radius", 0.25},
+                        {"avoidance", "None"}});
+        if (!WriteTemplate(templates, "Cat", name, cat)) return false;
     }
     return true;
 }

@@ -127,18 +127,26 @@ void AddQueues(Node& station) {
         posts.Box({3.5f, 0.06f, 0.06f}, {2.6f, 0.8f, -0.6f}, "#C0392B")
             .Box({3.5f, 0.06f, 0.06f}, {2.6f, 0.8f, 0.6f}, "#C0392B");
         queue.Mesh(posts);
+        // A press anywhere on the queue speeds up its ticket check.
+        queue.Component(Collider({2.4f, 0.6f, 0}, {5.2f, 1.2f, 1.9f}));
         Node& places = queue.Child("LineRoot");
         for (int i = 0; i < 6; ++i) {
             places.Child("LinePos_" + std::to_string(i + 1))
                 .Pos({0.8f + static_cast<float>(i) * 0.7f, 0, 0});
         }
-        queue.Child("Turnstile")
-            .Pos({0.0f, 0, 0})
+        // Two posts and an arm hinged on the first one, which the animator raises.
+        Node& turnstile = queue.Child("Turnstile").Pos({0.0f, 0, 0});
+        turnstile
             .Mesh(Parts()
                       .Box({0.35f, 1.0f, 0.35f}, {0, 0.5f, -0.75f}, "#5A6270", "#8893A3")
-                      .Box({0.35f, 1.0f, 0.35f}, {0, 0.5f, 0.75f}, "#5A6270", "#8893A3")
-                      .Box({0.08f, 0.08f, 1.2f}, {0, 0.85f, 0}, "#E04B3A"));
-        queue.Child(CatModel("ticketCat", 2 + q, true)).Pos({0.2f, 0, 1.55f}).Rot({0, 90, 0});
+                      .Box({0.35f, 1.0f, 0.35f}, {0, 0.5f, 0.75f}, "#5A6270", "#8893A3"))
+            .Component(AnimatorOf(kTurnstileController));
+        turnstile.Child("Arm")
+            .Pos({0, 0.85f, -0.6f})
+            .Mesh(Parts().Box({0.08f, 0.08f, 1.2f}, {0, 0, 0.6f}, "#E04B3A"));
+        Node& inspector =
+            queue.Child(CatModel("ticketCat", 2 + q, true)).Pos({0.2f, 0, 1.55f}).Rot({0, 90, 0});
+        inspector.Component(Collider({0, 0.7f, 0}, {0.9f, 1.4f, 0.9f}));
         queue.Child("idlePos").Pos({0.9f, 0, 1.9f});
         queue.Child("WorkPos").Pos({0.2f, 0, 1.55f});
     }
@@ -160,13 +168,20 @@ void AddUnderpasses(Node& station, int line) {
                 .Wedge({1.6f, 0.02f, 1.8f}, {0, 0.03f, -0.3f}, Col::kStoneDark)
                 .Box({0.12f, 1.6f, 0.12f}, {-1.05f, 1.4f, -1.55f}, Col::kStoneDark)
                 .Box({1.4f, 0.5f, 0.12f}, {-0.4f, 2.2f, -1.55f}, Accent(line), "#FFFFFF"));
+        // The stair opens toward +z: cats come up its left half and go down its right half,
+        // and both paths end in front of the walls, where the walkable platform is.
         Node& out = entrance.Child("OutList");
-        out.Child("Out_1").Pos({0, 0, -0.4f});
-        out.Child("Out_2").Pos({-1.6f, 0, 1.9f});
+        out.Child("Out_1").Pos({-0.35f, 0, -0.7f});
+        out.Child("Out_2").Pos({-0.45f, 0, 2.4f});
         Node& enter = entrance.Child("EnterList");
-        enter.Child("Enter_1").Pos({-1.6f, 0, -1.9f});
-        enter.Child("Enter_2").Pos({0, 0, 0.4f});
-        entrance.Child("Obstacle").Pos({0, 0.5f, 0});
+        enter.Child("Enter_1").Pos({0.45f, 0, 2.4f}).Rot({0, 180, 0});
+        enter.Child("Enter_2").Pos({0.35f, 0, -0.7f}).Rot({0, 180, 0});
+        // Walls and stair: walkers go round them while the train view has the obstacle on.
+        entrance.Child("Obstacle")
+            .Pos({0, 0.5f, 0})
+            .Component({{"type", "NavObstacle"},
+                        {"center", Vec({0, 0, -0.05f})},
+                        {"size", Vec({2.4f, 1.0f, 3.4f})}});
     }
 }
 
@@ -203,10 +218,40 @@ void AddLinePanel(Node& line) {
               "TimeLock/BuildingPermit/btnUpgrade/Text", "TimeLock/BuildingPermitPending/TextTime",
               "TimeLock/BuildingPermitPending/btnDiamond/Text",
               "TimeLock/BuildingPermitPending/btnSkip"});
+    // The two buttons that spend cash breathe while the player can afford them ("Scale").
+    for (const char* button : {"Lock/btnUpgrade", "TimeLock/BuildingPermit/btnUpgrade"}) {
+        ui.FindPath(button)->Component(AnimatorOf(kButtonController));
+    }
+}
+
+// The walkable areas, in the line's frame (the platform's at rest): the platform, each
+// carriage's doorway and its floor. Cats walk only while the train stands, so the areas
+// that move with the platform during a trip are never walked while away.
+nlohmann::json Walkable() {
+    nlohmann::json areas = nlohmann::json::array();
+    auto add = [&](const std::string& name, float x0, float x1, float z0, float z1) {
+        areas.push_back({{"name", name},
+                         {"center", {Num((x0 + x1) * 0.5f), Num((z0 + z1) * 0.5f)}},
+                         {"size", {Num(x1 - x0), Num(z1 - z0)}}});
+    };
+    // From the platform's edge to just short of the lamps, the length of ten carriages.
+    add("Platform", kTrainX + kEdgeX + 0.3f, kTrainX + 12.9f,
+        SlotZ(kSlots) - kSlotLength * 0.5f - 2.0f, SlotZ(1) + kSlotLength * 0.5f + 2.0f);
+    const float wall = kTrainX + kCarriageWidth * 0.5f;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const float z = SlotZ(slot);
+        const std::string k = std::to_string(slot);
+        add("Door_" + k, wall - 0.6f, kTrainX + kEdgeX + 0.6f, z - kDoorHalfWidth + 0.15f,
+            z + kDoorHalfWidth - 0.15f);
+        add("Aisle_" + k, kTrainX - kCarriageWidth * 0.5f + 0.3f, wall - 0.25f,
+            z - kCarriageLength * 0.5f + 0.3f, z + kCarriageLength * 0.5f - 0.3f);
+    }
+    return {{"type", "NavSurface"}, {"areas", areas}};
 }
 
 Node LineObject(int line) {
     Node root("Factory_" + std::to_string(line) + "_1");
+    root.Component(Walkable());
     root.Child("CatRoot").Pos({kTrainX, kGround, 0});
     AddLinePanel(root);
     Node& room = root.Child("Room").Pos({kTrainX, kGround, 0});

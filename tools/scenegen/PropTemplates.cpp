@@ -1,5 +1,5 @@
-// Props the passengers carry ("Other") and the placeholders of the one-shot effects
-// ("Particle"), which the particle system fills in.
+// Props the passengers carry ("Other") and the pooled effects ("Particle"): the income text
+// and the one-shot particle effects.
 #include <string>
 
 #include "tools/scenegen/SceneGen.h"
@@ -22,14 +22,15 @@ bool WriteOther(const std::filesystem::path& templates) {
 }
 
 bool WriteParticles(const std::filesystem::path& templates) {
-    // The floating income text keeps its label child; the rest are empty until their
-    // particles exist.
+    // The floating income text: its label child rises and fades.
     Node coin("coinCount");
+    coin.Component(AnimatorOf(kCoinController));
     coin.Child("Text");
     if (!WriteTemplate(templates, "Particle", "coinCount", coin)) return false;
     for (const char* name : {"FX_pumpkin", "FX_SmokeExplosion", "FX_SmokeExplosionAlt", "FX_New",
                              "FX_Income", "Att Up", "FX_Bomb"}) {
-        if (!WriteTemplate(templates, "Particle", name, Node(name))) return false;
+        Node fx(name);
+        if (!WriteTemplate(templates, "Particle", name, AddEffect(fx))) return false;
     }
     return true;
 }

@@ -1,6 +1,7 @@
 // scenegen: writes the station's scene templates (base scene, lines, rails, cats, props and
-// effect placeholders) into <assets>/templates. Run it after changing the generator and
-// commit its output:  scenegen assets
+// effects) into <assets>/templates and their animation controllers into <assets>/anim. Run it
+// after changing the generator and commit its output:
+//   cmake --build build/dev --target scenegen && build/dev/tools/scenegen/scenegen assets
 #include "tools/scenegen/SceneGen.h"
 
 #include <cstdio>
@@ -73,6 +74,18 @@ void AddPaths(Node& node, std::initializer_list<const char*> paths) {
     }
 }
 
+nlohmann::json AnimatorOf(const std::string& controller) {
+    return {{"type", "Animator"}, {"controller", controller}};
+}
+
+nlohmann::json Collider(V3 center, V3 size, bool trigger, const std::string& tag, bool rayTarget) {
+    nlohmann::json c = {{"type", "BoxCollider"}, {"center", Vec(center)}, {"size", Vec(size)}};
+    if (trigger) c["isTrigger"] = true;
+    if (!tag.empty()) c["triggerTag"] = tag;
+    if (!rayTarget) c["rayTarget"] = false;
+    return c;
+}
+
 }  // namespace scenegen
 
 int main(int argc, char** argv) {
@@ -82,7 +95,8 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path templates = std::filesystem::path(argv[1]) / "templates";
     using namespace scenegen;
-    const bool ok = WriteBaseScene(templates) && WriteLines(templates) && WriteRails(templates) &&
+    const bool ok = WriteAnimations(std::filesystem::path(argv[1]) / "anim") &&
+                    WriteBaseScene(templates) && WriteLines(templates) && WriteRails(templates) &&
                     WriteCats(templates) && WriteOther(templates) && WriteParticles(templates);
     if (!ok) return 1;
     std::printf("scenegen: templates written to %s\n", templates.string().c_str());

@@ -5,11 +5,12 @@
 #include <fstream>
 
 namespace scenegen {
-namespace {
 
 // Three decimals are finer than anything the scene shows, and keep the files short.
 nlohmann::json Num(float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; }
 nlohmann::json Vec(V3 v) { return nlohmann::json::array({Num(v[0]), Num(v[1]), Num(v[2])}); }
+
+namespace {
 
 nlohmann::json Part(const char* shape, V3 center, const std::string& color, V3 rotation) {
     nlohmann::json p = {{"shape", shape}, {"center", Vec(center)}, {"color", color}};
@@ -77,6 +78,18 @@ Node* Node::Find(const std::string& name) {
     return nullptr;
 }
 
+Node* Node::FindPath(const std::string& path) {
+    Node* at = this;
+    size_t start = 0;
+    while (at && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        at = at->Find(path.substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
+}
+
 nlohmann::json Node::ToJson() const {
     nlohmann::json j = {{"name", name_}};
     if (!tag_.empty()) j["tag"] = tag_;
@@ -92,18 +105,23 @@ nlohmann::json Node::ToJson() const {
     return j;
 }
 
-bool WriteTemplate(const std::filesystem::path& root, const std::string& group,
-                   const std::string& name, const Node& node) {
+bool WriteJson(const std::filesystem::path& folder, const std::string& name,
+               const nlohmann::json& doc) {
     std::error_code ec;
-    std::filesystem::create_directories(root / group, ec);
-    const std::filesystem::path file = root / group / (name + ".json");
+    std::filesystem::create_directories(folder, ec);
+    const std::filesystem::path file = folder / (name + ".json");
     std::ofstream out(file);
-    out << node.ToJson().dump() << "\n";
+    out << doc.dump() << "\n";
     if (!out) {
         std::fprintf(stderr, "scenegen: cannot write %s\n", file.string().c_str());
         return false;
     }
     return true;
+}
+
+bool WriteTemplate(const std::filesystem::path& root, const std::string& group,
+                   const std::string& name, const Node& node) {
+    return WriteJson(root / group, name, node.ToJson());
 }
 
 }  // namespace scenegen

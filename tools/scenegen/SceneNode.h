@@ -12,6 +12,10 @@ namespace scenegen {
 
 using V3 = std::array<float, 3>;
 
+// Numbers as the files hold them: rounded to three decimals.
+nlohmann::json Num(float v);
+nlohmann::json Vec(V3 v);
+
 // The primitive list of one MeshRenderer, in the template's "parts" form.
 class Parts {
 public:
@@ -34,6 +38,7 @@ private:
 class Node {
 public:
     explicit Node(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
     Node& Pos(V3 p) {
         pos_ = p;
         return *this;
@@ -58,6 +63,8 @@ public:
     Node& Child(Node node) { return children_.emplace_back(std::move(node)); }
     // The direct child of this name, or null.
     Node* Find(const std::string& name);
+    // The descendant at "A/B/C", or null.
+    Node* FindPath(const std::string& path);
     nlohmann::json ToJson() const;
 
 private:
@@ -69,6 +76,9 @@ private:
     std::deque<Node> children_;
 };
 
+// Writes `doc` as <folder>/<name>.json on one line; false (with a message) on failure.
+bool WriteJson(const std::filesystem::path& folder, const std::string& name,
+               const nlohmann::json& doc);
 // Writes `node` as <root>/<group>/<name>.json; false (with a message) on failure.
 bool WriteTemplate(const std::filesystem::path& root, const std::string& group,
                    const std::string& name, const Node& node);

@@ -5,6 +5,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/currency/CurrencyType.h"
+#include "ui/common/FlyCoins.h"
 #include "ui/common/HudPanel.h"
 #include "ui/common/RewardRequest.h"
 
@@ -118,7 +119,7 @@ void FlyRewardWindow::GrantReward() {
         case FlyRewardType::Coin:
             CurrencyMgr::Instance().AddCoin(reward);
             Send::SendMsg(SendType::ShowFlyCoin,
-                          {CurrencyType::Cash, transform().position(), kFlyCoinCount});
+                          {CurrencyType::Cash, FlyStartOf(gameObject()), kFlyCoinCount});
             break;
         case FlyRewardType::AutoCollect:
             Send::SendMsg(SendType::OpenAutoCollect);

@@ -43,7 +43,7 @@ void WheelFace::Emit(engine::DrawList& list, const engine::CanvasPixels& px) con
         const engine::Vec2 local{centre.x + std::sin(angle) * distance,
                                  centre.y + std::cos(angle) * distance};
         const engine::Vec2 canvas = rt->LocalToCanvas(local);
-        return engine::Vec2{canvas.x * px.scale, px.screenHeight - canvas.y * px.scale};
+        return engine::Vec2{px.X(canvas.x), px.Y(canvas.y)};
     };
     const int n = std::max(1, segments);
     const float span = 2.0f * kPi / static_cast<float>(n);

@@ -1,12 +1,12 @@
 #include "ui/windows/OfflineWindow.h"
 
-#include "framework/bus/Send.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/offline/OfflineReward.h"
 #include "services/ads/MyAdManager.h"
+#include "ui/common/FlyCoins.h"
 
 namespace catline {
 
@@ -49,9 +49,7 @@ void OfflineWindow::Collect(int multiple) {
     if (paid_) return;
     paid_ = true;
     OfflineReward::Collect(multiple);
-    Send::SendMsg(SendType::ShowFlyCoin,
-                  {MsgValue(CurrencyType::Cash), MsgValue(transform().position()),
-                   MsgValue(int32_t{20})});
+    FlyCoinsFrom(txtCount ? txtCount->gameObject() : gameObject(), CurrencyType::Cash, 20);
     CloseWindow();
 }
 
@@ -68,9 +66,7 @@ void OfflineWindow::OnDiamondClick() {
         return;
     }
     paid_ = true;
-    Send::SendMsg(SendType::ShowFlyCoin,
-                  {MsgValue(CurrencyType::Cash), MsgValue(transform().position()),
-                   MsgValue(int32_t{20})});
+    FlyCoinsFrom(txtCount ? txtCount->gameObject() : gameObject(), CurrencyType::Cash, 20);
     CloseWindow();
 }
 

@@ -1,10 +1,14 @@
 #include "ui/windows/SettingWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "framework/bus/Send.h"
+#include "framework/save/SaveTransferMgr.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/WindowMgr.h"
 #include "model/settings/SettingsMgr.h"
+#include "ui/common/HudPanel.h"
 
 namespace catline {
 
@@ -45,11 +49,52 @@ void SettingWindow::InitCtrl() {
             RefreshColors();
         });
     }
+    btnExport = Child<engine::Button>("Root/BG/Layout/Save/btnExport");
+    btnImport = Child<engine::Button>("Root/BG/Layout/Save/btnImport");
+    if (engine::Transform* t = transform().Find("Root/Confirm")) confirmGo = &t->gameObject();
+    btnConfirmYes = Child<engine::Button>("Root/Confirm/BG/btnYes");
+    btnConfirmNo = Child<engine::Button>("Root/Confirm/BG/btnNo");
+    if (engine::Button* b = btnExport.get()) b->AddListener([this] { OnExportClick(); });
+    if (engine::Button* b = btnImport.get()) b->AddListener([this] { OnImportClick(); });
+    if (engine::Button* b = btnConfirmYes.get()) b->AddListener([this] { OnConfirmImport(); });
+    if (engine::Button* b = btnConfirmNo.get()) b->AddListener([this] { HideConfirm(); });
+    HideConfirm();
 }
 
 void SettingWindow::OnPreOpen() {
+    HideConfirm();
     RefreshLanguage();
     RefreshColors();
+}
+
+void SettingWindow::OnExportClick() {
+    MsgTipWindow::ShowTip(SaveTransferMgr::Instance().Export().tip);
+}
+
+void SettingWindow::OnImportClick() {
+    pendingImport_ = SaveTransferMgr::Instance().ReadClipboard();
+    if (pendingImport_.refusal != SaveExport::Refusal::None) {
+        engine::Log::Warning("Save import refused, the save is unchanged: " + pendingImport_.error);
+        MsgTipWindow::ShowTip(SaveTransferMgr::RefusalTip(pendingImport_));
+        pendingImport_ = {};
+        return;
+    }
+    SetShown(confirmGo, true);
+}
+
+void SettingWindow::OnConfirmImport() {
+    if (!confirmGo || !confirmGo->activeSelf()) return;
+    const SaveExport::Parsed parsed = std::move(pendingImport_);
+    HideConfirm();
+    const SaveTransferMgr::Outcome outcome = SaveTransferMgr::Instance().Import(parsed);
+    MsgTipWindow::ShowTip(outcome.tip);
+    // The game restarts on the new save at the end of this frame.
+    if (outcome.ok) CloseWindow();
+}
+
+void SettingWindow::HideConfirm() {
+    pendingImport_ = {};
+    SetShown(confirmGo, false);
 }
 
 void SettingWindow::InitMsg() {

@@ -1,10 +1,12 @@
 // SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
-// notation (unit suffixes or scientific), all stored as they change.
+// notation (unit suffixes or scientific), all stored as they change; the save's export (to the
+// clipboard and a file) and import (from the clipboard, after a confirmation).
 #pragma once
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/save/SaveExport.h"
 #include "framework/window/BaseWindowWrapper.h"
 
 namespace catline {
@@ -25,6 +27,8 @@ public:
 
     engine::Weak<engine::Button> btnClose, btnSound, btnMusic, btnLanguage, btnUnits, btnScientific;
     engine::Weak<engine::Text> txtBtnLanguage;
+    engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
+    engine::GameObject* confirmGo = nullptr;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -33,9 +37,17 @@ public:
 
     void RefreshColors();
 
+    void OnExportClick();
+    // Checks the clipboard's save and asks before it replaces the current one.
+    void OnImportClick();
+    void OnConfirmImport();
+    void HideConfirm();
+
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }
     void RefreshLanguage();
+    // The checked document waiting for the player's yes.
+    SaveExport::Parsed pendingImport_;
     static void Paint(engine::Button* button, bool on, const char* face, const char* shadow,
                       const char* offFace, const char* offShadow);
 };

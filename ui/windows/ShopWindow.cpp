@@ -13,6 +13,7 @@
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyType.h"
 #include "model/shop/ShopMgr.h"
+#include "ui/common/FlyCoins.h"
 
 namespace catline {
 namespace {
@@ -176,10 +177,10 @@ void ShopWindow::RefreshRow(GroupItemView& view) {
 
 void ShopWindow::OnBuy(ShopItemInfo* info, engine::Transform& row) {
     if (ShopMgr::NeedsConfirm(*info) && info->CanUnLock()) {
-        ShowConfirm(info, row.position());
+        ShowConfirm(info, FlyStartOf(row.gameObject()));
         return;
     }
-    Buy(info, row.position());
+    Buy(info, FlyStartOf(row.gameObject()));
 }
 
 void ShopWindow::Buy(ShopItemInfo* info, engine::Vec3 position) {

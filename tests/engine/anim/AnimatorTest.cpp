@@ -151,6 +151,46 @@ TEST_F(AnimatorTest, PlayRestartsAndClipsPoseTheChildrenByPath) {
     EXPECT_EQ(animator_->CurrentStateName(), "Idle");
 }
 
+TEST_F(AnimatorTest, IntsCarryTheTemplatesDataAndChooseTransitions) {
+    // A walker whose gait is data of its model: the template presets the int; a condition
+    // on it picks the state.
+    constexpr const char* kGait = R"({
+      "clips": [{"name": "trot", "length": 0.5, "loop": true}, {"name": "hop", "length": 0.5, "loop": true}],
+      "parameters": [{"name": "Walk", "type": "trigger"}, {"name": "Gait", "type": "int", "default": 1}],
+      "states": [{"name": "Stand"}, {"name": "Trot", "clip": "trot"}, {"name": "Hop", "clip": "hop"}],
+      "transitions": [
+        {"from": "*", "to": "Trot", "when": [{"trigger": "Walk"}, {"int": "Gait", "equals": 1}]},
+        {"from": "*", "to": "Hop", "when": [{"trigger": "Walk"}, {"int": "Gait", "equals": 2}]},
+        {"from": "*", "to": "Stand", "when": [{"int": "Gait", "equals": "two"}]}]})";
+    LogCapture capture;
+    auto gait = AnimController::Parse(nlohmann::json::parse(kGait), "gait");
+    ASSERT_NE(gait, nullptr);
+    EXPECT_EQ(gait->transitions.size(), 2u);  // the condition on a text is malformed
+    GameObject& hopper = scene_.CreateGameObject("Hopper");
+    auto& a = hopper.AddComponent<Animator>();
+    a.Read(nlohmann::json::parse(R"({"ints": {"Gait": 2, "Legs": 4, "Ears": "two"}})"));
+    EXPECT_TRUE(capture.Has(LogLevel::Warning, "int Ears is not a whole number"));
+    a.SetController(gait);
+    EXPECT_TRUE(capture.Has(LogLevel::Warning, "Hopper: controller gait has no int Legs"));
+    EXPECT_EQ(a.GetInteger("Gait"), 2);
+    EXPECT_EQ(a.GetInteger("Legs", -1), -1);
+    a.SetTrigger("Walk");
+    a.Step(0.1f);
+    EXPECT_EQ(a.CurrentClipName(), "hop");
+    // A copy (a pooled clone) keeps the preset; without one the default holds.
+    Animator copy(a);
+    copy.SetController(gait);
+    EXPECT_EQ(copy.GetInteger("Gait"), 2);
+    animator_->SetController(gait);
+    EXPECT_EQ(animator_->GetInteger("Gait"), 1);
+    animator_->SetInteger("Gait", 2);
+    animator_->SetTrigger("Walk");
+    animator_->Step(0.1f);
+    EXPECT_EQ(animator_->CurrentStateName(), "Hop");
+    animator_->SetBool("Gait", true);  // the wrong kind of parameter changes nothing
+    EXPECT_EQ(animator_->GetInteger("Gait"), 2);
+}
+
 TEST_F(AnimatorTest, BadControllersAreLoggedAndTheirBrokenPartsSkipped) {
     LogCapture capture;
     // A clip that names a missing child, a state with a missing clip, a transition to a

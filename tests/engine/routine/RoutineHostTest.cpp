@@ -138,7 +138,7 @@ TEST_F(RoutineHostTest, TimeWaitsEndOnTheRightFrame) {
         {0.0f, true, 0.1f, 6},   {1.0f, false, 0.0f, 1},  {1.0f, false, 1.0f / 60, 1},
     };
     for (const TimeWaitCase& c : cases) {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << "scale " << c.timeScale << (c.real ? " real " : " game ") << c.seconds);
         Time::Reset();
         Time::SetTimeScale(c.timeScale);

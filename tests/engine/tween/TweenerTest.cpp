@@ -103,7 +103,7 @@ TEST_F(TweenerTest, DelayedCallFiresOnTheRightFrame) {
         {1.0f / 60, 1.0f, 1.0f, false, 1}, {0.1f, 1.0f, 1.0f, false, 6},
     };
     for (const DelayCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.delay << " s, tween x" << c.tweenScale << ", game x"
+        SCOPED_TRACE(::testing::Message() << c.delay << " s, tween x" << c.tweenScale << ", game x"
                                         << c.gameScale << (c.unscaled ? ", unscaled" : ""));
         Time::Reset();
         Time::SetTimeScale(c.gameScale);

@@ -1,0 +1,129 @@
+#include "engine/ui/WorldCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Display.h"
+#include "engine/resources/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+struct Registry {
+    std::vector<WorldCanvas*> all;
+    std::vector<Canvas*> farToNear;
+};
+
+Registry& R() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+WorldCanvas::~WorldCanvas() { Unregister(); }
+
+void WorldCanvas::OnEnable() {
+    if (registered_) return;
+    registered_ = true;
+    R().all.push_back(this);
+}
+
+void WorldCanvas::OnDisable() { Unregister(); }
+
+void WorldCanvas::Unregister() {
+    if (!registered_) return;
+    registered_ = false;
+    auto& all = R().all;
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    // A canvas going away must not stay in the drawn list until the next projection.
+    if (Canvas* c = HasOwner() ? canvas() : nullptr) {
+        auto& order = R().farToNear;
+        order.erase(std::remove(order.begin(), order.end(), c), order.end());
+    }
+}
+
+Canvas* WorldCanvas::canvas() const { return gameObject().GetComponent<Canvas>(); }
+
+bool WorldCanvas::Project(const Camera* camera) {
+    Canvas* c = canvas();
+    if (!c) return false;
+    const float h = static_cast<float>(Display::height());
+    if (!camera || h <= 0) {
+        c->SetProjection({}, 0, false);
+        return false;
+    }
+    const Transform& t = transform();
+    const Vec3 world = t.position();
+    const Vec3 screen = camera->WorldToScreenPoint(world);
+    const float depth = screen.z;
+    if (depth <= camera->nearClipPlane) {
+        c->SetProjection({}, depth, false);
+        return false;
+    }
+    // Pixels per world unit at this depth: the view's height covers 2 z tan(fov / 2).
+    const float tanHalf = std::tan(camera->fieldOfView() * kDeg2Rad * 0.5f);
+    const float perUnit = h / (2.0f * depth * tanHalf);
+    const float scale = unitScale * std::fabs(t.lossyScale().y) * perUnit;
+    const auto* rt = gameObject().GetComponent<RectTransform>();
+    const Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+    const Vec2 size = c->size();
+    CanvasPixels px;
+    px.scale = scale;
+    px.originX = screen.x - pivot.x * size.x * scale;
+    px.originY = (h - screen.y) + pivot.y * size.y * scale;
+    c->SetProjection(px, depth, scale > 0);
+    return scale > 0;
+}
+
+void WorldCanvas::Raycast(const PointerEventData& event, std::vector<RaycastResult>& results) {
+    const Canvas* c = canvas();
+    if (!c || !c->worldSpace() || !c->projectedVisible()) return;
+    Graphic* g = c->GraphicAt(c->ScreenToCanvas(event.position));
+    if (!g) return;
+    RaycastResult hit;
+    hit.graphic = g;
+    hit.distance = c->depth();
+    hit.screenPosition = event.position;
+    hit.depth = g->depth();
+    hit.sortingLayer = c->sortingLayer;
+    hit.sortingOrder = c->sortingOrder;
+    results.push_back(hit);
+}
+
+void WorldCanvas::ProjectAll() {
+    Registry& r = R();
+    r.farToNear.clear();
+    const Camera* camera = Camera::Main();
+    for (WorldCanvas* w : r.all) {
+        if (!w->isActiveAndEnabled()) continue;
+        Canvas* c = w->canvas();
+        if (!c || !c->isActiveAndEnabled() || !c->worldSpace()) continue;
+        if (w->Project(camera)) r.farToNear.push_back(c);
+    }
+    // Far first; equal depths keep their canvases' own order.
+    std::stable_sort(r.farToNear.begin(), r.farToNear.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->depth() != b->depth()) return a->depth() > b->depth();
+        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
+        return a->sortingOrder < b->sortingOrder;
+    });
+}
+
+const std::vector<Canvas*>& WorldCanvas::FarToNear() { return R().farToNear; }
+
+void WorldCanvas::Read(const nlohmann::json& fields) {
+    Component::Read(fields);
+    ReadField(fields, "unitScale", unitScale);
+}
+
+void WorldCanvas::Write(nlohmann::json& fields) const {
+    Component::Write(fields);
+    fields["unitScale"] = unitScale;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// WorldCanvas: makes the canvas on its object a panel in the scene. Each frame its object's
+// position is projected through the main camera; the panel faces the camera, is scaled by
+// its depth and the field of view, and is laid out in 2D like any canvas. World-space canvases
+// draw after the scene and before the screen canvases, far ones first; presses reach them
+// after the screen canvases, near ones first. Depends on core, camera, ui/Canvas.
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+
+class WorldCanvas final : public BaseRaycaster {
+    ENGINE_COMPONENT(WorldCanvas)
+public:
+    // World units per canvas unit at the object's scale 1.
+    float unitScale = 0.01f;
+
+    WorldCanvas() = default;
+    WorldCanvas(const WorldCanvas& other) : BaseRaycaster(other), unitScale(other.unitScale) {}
+    ~WorldCanvas() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Projects this canvas through the camera (none: not shown); false when it is not shown.
+    bool Project(const Camera* camera);
+    void Raycast(const PointerEventData& event, std::vector<RaycastResult>& results) override;
+    Canvas* canvas() const;
+
+    // Projects every enabled world-space canvas through the scene's main camera and orders
+    // them far to near (laid out first: the canvases must have run their layout pass).
+    static void ProjectAll();
+    // The shown world-space canvases of the last ProjectAll, far to near.
+    static const std::vector<Canvas*>& FarToNear();
+
+    void Read(const nlohmann::json& fields) override;
+    void Write(nlohmann::json& fields) const override;
+
+private:
+    void Unregister();
+    bool registered_ = false;
+};
+
+}  // namespace engine
