@@ -14,6 +14,8 @@
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
+#include "framework/save/SaveTransferMgr.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "framework/tools/TimeMgr.h"
@@ -37,9 +39,9 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/factory/FactoryViewMgr.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/light/LightProxy.h"
-#include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -116,14 +118,18 @@ void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
     // What opening the save found (a restore, a fresh start, a file that cannot be written).
     const SaveNotice notice = OpenNotice(engine::Prefs::Store().OpenReport());
-    if (!notice.tip.empty()) ShowSaveNotice(notice);
+    // A restart after an import from the settings says that instead (the store is the same).
+    if (const std::string imported = SaveTransferMgr::TakeNotice(); !imported.empty()) {
+        MsgTipWindow::ShowTip(imported);
+    } else if (!notice.tip.empty()) {
+        ShowSaveNotice(notice);
+    }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-// Until the train view exists, a stand-in shows the current line as the model has it.
 void Launch::InitView() {
-    StationStandIn::Instance().Init();
+    FactoryViewMgr::Instance().Init();
     LightProxy::Attach();  // the day light follows the game clock
 }
 
@@ -167,9 +173,14 @@ void Launch::ReportSave(bool ok) {
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
-void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
+void Launch::UpdateView() {
+    FactoryViewMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
+}
 
-void Launch::LateUpdate() {}
+void Launch::LateUpdate() {
+    if (BattleMgr::Instance().state == BattleState::Game) FactoryViewMgr::Instance().LateUpdate();
+}
 
 void Launch::OnApplicationFocus(bool focus) {
     focused_ = focus;

@@ -13,6 +13,7 @@
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "scene/panel/FloorLockUIView.h"
 
 namespace catline::driver {
 namespace {
@@ -98,12 +99,8 @@ BoundCommand BindBuySeat(const ScriptLine& line) {
     // As the seat-row panel does: it stands only over a carriage in service and pays the price
     // straight from the balance.
     return OnFloor(Arg(line, 0), [](FloorInfo& floor, Json& out) {
-        const double price = floor.GetUnlockSitPrice();
-        out["price"] = price;
-        CurrencyMgr& currency = CurrencyMgr::Instance();
-        if (!floor.IsUnlock() || currency.Gold() < price) return false;
-        currency.SetGold(currency.Gold() - price);
-        floor.SetSitCount(floor.SitCount() + 1);
+        out["price"] = floor.GetUnlockSitPrice();
+        if (!FloorLockUIView::TryBuySitRow(floor)) return false;
         out["seats"] = floor.SitCount();
         return true;
     });
@@ -129,13 +126,13 @@ BoundCommand BindSkip(const ScriptLine& line) {
 }
 
 BoundCommand BindRebuild(const ScriptLine& line) {
-    // The rebuild window starts it and the carriage view finishes it when its animation ends;
-    // headless there is no animation, so both happen now.
+    // What the rebuild window does: it starts the rebuild; the carriage view finishes it at the
+    // train's next stop, once the last leaver is out (or when its line is next shown).
     return OnFloor(Arg(line, 0), [](FloorInfo& floor, Json& out) {
         if (!floor.CanReset()) return false;
         floor.Build();
-        floor.BuildFinish();
         out["prestige"] = floor.PrestigeLv();
+        out["building"] = floor.Building();
         return true;
     });
 }

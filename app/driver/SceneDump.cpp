@@ -1,17 +1,95 @@
 #include "app/driver/SceneDump.h"
 
+#include "app/driver/SceneObjectsDump.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
+#include "framework/window/ObjectPool.h"
+#include "model/floor/FloorInfo.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
+#include "scene/factory/FloorView.h"
 #include "scene/light/LightProxy.h"
-#include "scene/station/StationStandIn.h"
+#include "scene/panel/CarriagePanels.h"
+#include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
+#include "scene/panel/StationPanels.h"
+#include "scene/passenger/CatLineView.h"
+#include "scene/passenger/CatView.h"
 
 namespace catline::driver {
 namespace {
 
 Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// The panels over the line: the line panel, the open carriage panel and the seat-row bubbles.
+Json DumpPanels() {
+    const StationPanels& panels = StationPanels::Instance();
+    Json out = Json::object();
+    Json line = nullptr;
+    if (const FactoryUI* ui = panels.factoryUI(); ui && ui->IsShown()) {
+        const FloorInfo* floor = ui->floorInfo();
+        line = {{"slot", floor ? floor->GetFloorID() : 0}, {"mode", ui->Mode()}};
+    }
+    out["line"] = std::move(line);
+    const int open = panels.OpenSlot();
+    out["open"] = open > 0 ? Json(open) : Json(nullptr);
+    Json seats = Json::object();
+    for (int slot = 1; slot <= StationPanels::kSlots; ++slot) {
+        const CarriagePanels* c = panels.Carriage(slot);
+        const FloorLockUIView* lock = c ? c->floorLockUI() : nullptr;
+        if (lock && lock->IsShown()) seats[std::to_string(slot)] = lock->price;
+    }
+    out["seatRows"] = std::move(seats);
+    return out;
+}
+
+// The line on screen: its train's phase and trips, its carriages and its passengers.
+void DumpLine(Json& scene) {
+    const FactoryView* view = FactoryViewMgr::Instance().CurrentView();
+    int pooled = 0;
+    for (const auto& [name, idle] : ObjectPool::Instance().poolDic) {
+        if (name.rfind("cat0", 0) == 0) pooled += static_cast<int>(idle.size());
+    }
+    if (!view) {
+        scene["line"] = nullptr;
+        scene["carriages"] = Json::object();
+        scene["cats"] = {{"total", 0}, {"byState", Json::object()}, {"pooled", pooled}};
+        return;
+    }
+    scene["line"] = {{"id", view->LineId()},
+                     {"object", view->ItemGO->name()},
+                     {"phase", std::string(TrainPhaseName(view->Phase()))},
+                     {"speed", view->Speed},
+                     {"trips", view->Trips()},
+                     {"stationZ", view->stationTran->localPosition.z},
+                     {"boarding", view->BoardingOpen()},
+                     {"earned", view->Earned()}};
+    Json carriages = Json::object();
+    for (const auto& [id, floor] : view->FloorViews()) {
+        int waiting = static_cast<int>(floor->onLineCatViews.size());
+        for (const auto& queue : view->CatLineViews()) {
+            for (const CatView* cat : queue->catViews) waiting += cat->floorView == floor;
+        }
+        carriages[std::to_string(id)] = {{"riders", floor->onTrainCatViews.size()},
+                                         {"seated", floor->SeatedCount()},
+                                         {"waiting", waiting},
+                                         {"usableSeats", floor->UsableSeats()},
+                                         {"building", floor->FloorInfo && floor->FloorInfo->Building()}};
+    }
+    scene["carriages"] = std::move(carriages);
+    Json byState = Json::object();
+    int total = 0;
+    for (const auto& cat : view->Cats()) {
+        if (cat->IsRecycled()) continue;
+        ++total;
+        const std::string name(CatStateName(cat->state));
+        byState[name] = byState.value(name, 0) + 1;
+    }
+    scene["cats"] = {{"total", total}, {"byState", std::move(byState)}, {"pooled", pooled}};
+}
 
 }  // namespace
 
@@ -45,9 +123,9 @@ Json DumpScene(GameHost& host) {
             scene["light"]["clock"] = LightProxy::ClockText(day->m_gametime, day->curTime);
         }
     }
-    const engine::GameObject* line = StationStandIn::Instance().line();
-    scene["line"] = line ? Json(line->name()) : Json(nullptr);
-    scene["cats"] = StationStandIn::Instance().catCount();
+    DumpLine(scene);
+    scene["objects"] = DumpSceneObjects(host.scene());
+    scene["panels"] = DumpPanels();
     // What the scene pass would draw now.
     engine::DrawList list;
     list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());

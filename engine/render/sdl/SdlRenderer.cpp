@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
@@ -20,7 +21,23 @@ namespace {
 static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
               "scene vertices are handed to SDL as they are");
 
-using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+// Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB).
+using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t>;
+
+// The label in its colour, made once: a colour change per draw sends every pixel of the
+// software renderer down its slow modulating blitter.
+SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
+    if (rgb == 0xFFFFFF || !white) return white;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, white->format->format);
+    if (!out) return white;
+    SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(white, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb));
+    SDL_BlitSurface(white, nullptr, out, nullptr);
+    SDL_FreeSurface(white);
+    return out;
+}
 
 struct TextEntry {
     SDL_Texture* texture = nullptr;
@@ -42,6 +59,7 @@ SDL_Rect ToClip(const PixelRect& r) {
 struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen only
+    SDL_Window* window = nullptr;
     bool software = false;
     std::map<std::string, SDL_Texture*> textures;
     // The loaded pixels of each texture (RGBA32), to tell a piece of one colour.
@@ -214,17 +232,22 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCmd& cmd) {
         const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
         if (pixels <= 0) return;
+        const uint32_t rgb = static_cast<uint32_t>(ColorByte(cmd.color.r)) << 16 |
+                             static_cast<uint32_t>(ColorByte(cmd.color.g)) << 8 |
+                             ColorByte(cmd.color.b);
         TextKey key{std::string(cmd.text),
                     pixels,
                     cmd.bold,
                     cmd.wrap,
                     cmd.wrap ? static_cast<int>(cmd.dst.w) : 0,
-                    static_cast<int>(cmd.anchor) % 3};
+                    static_cast<int>(cmd.anchor) % 3,
+                    rgb};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
-            if (SDL_Surface* s = SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
-                                                        cmd.dst.w, cmd.anchor)) {
+            if (SDL_Surface* s = Tinted(SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
+                                                               cmd.dst.w, cmd.anchor),
+                                        rgb)) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.w = s->w;
                 entry.h = s->h;
@@ -246,10 +269,17 @@ struct SdlRenderer::Impl {
                                    : cmd.dst.y + cmd.dst.h - e.h;
         const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
                             static_cast<float>(e.h)};
-        SDL_SetTextureColorMod(e.texture, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
-                               ColorByte(cmd.color.b));
+
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
         Copy(e.texture, nullptr, dst, cmd);
+    }
+
+    // The surface the software renderer draws into, when pixels may be written to it
+    // directly; null on the accelerated path.
+    SDL_Surface* DirectTarget() const {
+        if (!software || SDL_GetRenderTarget(renderer)) return nullptr;
+        if (surface) return surface;
+        return window ? SDL_GetWindowSurface(window) : nullptr;
     }
 
     // Flat triangles straight from the list's vertices (positions and colours interleaved).
@@ -272,7 +302,21 @@ struct SdlRenderer::Impl {
                                ColorByte(list.background.b), 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const DrawCmd& cmd : list.cmds) {
+        SDL_Surface* target = DirectTarget();
+        for (size_t i = 0; i < list.cmds.size(); ++i) {
+            const DrawCmd& cmd = list.cmds[i];
+            // Runs of translucent fills (particles, shades) go straight into the surface,
+            // after what SDL has queued so far.
+            if (target && IsBlendedRect(cmd)) {
+                size_t end = i + 1;
+                while (end < list.cmds.size() && IsBlendedRect(list.cmds[end])) ++end;
+                SDL_RenderFlush(renderer);
+                if (BlendRects(*target, &list.cmds[i], end - i)) {
+                    i = end - 1;
+                    continue;
+                }
+                target = nullptr;  // a format it cannot write: SDL draws from now on
+            }
             Clip(cmd);
             switch (cmd.kind) {
                 case DrawKind::Fill: {
@@ -343,6 +387,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    impl->window = window;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
