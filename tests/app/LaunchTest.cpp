@@ -28,6 +28,7 @@
 #include "model/boost/BoostMgr.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/offline/OfflineMgr.h"
+#include "support/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace catline::test {
@@ -131,8 +132,7 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
         "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
         "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
-        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr",  "TipMgr",
-        "ShopMgr",
+        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr", "TipMgr",   "ShopMgr",
         "InitView",       "CameraViewMgr",
         "SwitchState(Main)"};
     EXPECT_EQ(names, order);

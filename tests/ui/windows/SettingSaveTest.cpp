@@ -12,6 +12,7 @@
 #include "framework/window/ObjectPool.h"
 #include "framework/window/WindowMgr.h"
 #include "model/settings/SettingsMgr.h"
+#include "support/BuildPaths.h"
 #include "support/WindowTestBase.h"
 #include "ui/UiTypes.h"
 #include "ui/windows/SettingWindow.h"
@@ -73,6 +74,13 @@ TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
 
     ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
     EXPECT_TRUE(ConfirmShown());
+    // The question says when the save was taken (the fixture's clock: 2024-03-10 12:00 UTC).
+    EXPECT_EQ(window->transform()
+                  .Find("Root/Confirm/BG/txtDate")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "Exported 2024-03-10 12:00 UTC");
     ASSERT_TRUE(Press("Root/Confirm/BG/btnNo"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(LocalSave::GetString("Gold"), "20");
