@@ -1,5 +1,6 @@
 #include "app/driver/SceneDump.h"
 
+#include "app/driver/SceneObjectsDump.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
@@ -75,6 +76,7 @@ Json DumpScene(GameHost& host) {
     const engine::GameObject* line = StationStandIn::Instance().line();
     scene["line"] = line ? Json(line->name()) : Json(nullptr);
     scene["cats"] = StationStandIn::Instance().catCount();
+    scene["objects"] = DumpSceneObjects(host.scene());
     scene["panels"] = DumpPanels();
     // What the scene pass would draw now.
     engine::DrawList list;
