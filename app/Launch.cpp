@@ -39,9 +39,9 @@
 #include "services/publisher/VelmoRateMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/factory/FactoryViewMgr.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/light/LightProxy.h"
-#include "scene/station/StationStandIn.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -128,9 +128,8 @@ void Launch::InitLogic() {
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }
 
-// Until the train view exists, a stand-in shows the current line as the model has it.
 void Launch::InitView() {
-    StationStandIn::Instance().Init();
+    FactoryViewMgr::Instance().Init();
     LightProxy::Attach();  // the day light follows the game clock
 }
 
@@ -174,9 +173,14 @@ void Launch::ReportSave(bool ok) {
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
-void Launch::UpdateView() { CameraViewMgr::Instance().Update(); }
+void Launch::UpdateView() {
+    FactoryViewMgr::Instance().Update();
+    CameraViewMgr::Instance().Update();
+}
 
-void Launch::LateUpdate() {}
+void Launch::LateUpdate() {
+    if (BattleMgr::Instance().state == BattleState::Game) FactoryViewMgr::Instance().LateUpdate();
+}
 
 void Launch::OnApplicationFocus(bool focus) {
     focused_ = focus;

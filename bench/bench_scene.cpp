@@ -23,7 +23,8 @@
 #include "model/floor/FloorInfo.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
-#include "scene/station/StationStandIn.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ struct Station {
             floor->SetLevel(1);
             floor->SetSitCount(0);
         }
-        StationStandIn::Instance().Refresh();
+        Send::SendMsg(SendType::UnlockAllView);
         Send::SendMsg(SendType::FloorUnlock);
         // Seat cats place by place, carriage by carriage, until there are 60.
-        engine::Transform* room = StationStandIn::Instance().line()->transform().Find("Room");
+        engine::Transform* room = FactoryViewMgr::Instance().CurrentView()->ItemGO->transform().Find("Room");
         for (int pass = 0; pass < 8 && cats < kCats; ++pass) {
             for (engine::Transform* car : room->children()) {
                 engine::Transform* chairs = car->Find("chairs");

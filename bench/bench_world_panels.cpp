@@ -25,7 +25,8 @@
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FloorUI.h"
 #include "scene/panel/StationPanels.h"
-#include "scene/station/StationStandIn.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
 
 namespace {
 
@@ -47,14 +48,13 @@ struct PanelStation {
         }
         // Affordable seat rows: every carriage shows its bubble.
         CurrencyMgr::Instance().SetGold(1e12);
-        StationStandIn::Instance().Refresh();
         Send::SendMsg(SendType::FloorUnlock);
         if (CarriagePanels* c = StationPanels::Instance().Carriage(1)) c->OnPointDown();
         host.Step();
     }
     // `count` earning texts over the carriages on screen, in the middle of their lives.
     void Texts(int count) {
-        engine::Transform* room = StationStandIn::Instance().line()->transform().Find("Room");
+        engine::Transform* room = FactoryViewMgr::Instance().CurrentView()->ItemGO->transform().Find("Room");
         for (int i = 0; i < count; ++i) {
             engine::Transform* car = room->GetChild(i % 3);
             const engine::Vec3 at =

@@ -9,6 +9,10 @@
 #include "scene/fx/FxEarnProxy.h"
 #include "scene/light/LightProxy.h"
 #include "scene/panel/ClickProxy.h"
+#include "scene/passenger/CatLineClickProxy.h"
+#include "scene/passenger/CatMoveProxy.h"
+#include "scene/passenger/DoorProxy.h"
+#include "scene/passenger/ProgressProxy.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
@@ -21,6 +25,10 @@ void RegisterSceneTypes() {
     engine::Animator::RegisterComponents();
     engine::ComponentRegistry::Register<GroundProxy>();
     engine::ComponentRegistry::Register<SitProxy>();
+    engine::ComponentRegistry::Register<CatMoveProxy>();
+    engine::ComponentRegistry::Register<CatLineClickProxy>();
+    engine::ComponentRegistry::Register<DoorProxy>();
+    engine::ComponentRegistry::Register<ProgressProxy>();
     engine::ComponentRegistry::Register<LightProxy>();
     engine::ComponentRegistry::Register<FxLifeProxy>();
     engine::ComponentRegistry::Register<FxEarnProxy>();

@@ -126,13 +126,13 @@ BoundCommand BindSkip(const ScriptLine& line) {
 }
 
 BoundCommand BindRebuild(const ScriptLine& line) {
-    // The rebuild window starts it and the carriage view finishes it when its animation ends;
-    // headless there is no animation, so both happen now.
+    // What the rebuild window does: it starts the rebuild; the carriage view finishes it at the
+    // train's next stop, once the last leaver is out (or when its line is next shown).
     return OnFloor(Arg(line, 0), [](FloorInfo& floor, Json& out) {
         if (!floor.CanReset()) return false;
         floor.Build();
-        floor.BuildFinish();
         out["prestige"] = floor.PrestigeLv();
+        out["building"] = floor.Building();
         return true;
     });
 }

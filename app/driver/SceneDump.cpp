@@ -5,14 +5,19 @@
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
+#include "framework/window/ObjectPool.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/camera/CameraViewMgr.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
+#include "scene/factory/FloorView.h"
 #include "scene/light/LightProxy.h"
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FactoryUI.h"
 #include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/StationPanels.h"
-#include "scene/station/StationStandIn.h"
+#include "scene/passenger/CatLineView.h"
+#include "scene/passenger/CatView.h"
 
 namespace catline::driver {
 namespace {
@@ -39,6 +44,51 @@ Json DumpPanels() {
     }
     out["seatRows"] = std::move(seats);
     return out;
+}
+
+// The line on screen: its train's phase and trips, its carriages and its passengers.
+void DumpLine(Json& scene) {
+    const FactoryView* view = FactoryViewMgr::Instance().CurrentView();
+    int pooled = 0;
+    for (const auto& [name, idle] : ObjectPool::Instance().poolDic) {
+        if (name.rfind("cat0", 0) == 0) pooled += static_cast<int>(idle.size());
+    }
+    if (!view) {
+        scene["line"] = nullptr;
+        scene["carriages"] = Json::object();
+        scene["cats"] = {{"total", 0}, {"byState", Json::object()}, {"pooled", pooled}};
+        return;
+    }
+    scene["line"] = {{"id", view->LineId()},
+                     {"object", view->ItemGO->name()},
+                     {"phase", std::string(TrainPhaseName(view->Phase()))},
+                     {"speed", view->Speed},
+                     {"trips", view->Trips()},
+                     {"stationZ", view->stationTran->localPosition.z},
+                     {"boarding", view->BoardingOpen()},
+                     {"earned", view->Earned()}};
+    Json carriages = Json::object();
+    for (const auto& [id, floor] : view->FloorViews()) {
+        int waiting = static_cast<int>(floor->onLineCatViews.size());
+        for (const auto& queue : view->CatLineViews()) {
+            for (const CatView* cat : queue->catViews) waiting += cat->floorView == floor;
+        }
+        carriages[std::to_string(id)] = {{"riders", floor->onTrainCatViews.size()},
+                                         {"seated", floor->SeatedCount()},
+                                         {"waiting", waiting},
+                                         {"usableSeats", floor->UsableSeats()},
+                                         {"building", floor->FloorInfo && floor->FloorInfo->Building()}};
+    }
+    scene["carriages"] = std::move(carriages);
+    Json byState = Json::object();
+    int total = 0;
+    for (const auto& cat : view->Cats()) {
+        if (cat->IsRecycled()) continue;
+        ++total;
+        const std::string name(CatStateName(cat->state));
+        byState[name] = byState.value(name, 0) + 1;
+    }
+    scene["cats"] = {{"total", total}, {"byState", std::move(byState)}, {"pooled", pooled}};
 }
 
 }  // namespace
@@ -73,9 +123,7 @@ Json DumpScene(GameHost& host) {
             scene["light"]["clock"] = LightProxy::ClockText(day->m_gametime, day->curTime);
         }
     }
-    const engine::GameObject* line = StationStandIn::Instance().line();
-    scene["line"] = line ? Json(line->name()) : Json(nullptr);
-    scene["cats"] = StationStandIn::Instance().catCount();
+    DumpLine(scene);
     scene["objects"] = DumpSceneObjects(host.scene());
     scene["panels"] = DumpPanels();
     // What the scene pass would draw now.

@@ -14,14 +14,14 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct PanelRegistry {
     std::vector<WorldCanvas*> all;
     std::vector<Canvas*> farToNear;
     std::vector<WorldCanvas*> panels;  // beside farToNear
 };
 
-Registry& R() {
-    static Registry registry;
+PanelRegistry& Panels() {
+    static PanelRegistry registry;
     return registry;
 }
 
@@ -32,7 +32,7 @@ WorldCanvas::~WorldCanvas() { Unregister(); }
 void WorldCanvas::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    R().all.push_back(this);
+    Panels().all.push_back(this);
 }
 
 void WorldCanvas::OnDisable() { Unregister(); }
@@ -40,10 +40,10 @@ void WorldCanvas::OnDisable() { Unregister(); }
 void WorldCanvas::Unregister() {
     if (!registered_) return;
     registered_ = false;
-    auto& all = R().all;
+    auto& all = Panels().all;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     // A canvas going away must not stay in the drawn list until the next projection.
-    Registry& r = R();
+    PanelRegistry& r = Panels();
     for (size_t i = r.panels.size(); i-- > 0;) {
         if (r.panels[i] != this) continue;
         r.panels.erase(r.panels.begin() + static_cast<std::ptrdiff_t>(i));
@@ -105,7 +105,7 @@ void WorldCanvas::Raycast(const PointerEventData& event, std::vector<RaycastResu
 }
 
 void WorldCanvas::ProjectAll() {
-    Registry& r = R();
+    PanelRegistry& r = Panels();
     r.panels.clear();
     const Camera* camera = Camera::Main();
     for (WorldCanvas* w : r.all) {
@@ -126,8 +126,8 @@ void WorldCanvas::ProjectAll() {
     for (WorldCanvas* w : r.panels) r.farToNear.push_back(w->canvas());
 }
 
-const std::vector<Canvas*>& WorldCanvas::FarToNear() { return R().farToNear; }
-const std::vector<WorldCanvas*>& WorldCanvas::PanelsFarToNear() { return R().panels; }
+const std::vector<Canvas*>& WorldCanvas::FarToNear() { return Panels().farToNear; }
+const std::vector<WorldCanvas*>& WorldCanvas::PanelsFarToNear() { return Panels().panels; }
 
 void WorldCanvas::Read(const nlohmann::json& fields) {
     Component::Read(fields);

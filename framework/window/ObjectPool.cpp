@@ -49,6 +49,7 @@ engine::GameObject* ObjectPool::Get(std::string_view path, std::string_view name
         if (!templ || !scene) return nullptr;
         object = &scene->Instantiate(*templ, parent);
         object->SetName(pooledName);
+        ++created;
     }
     if (isResetPos) {
         object->transform().localPosition = engine::Vec3::Zero();

@@ -2,6 +2,7 @@
 // come from templates under the template folder and are parked, hidden, when recycled.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -22,6 +23,8 @@ public:
     std::map<std::string, std::deque<engine::GameObject*>, std::less<>> poolDic;
     // Loaded templates by template name.
     std::map<std::string, const engine::GameObject*, std::less<>> GODic;
+    // Clones made because no idle object was there (pool misses).
+    int64_t created = 0;
 
     // Creates the parking object "Pool".
     void Init();

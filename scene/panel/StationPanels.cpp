@@ -11,7 +11,7 @@
 namespace catline {
 namespace {
 
-constexpr SendType kRefreshOn[] = {
+constexpr SendType kPanelRefreshOn[] = {
     SendType::UnlockFloorSuccess,   SendType::FloorUnlock,     SendType::RefreshFloorView,
     SendType::FloorUpgrade,         SendType::UnlockAllView,   SendType::BuildFloor,
     SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain};
@@ -31,7 +31,7 @@ void StationPanels::Register(bool on) {
             Send::UnregisterMsg(type, cb);
         }
     };
-    for (SendType type : kRefreshOn)
+    for (SendType type : kPanelRefreshOn)
         bind(type, BroadcastCallBack::Of<&StationPanels::OnRefresh>(this));
     bind(SendType::GoldChange, BroadcastCallBack::Of<&StationPanels::OnGold>(this));
     bind(SendType::RefreshFloorSitView, BroadcastCallBack::Of<&StationPanels::OnSitView>(this));

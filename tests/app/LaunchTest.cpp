@@ -131,8 +131,7 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
         "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
         "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
         "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
-        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr",  "TipMgr",
-        "ShopMgr",
+        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr", "TipMgr",   "ShopMgr",
         "InitView",       "CameraViewMgr",
         "SwitchState(Main)"};
     EXPECT_EQ(names, order);

@@ -123,9 +123,9 @@ TEST_F(ColliderCommands, PressSceneClicksAColliderAndTapReachesItWhenNoControlIs
 // states of the doors and turnstiles.
 TEST_F(ColliderCommands, PlayEffectWalkAndTheSceneObjectsOfTheDump) {
     BootToMain();
-    const std::string line = "Pool/Factory_1_1(Clone)";
+    const std::string line = "World/Factory_1_1(Clone)";
     const std::string car = line + "/Room/Carriage_1";
-    const std::string cat = car + "/chairs/Row_1/Sit/cat01(Clone)";
+    const std::string cat = line + "/CatRoot/cat01(Clone)";
     auto lines = Run("grant cash 100000\nunlock 1\nadvance 1s\nplay-effect \"" + car +
                      "/HealOnce02\"\nwalk \"" + cat + "\" \"" + car + "/DoorPos\"\nadvance 0.3s\n" +
                      "dump scene\nadvance 3s\ndump scene\n");
@@ -136,12 +136,13 @@ TEST_F(ColliderCommands, PlayEffectWalkAndTheSceneObjectsOfTheDump) {
     const driver::Json& objects = lines[7]["scene"]["objects"];
     ASSERT_TRUE(objects.contains(car + "/HealOnce02")) << objects.dump();
     EXPECT_GT(objects[car + "/HealOnce02"].value("particles", 0), 0);
-    EXPECT_EQ(objects[car + "/Double door"].value("state", ""), "Closed");
+    // The train stands with boarding open: its first carriage's doors are open.
+    EXPECT_EQ(objects[car + "/Double door"].value("state", ""), "Open");
     EXPECT_EQ(objects[line + "/Station/EnterLineRoot/EnterLine_1/Turnstile"].value("clip", ""),
               "turnstile_closed");
     EXPECT_TRUE(objects[car].value("active", false));
     EXPECT_FALSE(objects[line + "/Room/Carriage_10"].value("active", true));
-    // The walker stood up from its seat and reached the door; the effect has ended.
+    // The walker left its queue and reached the door; the effect has ended.
     const driver::Json& later = lines[9]["scene"]["objects"];
     EXPECT_FALSE(later.contains(car + "/HealOnce02"));
     const driver::Json& at = later[cat + "/Root"]["position"];

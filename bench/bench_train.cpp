@@ -1,0 +1,156 @@
+// The train cycle headless: one frame of a full first line (ten carriages, every seat row
+// bought, riders and the next stop's passengers) averaged over whole trip cycles, with the
+// worst frame and the pool misses over the run; the train view's own step alone; showing a
+// line the first time and again.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "app/GameHost.h"
+#include "engine/nav/Nav.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tweener.h"
+#include "framework/bus/Send.h"
+#include "framework/state/GameStateMgr.h"
+#include "framework/window/ObjectPool.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryInfo.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/floor/FloorInfo.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
+
+namespace {
+
+using namespace catline;
+using Clock = std::chrono::steady_clock;
+
+// A booted game, its first line full and running (eight trips done), the tutorial check passed.
+struct FullLine {
+    GameHost host{GameConfig{.seed = 3}};
+
+    explicit FullLine(int carriages = 10) {
+        host.Boot();
+        host.UpdateUntil(600, [] { return GameStateMgr::Instance().curState == GameState::Main; });
+        FactoryMgr::Instance().SetGuideLineClick(true);
+        CurrencyMgr::Instance().AddCoin(1e30);
+        FactoryInfo& line = *FactoryMgr::Instance().GetCurrentFactory();
+        for (int i = 0; i < carriages; ++i) {
+            FloorInfo& floor = *line.FloorDic()[static_cast<size_t>(i)];
+            floor.TryUnlock(true);
+            floor.SetSitCount(4);
+            for (int n = 0; n < 24; ++n) floor.TryUpgrade();
+        }
+        CurrencyMgr::Instance().SetGold(0.0);  // so that every fare counts in the balance
+        RunTrips(8);  // the pool holds enough of every coat by then
+    }
+    FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
+    void RunTrips(int trips) {
+        const int target = View().Trips() + trips;
+        host.UpdateUntil(60 * 600 * trips, [&] { return View().Trips() >= target; });
+    }
+};
+
+// One game at a time: the managers are process-wide.
+std::unique_ptr<FullLine>& SharedLine() {
+    static std::unique_ptr<FullLine> line;
+    return line;
+}
+
+FullLine& TheLine() {
+    if (!SharedLine()) SharedLine() = std::make_unique<FullLine>();
+    return *SharedLine();
+}
+
+double Micros(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Whole frames of the game (interface, model, train, cats, tweens, navigation), no drawing.
+void BM_FullLineFrame(benchmark::State& state) {
+    FullLine& line = TheLine();
+    const int64_t missesBefore = ObjectPool::Instance().created;
+    const int tripsBefore = line.View().Trips();
+    double worst = 0.0;
+    int frames = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        line.host.Step();
+        worst = std::max(worst, Micros(Clock::now() - start));
+        ++frames;
+    }
+    state.counters["worst_us"] = worst;
+    state.counters["frames"] = frames;
+    state.counters["nav_agents"] = static_cast<double>(engine::Nav::AgentCount());
+    state.counters["trips"] = line.View().Trips() - tripsBefore;
+    state.counters["cats"] = line.View().LiveCats();
+    state.counters["pool_misses"] = static_cast<double>(ObjectPool::Instance().created - missesBefore);
+}
+// Three full trip cycles of frames, about 150 s each at 60 frames a second.
+BENCHMARK(BM_FullLineFrame)->Iterations(2700)->Unit(benchmark::kMicrosecond);
+
+// The train view's own steps (train, carriages, cats) and the tween clock, per frame.
+void BM_FullLineTrainStepOnly(benchmark::State& state) {
+    FullLine& line = TheLine();
+    FactoryViewMgr& mgr = FactoryViewMgr::Instance();
+    double worst = 0.0;
+    for (auto _ : state) {
+        engine::Time::BeginFrame(engine::Time::kFixedStep);
+        const Clock::time_point start = Clock::now();
+        mgr.Update();
+        engine::Tweener::Main().Step();
+        mgr.LateUpdate();
+        worst = std::max(worst, Micros(Clock::now() - start));
+    }
+    state.counters["worst_us"] = worst;
+    state.counters["cats"] = line.View().LiveCats();
+}
+BENCHMARK(BM_FullLineTrainStepOnly)->Iterations(27000)->Unit(benchmark::kMicrosecond);
+
+// The economy check: the cash a full first line's passengers credit over twenty trips, per
+// second, against the income per second the model and the HUD show for the line.
+void BM_TwentyTripsEarnings(benchmark::State& state) {
+    SharedLine().reset();
+    for (auto _ : state) {
+        FullLine line;
+        const double earned = line.View().Earned();
+        const double start = engine::Time::time();
+        line.RunTrips(20);
+        const double seconds = engine::Time::time() - start;
+        const double credited = (line.View().Earned() - earned) / seconds;
+        const double model = FactoryMgr::Instance().GetCurrentFactory()->FloorsPerSecondIncome;
+        state.counters["game_s"] = seconds;
+        state.counters["credited_per_s"] = credited;
+        state.counters["model_per_s"] = model;
+        state.counters["hud_per_s"] = FactoryMgr::Instance().FactorysPerSecondIncome;
+        state.counters["ratio"] = credited / model;
+    }
+}
+BENCHMARK(BM_TwentyTripsEarnings)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Showing line 2 for the first time (its object cloned from the template, its views built),
+// then stepping back to line 1 and on to line 2 again (its kept view set up afresh).
+void BM_ShowLine(benchmark::State& state) {
+    const bool again = state.range(0) == 1;
+    SharedLine().reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto line = std::make_unique<FullLine>(1);
+        if (again) {
+            Send::SendMsg(SendType::NextFactory);
+            Send::SendMsg(SendType::PreFactory);
+        }
+        state.ResumeTiming();
+        Send::SendMsg(SendType::NextFactory);
+        state.PauseTiming();
+        if (FactoryMgr::Instance().CurFactoryID() != 2) state.SkipWithError("line 2 not shown");
+        line.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ShowLine)->Arg(0)->Arg(1)->ArgName("again")->Iterations(5)->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace
