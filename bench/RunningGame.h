@@ -10,6 +10,7 @@
 #include "framework/state/GameStateMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "support/BuildPaths.h"
 
 namespace catline::bench {
 

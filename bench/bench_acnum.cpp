@@ -7,6 +7,7 @@
 #include "framework/table/RefUnits.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/ToolMgr.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

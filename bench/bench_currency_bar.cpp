@@ -18,6 +18,7 @@
 #include "framework/window/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/settings/SettingsMgr.h"
+#include "support/BuildPaths.h"
 #include "ui/UiTypes.h"
 #include "ui/windows/TopDataWindow.h"
 

@@ -18,6 +18,7 @@
 #include "framework/table/RefTipGift.h"
 #include "framework/table/RefTipGuide.h"
 #include "framework/table/RefUpgrade.h"
+#include "support/BuildPaths.h"
 #include "support/MetaBoot.h"
 
 namespace catline::bench {

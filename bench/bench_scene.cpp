@@ -25,6 +25,7 @@
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FactoryViewMgr.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

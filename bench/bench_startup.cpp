@@ -4,6 +4,7 @@
 #include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "framework/state/GameStateMgr.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

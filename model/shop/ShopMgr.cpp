@@ -6,6 +6,7 @@
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
 #include "framework/tips/MsgTipWindow.h"
+#include "model/currency/CurrencyMgr.h"
 
 namespace catline {
 
@@ -75,7 +76,11 @@ bool ShopMgr::Buy(ShopItemInfo& item) {
         item.UnLock();
         return true;
     }
-    if (item.refShop->UnLockType == UnLockType::Diamond) MsgTipWindow::ShowTip("Not much diamonds");
+    // Only a shortage of diamonds is the player's to hear about; a broken row is logged.
+    if (item.refShop->UnLockType == UnLockType::Diamond &&
+        CurrencyMgr::Instance().Diamond() < item.refShop->Param) {
+        MsgTipWindow::ShowTip("Not much diamonds");
+    }
     return false;
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/AssetManifest.h"
 #include "engine/hash/Sha256.h"
+#include "support/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace catline::test {

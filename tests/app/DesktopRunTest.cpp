@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/WindowPlacement.h"
 #include "engine/log/Log.h"
+#include "support/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace catline {

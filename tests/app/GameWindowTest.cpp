@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/sdl/PngFile.h"
+#include "support/BuildPaths.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "model/boost/BoostMgr.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/offline/OfflineMgr.h"
+#include "support/BuildPaths.h"
 #include "support/TempDir.h"
 
 namespace catline::test {

@@ -1,4 +1,5 @@
 #include "CatlineRun.h"
+#include "support/BuildPaths.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>

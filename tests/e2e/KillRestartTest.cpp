@@ -18,6 +18,7 @@
 #include "CatlineRun.h"
 #include "engine/prefs/PrefStore.h"
 #include "framework/save/NumberText.h"
+#include "support/BuildPaths.h"
 
 namespace catline::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CatlineRun.h"
+#include "support/BuildPaths.h"
 
 namespace catline::test {
 namespace {

@@ -3,6 +3,7 @@
 // the cash rises by exactly what the passengers credited, the number of live cats stays
 // bounded, and a second run prints the same.
 #include "CatlineRun.h"
+#include "support/BuildPaths.h"
 
 namespace catline::test {
 namespace {

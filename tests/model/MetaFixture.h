@@ -13,6 +13,7 @@
 #include "framework/table/RefTipGift.h"
 #include "framework/table/RefTipGuide.h"
 #include "model/ModelFixture.h"
+#include "support/BuildPaths.h"
 #include "support/MetaBoot.h"
 
 namespace catline::testing {

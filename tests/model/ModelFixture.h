@@ -3,6 +3,7 @@
 // the order they happened.
 #pragma once
 
+#include "support/BuildPaths.h"
 #include "support/ModelBoot.h"
 
 #include <gtest/gtest.h>

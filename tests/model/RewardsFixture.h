@@ -7,6 +7,7 @@
 #include "framework/table/BaseRefDataMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "model/ModelFixture.h"
+#include "support/BuildPaths.h"
 
 namespace catline::testing {
 

@@ -26,6 +26,7 @@
 #include "engine/resources/TemplateLoader.h"
 #include "engine/time/Time.h"
 #include "scene/SceneTypes.h"
+#include "support/BuildPaths.h"
 
 namespace catline {
 namespace {

@@ -15,6 +15,7 @@
 #include "scene/SceneTypes.h"
 #include "scene/camera/GroundProxy.h"
 #include "scene/station/SitProxy.h"
+#include "support/BuildPaths.h"
 
 namespace catline {
 namespace {

@@ -10,6 +10,7 @@
 #include "services/AdsFixture.h"
 #include "services/ads/MyAdManager.h"
 #include "services/analytics/MyEventManager.h"
+#include "support/BuildPaths.h"
 #include "support/MsgRecorder.h"
 
 namespace catline {

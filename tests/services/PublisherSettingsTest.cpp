@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Assets.h"
 #include "services/publisher/PublisherSettings.h"
+#include "support/BuildPaths.h"
 
 namespace catline {
 namespace {

@@ -13,6 +13,7 @@
 #include "services/sponsor/SponsorInterstitialWindow.h"
 #include "services/sponsor/SponsorRewardWindow.h"
 #include "services/sponsor/SponsorScreen.h"
+#include "support/BuildPaths.h"
 
 namespace catline {
 namespace {

@@ -16,6 +16,7 @@
 #include "framework/core/CoDelegator.h"
 #include "framework/core/Singleton.h"
 #include "framework/table/RefDataMgr.h"
+#include "support/BuildPaths.h"
 
 namespace catline::testing {
 

@@ -14,7 +14,7 @@
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/spin/SpinMgr.h"
-#include "ui/common/FlyCoin.h"
+#include "ui/common/FlyCoins.h"
 #include "ui/common/HudPanel.h"
 #include "ui/common/RewardRequest.h"
 
@@ -231,9 +231,9 @@ void SpinWindow::OnSpinDone(int index) {
     const double value = info->GetReward();
     const bool diamond = info->refSpin->RewardType == RewardType::Diamond;
     // The icons burst from the wheel's hub.
-    SendFlyCoin(diamond ? CurrencyType::Diamond : CurrencyType::Cash,
-                spinParent ? &spinParent->gameObject() : nullptr,
-                diamond ? static_cast<int32_t>(value) : int32_t{20});
+    FlyCoinsFrom(spinParent ? spinParent->gameObject() : gameObject(),
+                 diamond ? CurrencyType::Diamond : CurrencyType::Cash,
+                 diamond ? static_cast<int32_t>(value) : int32_t{20});
     ShowPrize(*info, value);
 }
 

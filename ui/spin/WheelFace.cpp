@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/DrawList.h"
@@ -16,7 +17,8 @@ constexpr engine::Color kSectors[] = {{0.965f, 0.647f, 0.231f, 1.0f},
                                       {1.0f, 0.953f, 0.863f, 1.0f},
                                       {0.345f, 0.765f, 1.0f, 1.0f},
                                       {1.0f, 0.953f, 0.863f, 1.0f}};
-constexpr engine::Color kSeam{0.78f, 0.70f, 0.62f, 1.0f};
+// Where the rings of each sector start, as parts of the radius.
+constexpr float kRings[] = {0.0f, 0.3f, 0.55f, 0.78f, 1.0f};
 constexpr float kPi = 3.14159265f;
 
 engine::DrawVertex Vertex(engine::Vec2 pixel, engine::Color c) {
@@ -54,20 +56,26 @@ void WheelFace::Emit(engine::DrawList& list, const engine::CanvasPixels& px) con
         list.vertices.push_back(Vertex(b, colour));
         list.vertices.push_back(Vertex(c, colour));
     };
-    // A seam is a thin sector of its own, a little under a degree wide at the rim.
-    const float seam = std::min(span * 0.25f, 1.6f / std::max(1.0f, radius));
+    // Each sector is cut into rings of small quads: the software rasterizer tests every
+    // pixel of a triangle's bounding box, and long thin triangles from the hub to the rim
+    // would make it test the whole disc many times over. Neighbouring colours always differ,
+    // so the sectors need no seam.
     for (int i = 0; i < n; ++i) {
         engine::Color colour = kSectors[i % 4] * tintColor;
         colour.a = tintColor.a;
         const float from = static_cast<float>(i) * span - span * 0.5f;
         for (int k = 0; k < kArcSteps; ++k) {
-            const float a0 = from + seam + (span - 2.0f * seam) * k / kArcSteps;
-            const float a1 = from + seam + (span - 2.0f * seam) * (k + 1) / kArcSteps;
-            add(hub, toPixel(a0, radius), toPixel(a1, radius), colour);
+            const float a0 = from + span * static_cast<float>(k) / kArcSteps;
+            const float a1 = from + span * static_cast<float>(k + 1) / kArcSteps;
+            add(hub, toPixel(a0, radius * kRings[1]), toPixel(a1, radius * kRings[1]), colour);
+            for (size_t ring = 1; ring + 1 < std::size(kRings); ++ring) {
+                const float in = radius * kRings[ring], out = radius * kRings[ring + 1];
+                const engine::Vec2 p00 = toPixel(a0, in), p01 = toPixel(a1, in);
+                const engine::Vec2 p10 = toPixel(a0, out), p11 = toPixel(a1, out);
+                add(p00, p10, p11, colour);
+                add(p00, p11, p01, colour);
+            }
         }
-        engine::Color seamColour = kSeam * tintColor;
-        seamColour.a = tintColor.a;
-        add(hub, toPixel(from - seam, radius), toPixel(from + seam, radius), seamColour);
     }
     engine::DrawCmd& cmd = list.cmds.emplace_back();
     cmd.kind = engine::DrawKind::Triangles;

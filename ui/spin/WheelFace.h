@@ -1,6 +1,6 @@
-// WheelFace: the coloured face of the prize wheel: one flat sector per prize with a thin seam
-// between them, drawn as plain triangles in the object's own (turning) frame, so a turning
-// wheel costs the software renderer little.
+// WheelFace: the coloured face of the prize wheel: one flat sector per prize, drawn as plain
+// triangles in the object's own (turning) frame, so a turning wheel costs the software
+// renderer little.
 #pragma once
 
 #include "engine/ui/Graphic.h"
@@ -10,7 +10,7 @@ namespace catline {
 class WheelFace : public engine::Graphic {
     ENGINE_COMPONENT(WheelFace)
 public:
-    // Triangles along the rim of each sector.
+    // Steps along the rim of each sector.
     static constexpr int kArcSteps = 6;
 
     WheelFace() { raycastTarget = false; }

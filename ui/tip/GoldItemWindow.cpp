@@ -7,7 +7,7 @@
 #include "model/currency/CurrencyType.h"
 #include "model/factory/FactoryMgr.h"
 #include "services/ads/MyAdManager.h"
-#include "ui/common/FlyCoin.h"
+#include "ui/common/FlyCoins.h"
 #include "ui/common/HudPanel.h"
 
 namespace catline {
@@ -55,7 +55,7 @@ void GoldItemWindow::OnPreClose() {
 void GoldItemWindow::OnSellClick() {
     if (paid_ || tipGiftInfo == nullptr) return;
     paid_ = true;
-    SendFlyCoin(CurrencyType::Cash, imgIcon ? &imgIcon->gameObject() : nullptr, 10);
+    FlyCoinsFrom(imgIcon ? imgIcon->gameObject() : gameObject(), CurrencyType::Cash, 10);
     CurrencyMgr::Instance().AddCoin(reward);
     CloseWindow();
     MyAdManager::Instance().ShowInterstitialAD();

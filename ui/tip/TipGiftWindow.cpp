@@ -7,7 +7,7 @@
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/currency/CurrencyType.h"
-#include "ui/common/FlyCoin.h"
+#include "ui/common/FlyCoins.h"
 #include "ui/common/HudPanel.h"
 #include "ui/common/RewardRequest.h"
 
@@ -72,7 +72,7 @@ void TipGiftWindow::OnAdClick() {
 void TipGiftWindow::Collect(float multiple) {
     if (paid_ || tipGiftInfo == nullptr) return;
     paid_ = true;
-    SendFlyCoin(CurrencyType::Cash, btnAD ? &btnAD->gameObject() : nullptr, 10);
+    FlyCoinsFrom(btnAD ? btnAD->gameObject() : gameObject(), CurrencyType::Cash, 10);
     CurrencyMgr::Instance().AddCoin(reward * multiple);
     CloseWindow();
 }

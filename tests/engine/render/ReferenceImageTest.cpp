@@ -11,6 +11,7 @@
 
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
+#include "support/BuildPaths.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "engine/render/sdl/PngFile.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
+#include "support/BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Assets.h"
+#include "support/BuildPaths.h"
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/BuildPaths.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace engine {

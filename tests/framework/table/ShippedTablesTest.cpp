@@ -5,6 +5,7 @@
 #include "framework/table/RefLanguage.h"
 #include "framework/table/RefUnits.h"
 #include "framework/table/RefWorld.h"
+#include "support/BuildPaths.h"
 #include "support/FreshGame.h"
 
 namespace catline {

@@ -34,6 +34,7 @@
 #include "framework/table/RefWorld.h"
 #include "framework/tools/ToolMgr.h"
 #include "model/ModelFixture.h"
+#include "support/BuildPaths.h"
 
 namespace catline {
 namespace {

@@ -13,6 +13,7 @@
 #include "scene/SceneTypes.h"
 #include "scene/fx/FxEarnProxy.h"
 #include "scene/fx/FxMgr.h"
+#include "support/BuildPaths.h"
 #include "support/FreshGame.h"
 
 namespace catline {

@@ -26,6 +26,7 @@
 #include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/FloorUI.h"
 #include "scene/panel/StationPanels.h"
+#include "support/BuildPaths.h"
 #include "support/ModelBoot.h"
 #include "support/WindowTestBase.h"
 

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/BuildPaths.h"
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -15,6 +15,7 @@
 #include "model/battle/BattleMgr.h"
 #include "model/mission/MissionMgr.h"
 #include "services/ads/MyAdManager.h"
+#include "support/BuildPaths.h"
 #include "support/ModelBoot.h"
 #include "support/WindowTestBase.h"
 #include "ui/UiTypes.h"

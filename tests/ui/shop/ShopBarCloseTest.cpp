@@ -2,6 +2,7 @@
 // gives the clock back however the shop closes (its button, the back key, from elsewhere).
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "model/shop/ShopMgr.h"
@@ -90,6 +91,31 @@ TEST_F(ShopBarCloseTest, EveryRowCanBeScrolledIntoViewAndEachOpeningStartsAtTheT
     Run(0.4f);
     OpenShop();
     EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-3f);
+}
+
+TEST_F(ShopBarCloseTest, ARowNamingAMissingBoostIsLoggedKeepsItsLayoutAndSellsNothing) {
+    // Row 5 ("x2 1h") now names boost row 99, which does not exist.
+    std::vector<RefShop> rows;
+    for (const auto& [id, row] : RefShop::cacheMap) rows.push_back(row);
+    RefShop::cacheMap.Clear();
+    for (RefShop row : rows) {
+        if (row.ItemId == 5) row.Value = 99;
+        RefShop::cacheMap.Set(row.ItemId, row);
+    }
+    ShopMgr::Instance().Init();
+    CurrencyMgr::Instance().SetDiamond(500);
+    engine::LogCapture log;
+    OpenShop();
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "BoostInfo is null!"));
+    const std::string row = "Win_ShopWindow/Root/Scroll/groups/Boost/plane/item1/BG";
+    EXPECT_EQ(TextAt(row + "/txtCount"), "") << "the row keeps its layout texts";
+    ASSERT_TRUE(Press(row + "/btnBuy"));
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 500.0) << "nothing is taken";
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("MsgTipWindow")) << "no false shortage message";
+    EXPECT_EQ(BoostMgr::Instance().GetBoostMulDes(), "");
+    // The next row still sells.
+    ASSERT_TRUE(Press("Win_ShopWindow/Root/Scroll/groups/Boost/plane/item2/BG/btnBuy"));
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 475.0);
 }
 
 }  // namespace

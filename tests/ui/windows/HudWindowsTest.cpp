@@ -15,6 +15,7 @@
 #include "framework/window/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/settings/SettingsMgr.h"
+#include "support/BuildPaths.h"
 #include "support/WindowTestBase.h"
 #include "ui/UiTypes.h"
 #include "ui/hud/FxCoinProxy.h"

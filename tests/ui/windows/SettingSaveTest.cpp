@@ -12,6 +12,7 @@
 #include "framework/window/ObjectPool.h"
 #include "framework/window/WindowMgr.h"
 #include "model/settings/SettingsMgr.h"
+#include "support/BuildPaths.h"
 #include "support/WindowTestBase.h"
 #include "ui/UiTypes.h"
 #include "ui/windows/SettingWindow.h"

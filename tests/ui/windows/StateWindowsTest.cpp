@@ -9,6 +9,7 @@
 #include "framework/bus/Send.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/window/WindowMgr.h"
+#include "support/BuildPaths.h"
 #include "support/WindowTestBase.h"
 #include "ui/UiTypes.h"
 #include "ui/windows/LoadingWindow.h"
