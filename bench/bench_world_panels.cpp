@@ -20,13 +20,13 @@
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/factory/FactoryView.h"
+#include "scene/factory/FactoryViewMgr.h"
 #include "scene/fx/FxEarnProxy.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FloorUI.h"
 #include "scene/panel/StationPanels.h"
-#include "scene/factory/FactoryView.h"
-#include "scene/factory/FactoryViewMgr.h"
 
 namespace {
 
@@ -41,20 +41,22 @@ struct PanelStation {
         host.Boot();
         host.UpdateUntil(600, [] { return GameStateMgr::Instance().curState == GameState::Main; });
         host.RunSeconds(1.0);
+        // Every carriage bought as a player would, with cash left for every seat-row bubble.
+        CurrencyMgr::Instance().SetGold(1e15);
         FactoryInfo* line = FactoryMgr::Instance().GetCurrentFactory();
         for (const auto& floor : line->FloorDic()) {
-            floor->State = FloorState::Unlock;
-            floor->SetLevel(3);
+            floor->TryUnlock(true);
+            floor->TryUpgrade();
+            floor->TryUpgrade();
         }
-        // Affordable seat rows: every carriage shows its bubble.
-        CurrencyMgr::Instance().SetGold(1e12);
-        Send::SendMsg(SendType::FloorUnlock);
+        host.RunSeconds(8.0);  // the train rolls in and stands at the platform
         if (CarriagePanels* c = StationPanels::Instance().Carriage(1)) c->OnPointDown();
         host.Step();
     }
     // `count` earning texts over the carriages on screen, in the middle of their lives.
     void Texts(int count) {
-        engine::Transform* room = FactoryViewMgr::Instance().CurrentView()->ItemGO->transform().Find("Room");
+        engine::Transform* room =
+            FactoryViewMgr::Instance().CurrentView()->ItemGO->transform().Find("Room");
         for (int i = 0; i < count; ++i) {
             engine::Transform* car = room->GetChild(i % 3);
             const engine::Vec3 at =

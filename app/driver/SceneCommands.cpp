@@ -1,5 +1,6 @@
 // The commands that work the station scene as a player's fingers would: a one-finger drag and
 // a two-finger pinch, delivered over frames; and the scene's dump.
+#include <algorithm>
 #include <cmath>
 
 #include "app/driver/DriverCommand.h"
@@ -92,8 +93,8 @@ BoundCommand BindGameHour(const ScriptLine& line) {
             {}};
 }
 
-// Every passenger seated in the carriage pays once, 0.1 s apart, as riders do: the carriage's
-// payment (its earning text over the carriage) and the cat's flying text over the cat.
+// Every place of the carriage's bought seat rows pays once, 0.1 s apart, as its riders do: the
+// carriage's payment (its earning text over the carriage) and the flying text over the place.
 BoundCommand BindEarn(const ScriptLine& line) {
     const std::optional<int64_t> slot = ReadInt(Arg(line, 0));
     if (!slot || *slot < 1 || *slot > StationPanels::kSlots) return Fail("SLOT is 1 to 10");
@@ -105,10 +106,10 @@ BoundCommand BindEarn(const ScriptLine& line) {
                     return std::string("no carriage in service");
                 int paid = 0;
                 const engine::Transform* chairs = carriage->transform().Find("chairs");
-                for (const engine::Transform* row :
-                     chairs ? chairs->children() : decltype(chairs->children()){}) {
-                    for (const engine::Transform* sit : row->children()) {
-                        if (sit->gameObject().name() != "Sit" || sit->childCount() == 0) continue;
+                const int rows = chairs ? std::min(chairs->childCount(), floor->SitCount()) : 0;
+                for (int r = 0; r < rows; ++r) {
+                    for (const engine::Transform* sit : chairs->GetChild(r)->children()) {
+                        if (sit->gameObject().name() != "Sit") continue;
                         floor->AddCoin();
                         Send::SendMsg(SendType::FlyText,
                                       {MsgValue(floor->gain()),

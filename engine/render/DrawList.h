@@ -60,6 +60,10 @@ struct DrawCmd {
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
+    // A copy of the text in this colour behind it, moved by (shadowX, shadowY) pixels (y down);
+    // none while its alpha is 0.
+    Color shadow = Color::Clear();
+    float shadowX = 0, shadowY = 0;
     // Triangles: `count` corners of DrawList::vertices from `first`, three per triangle,
     // blended when `blend` (else they overwrite).
     uint32_t first = 0, count = 0;

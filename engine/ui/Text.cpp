@@ -31,6 +31,11 @@ void Text::Emit(DrawList& list, const CanvasPixels& px) const {
     cmd.anchor = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;
+    if (shadowColor.a > 0) {
+        cmd.shadow = shadowColor;
+        cmd.shadowX = shadowOffset.x * scale * px.scale;
+        cmd.shadowY = -shadowOffset.y * scale * px.scale;
+    }
     SetClip(cmd, px);
     SetTurn(cmd, px);
 }
@@ -77,6 +82,8 @@ void Text::Read(const nlohmann::json& fields) {
     ReadField(fields, "bold", bold);
     ReadField(fields, "bestFit", bestFit);
     ReadField(fields, "minFontSize", minFontSize);
+    ReadField(fields, "shadowColor", shadowColor);
+    ReadField(fields, "shadowOffset", shadowOffset);
 }
 
 void Text::Write(nlohmann::json& fields) const {
@@ -88,6 +95,8 @@ void Text::Write(nlohmann::json& fields) const {
     fields["bold"] = bold;
     fields["bestFit"] = bestFit;
     fields["minFontSize"] = minFontSize;
+    fields["shadowColor"] = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a};
+    fields["shadowOffset"] = {shadowOffset.x, shadowOffset.y};
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ public:
     // fontSize.
     bool bestFit = false;
     int minFontSize = 14;
+    // A drop shadow drawn with the label in one piece (none while its alpha is 0); the offset
+    // in the label's own units, y up.
+    Color shadowColor = Color::Clear();
+    Vec2 shadowOffset{2, -2};
 
     void SetText(std::string value) { text = std::move(value); }
     // The pixel size the label is drawn at for a box of `boxPixels` when it would be drawn at

@@ -85,6 +85,15 @@ bool WorldCanvas::Project(const Camera* camera) {
     px.scale = scale;
     px.originX = screen.x - pivot.x * size.x * scale;
     px.originY = (h - screen.y) + pivot.y * size.y * scale;
+    if (screenMargin >= 0) {
+        const float w = static_cast<float>(Display::width());
+        const float width = size.x * scale;
+        if (width + 2 * screenMargin <= w) {
+            px.originX = std::clamp(px.originX, screenMargin, w - screenMargin - width);
+        } else {
+            px.originX = (w - width) * 0.5f;  // wider than the screen: centred
+        }
+    }
     c->SetProjection(px, depth, scale > 0);
     return scale > 0;
 }
@@ -132,11 +141,13 @@ const std::vector<WorldCanvas*>& WorldCanvas::PanelsFarToNear() { return Panels(
 void WorldCanvas::Read(const nlohmann::json& fields) {
     Component::Read(fields);
     ReadField(fields, "unitScale", unitScale);
+    ReadField(fields, "screenMargin", screenMargin);
 }
 
 void WorldCanvas::Write(nlohmann::json& fields) const {
     Component::Write(fields);
     fields["unitScale"] = unitScale;
+    fields["screenMargin"] = screenMargin;
 }
 
 }  // namespace engine

@@ -19,9 +19,13 @@ class WorldCanvas final : public BaseRaycaster {
 public:
     // World units per canvas unit at the object's scale 1.
     float unitScale = 0.01f;
+    // Slid sideways, when its object stands near an edge, so the whole panel stays on screen
+    // with this many pixels to spare (negative: it may leave the screen).
+    float screenMargin = -1.0f;
 
     WorldCanvas() = default;
-    WorldCanvas(const WorldCanvas& other) : BaseRaycaster(other), unitScale(other.unitScale) {}
+    WorldCanvas(const WorldCanvas& other)
+        : BaseRaycaster(other), unitScale(other.unitScale), screenMargin(other.screenMargin) {}
     ~WorldCanvas() override;
 
     void OnEnable() override;

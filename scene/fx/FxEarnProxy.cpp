@@ -25,12 +25,11 @@ constexpr int kFontSize = 52;
 constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr engine::Color kShadow{0.32f, 0.2f, 0.02f, 0.85f};
 
-engine::Text& AddLabel(engine::GameObject& object, engine::Vec2 offset, engine::Color color) {
+engine::Text& AddLabel(engine::GameObject& object, engine::Color color) {
     auto& rt = object.GetComponent<engine::RectTransform>()
                    ? *object.GetComponent<engine::RectTransform>()
                    : object.AddComponent<engine::RectTransform>();
     rt.SetStretch();
-    rt.anchoredPosition = offset;
     auto& text = object.AddComponent<engine::Text>();
     text.fontSize = kFontSize;
     text.bold = true;
@@ -101,18 +100,16 @@ void FxEarnProxy::Awake() {
     if (!label) label = &root.CreateChild("Text").transform();
     engine::Text* text = label->gameObject().GetComponent<engine::Text>();
     if (!text) {
-        // A dark copy just below and to the right keeps the gold legible on sand and grass.
-        engine::GameObject& shadow = root.CreateChild("Shadow");
-        shadow.transform().SetSiblingIndex(label->GetSiblingIndex());
-        shadow_ = &AddLabel(shadow, {3, -3}, kShadow);
-        text = &AddLabel(label->gameObject(), {}, kGold);
+        text = &AddLabel(label->gameObject(), kGold);
+        // A dark shadow just below and to the right keeps the gold legible on sand and grass.
+        text->shadowColor = kShadow;
+        text->shadowOffset = {3, -3};
     }
     txtEarn = text;
 }
 
 void FxEarnProxy::SetLabel(const std::string& value) {
     if (engine::Text* t = txtEarn.get()) t->SetText(value);
-    if (engine::Text* s = shadow_.get()) s->SetText(value);
 }
 
 const std::string& FxEarnProxy::text() const {
@@ -155,13 +152,6 @@ void FxEarnProxy::Step(float t) {
     transform().localScale = {pop, pop, pop};
     const float alpha = std::clamp((kLifeSeconds - t) / 0.7f, 0.0f, 1.0f);
     if (engine::Text* text = txtEarn.get()) text->color.a = kGold.a * alpha;
-}
-
-void FxEarnProxy::LateUpdate() {
-    // The shadow fades with its label, whoever faded the label.
-    const engine::Text* text = txtEarn.get();
-    engine::Text* shadow = shadow_.get();
-    if (text && shadow) shadow->color.a = kShadow.a * text->color.a / kGold.a;
 }
 
 }  // namespace catline

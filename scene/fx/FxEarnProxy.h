@@ -67,7 +67,6 @@ public:
     // Shows `text` at a world point (the cat's flying text).
     void Show(const std::string& text, engine::Vec3 world);
     const std::string& text() const;
-    void LateUpdate() override;
 
 protected:
     void Step(float t) override;
@@ -75,7 +74,6 @@ protected:
 private:
     void SetLabel(const std::string& text);
     engine::Vec3 start_;
-    engine::Weak<engine::Text> shadow_;
 };
 
 }  // namespace catline

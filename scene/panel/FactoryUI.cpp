@@ -13,6 +13,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/Util.h"
 #include "model/factory/FactoryInfo.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/panel/PanelLayout.h"
 #include "services/ads/MyAdManager.h"
@@ -218,11 +219,18 @@ void FactoryUI::OnSkipClick() {
 }
 
 void FactoryUI::OnADClick() {
-    FloorInfo* floor = FloorInfo_;
-    if (!floor) return;
-    // The advert may end after the panel moved on to another floor: skip the one asked for.
-    MyAdManager::Instance().ShowRewardAD(AdType::skip_unlock_time,
-                                         [floor] { floor->TrySkipUnlockTime(UnLockType::AD); });
+    const RefFloor* row = FloorInfo_ ? FloorInfo_->GetRefFloor() : nullptr;
+    if (!row) return;
+    // The advert may end after the panel moved on, or after the lines were built anew: the
+    // carriage asked for is found again by its id when it ends.
+    MyAdManager::Instance().ShowRewardAD(AdType::skip_unlock_time, [id = row->FloorID] {
+        for (const auto& line : FactoryMgr::Instance().FactoryDic()) {
+            if (FloorInfo* floor = line->GetFloorInfoFromID(id)) {
+                floor->TrySkipUnlockTime(UnLockType::AD);
+                return;
+            }
+        }
+    });
 }
 
 bool FactoryUI::IsShown() const {

@@ -21,8 +21,9 @@ namespace {
 static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
               "scene vertices are handed to SDL as they are");
 
-// Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB).
-using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t>;
+// Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB), shadow (0xRRGGBBAA) and
+// its offset in whole pixels.
+using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int>;
 
 // The label in its colour, made once: a colour change per draw sends every pixel of the
 // software renderer down its slow modulating blitter.
@@ -39,9 +40,49 @@ SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
     return out;
 }
 
+// The label with its shadow in one surface: the shadow blended first, the label over it. The
+// label's own corner lies at (labelX, labelY) of the result.
+SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& labelX,
+                        int& labelY) {
+    labelX = labelY = 0;
+    if (!label || (rgba & 0xFF) == 0) return label;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+        0, label->w + std::abs(dx), label->h + std::abs(dy), 32, label->format->format);
+    if (!out) return label;
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
+    labelX = std::max(0, -dx);
+    labelY = std::max(0, -dy);
+    SDL_Rect at{labelX + dx, labelY + dy, label->w, label->h};
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    // The shadow is the label's shape in the shadow's colour.
+    SDL_SetSurfaceColorMod(label, 0, 0, 0);
+    SDL_SetSurfaceAlphaMod(label, static_cast<Uint8>(rgba & 0xFF));
+    SDL_BlitSurface(label, nullptr, out, &at);
+    // Its colour, keeping the alpha the blend left (the blend darkened the colour by it).
+    const Uint32 amask = out->format->Amask;
+    const Uint32 colour =
+        SDL_MapRGBA(out->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), 0) &
+        ~amask;
+    SDL_LockSurface(out);
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < out->w; ++x) row[x] = colour | (row[x] & amask);
+    }
+    SDL_UnlockSurface(out);
+    SDL_SetSurfaceColorMod(label, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(label, 255);
+    at = {labelX, labelY, label->w, label->h};
+    SDL_BlitSurface(label, nullptr, out, &at);
+    SDL_FreeSurface(label);
+    return out;
+}
+
 struct TextEntry {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    int w = 0, h = 0;            // the label's size (the texture may be larger by its shadow)
+    int labelX = 0, labelY = 0;  // where the label sits in the texture
+    int tw = 0, th = 0;          // the texture's size
     long lastUsed = 0;
 };
 
@@ -235,22 +276,37 @@ struct SdlRenderer::Impl {
         const uint32_t rgb = static_cast<uint32_t>(ColorByte(cmd.color.r)) << 16 |
                              static_cast<uint32_t>(ColorByte(cmd.color.g)) << 8 |
                              ColorByte(cmd.color.b);
+        const uint32_t shadow = static_cast<uint32_t>(ColorByte(cmd.shadow.r)) << 24 |
+                                static_cast<uint32_t>(ColorByte(cmd.shadow.g)) << 16 |
+                                static_cast<uint32_t>(ColorByte(cmd.shadow.b)) << 8 |
+                                ColorByte(cmd.shadow.a);
+        const int sx = static_cast<int>(std::lround(cmd.shadowX));
+        const int sy = static_cast<int>(std::lround(cmd.shadowY));
         TextKey key{std::string(cmd.text),
                     pixels,
                     cmd.bold,
                     cmd.wrap,
                     cmd.wrap ? static_cast<int>(cmd.dst.w) : 0,
                     static_cast<int>(cmd.anchor) % 3,
-                    rgb};
+                    rgb,
+                    shadow,
+                    sx,
+                    sy};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
-            if (SDL_Surface* s = Tinted(SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
-                                                               cmd.dst.w, cmd.anchor),
-                                        rgb)) {
-                entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+            SDL_Surface* s = Tinted(
+                SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap, cmd.dst.w, cmd.anchor),
+                rgb);
+            if (s) {
                 entry.w = s->w;
                 entry.h = s->h;
+                s = WithShadow(s, shadow, sx, sy, entry.labelX, entry.labelY);
+            }
+            if (s) {
+                entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+                entry.tw = s->w;
+                entry.th = s->h;
                 SDL_FreeSurface(s);
                 if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             }
@@ -267,8 +323,9 @@ struct SdlRenderer::Impl {
         const float y = row == 0   ? cmd.dst.y
                         : row == 1 ? cmd.dst.y + (cmd.dst.h - e.h) * 0.5f
                                    : cmd.dst.y + cmd.dst.h - e.h;
-        const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
-                            static_cast<float>(e.h)};
+        const SDL_FRect dst{std::round(x) - static_cast<float>(e.labelX),
+                            std::round(y) - static_cast<float>(e.labelY), static_cast<float>(e.tw),
+                            static_cast<float>(e.th)};
 
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
         Copy(e.texture, nullptr, dst, cmd);

@@ -178,6 +178,31 @@ TEST_F(WorldCanvasTest, PanelIsCentredOnItsObjectAndScaledByDepthAndFieldOfView)
     EXPECT_NEAR(fill->dst.y + fill->dst.h, 960.0f - s.y, 0.01f);
 }
 
+TEST_F(WorldCanvasTest, APanelKeptOnScreenSlidesInFromTheEdges) {
+    Panel& p = AddPanel("Edge", {0, 0, 20});
+    p.root->GetComponent<WorldCanvas>()->screenMargin = 8;
+    DrawList list;
+    const float width = 200.0f * 0.01f * PerUnit(20);
+    for (float x : {-3.0f, 3.0f, 0.0f}) {
+        p.root->transform().localPosition = {x, 0, 20};
+        UiSystem::BuildDrawList(list);
+        const DrawCmd* fill = FirstOf(list, DrawKind::Fill);
+        ASSERT_NE(fill, nullptr);
+        EXPECT_NEAR(fill->dst.w, width, 0.01f);
+        EXPECT_GE(fill->dst.x, 8.0f - 0.01f) << x;
+        EXPECT_LE(fill->dst.x + fill->dst.w, 540.0f - 8.0f + 0.01f) << x;
+        if (x == 0) {
+            EXPECT_NEAR(fill->dst.x + fill->dst.w * 0.5f, 270.0f, 0.01f);
+        }
+    }
+    // Taps follow it where it is drawn.
+    p.root->transform().localPosition = {3, 0, 20};
+    Frame();
+    TapAt(540 - 8 - 5, 480);
+    Frame();
+    EXPECT_EQ(p.clicks, 1);
+}
+
 TEST_F(WorldCanvasTest, CameraMovesReprojectWithoutLayingOutAgain) {
     Panel& p = AddPanel("Panel", {0, 0, 20});
     DrawList list;

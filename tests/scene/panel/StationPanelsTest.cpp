@@ -152,6 +152,11 @@ TEST_F(StationPanelsTest, ABuildPermitShowsItsPartsInTurnAndAFullLineHidesThePan
     // No diamonds: a tip and nothing else.
     ASSERT_TRUE(Press(*ui->ItemGO.get(), "TimeLock/BuildingPermitPending/btnDiamond"));
     EXPECT_EQ(Floor(slot).State, FloorState::WaitCutDown);
+    // The advert button, paid with an ad-skip ticket: the countdown is over.
+    CurrencyMgr::Instance().SetNotAdsTicket(1);
+    ASSERT_TRUE(Press(*ui->ItemGO.get(), "TimeLock/BuildingPermitPending/btnSkip"));
+    EXPECT_EQ(CurrencyMgr::Instance().NotAdsTicket(), 0);
+    EXPECT_NE(Floor(slot).State, FloorState::WaitCutDown);
     for (int s = slot; s <= static_cast<int>(info->FloorDic().size()); ++s) {
         if (!Floor(s).IsUnlock()) Unlock(s);
     }
