@@ -16,6 +16,7 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
 #include "engine/time/Time.h"
@@ -65,6 +66,9 @@ void GameHost::SetUpEngine() {
     engine::Physics::RegisterComponents();
     engine::Nav::RegisterComponents();
     engine::Animator::RegisterComponents();
+    // Labels that shrink to fit measure their text from the first frame, headless too: a fit
+    // first computed without the fonts would keep the full size on screen.
+    engine::SdlFonts::InstallMetrics();
     // Presses on scene colliders go through the main camera of this game's scene.
     engine::ColliderInput::SetScreenRay([this](engine::Vec2 screen, engine::Ray& ray) {
         const engine::Camera* camera = engine::Camera::Main(&scene_);

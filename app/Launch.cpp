@@ -14,6 +14,8 @@
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
+#include "framework/save/SaveTransferMgr.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "framework/tools/TimeMgr.h"
@@ -116,7 +118,12 @@ void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
     // What opening the save found (a restore, a fresh start, a file that cannot be written).
     const SaveNotice notice = OpenNotice(engine::Prefs::Store().OpenReport());
-    if (!notice.tip.empty()) ShowSaveNotice(notice);
+    // A restart after an import from the settings says that instead (the store is the same).
+    if (const std::string imported = SaveTransferMgr::TakeNotice(); !imported.empty()) {
+        MsgTipWindow::ShowTip(imported);
+    } else if (!notice.tip.empty()) {
+        ShowSaveNotice(notice);
+    }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "RunningGame.h"
 #include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Display.h"
@@ -20,29 +21,7 @@ namespace {
 using namespace catline;
 
 // A game in Main with the first two carriages earning and the HUD revealed.
-struct RunningGame {
-    std::unique_ptr<GameHost> host;
-    RunningGame() {
-        engine::Log::SetStderrEnabled(false);
-        engine::Display::SetSize(540, 960);
-        GameConfig config;
-        config.assetsDir = CATLINE_ASSETS;
-        config.seed = 7;
-        host = std::make_unique<GameHost>(config);
-        host->Boot();
-        host->UpdateUntil(10000,
-                          [] { return GameStateMgr::Instance().curState == GameState::Main; });
-        CurrencyMgr::Instance().AddCoin(1e7);
-        FactoryInfo* line = FactoryMgr::Instance().GetCurrentFactory();
-        line->GetFloorInfoFromID(1)->TryUnlock(false, false);
-        line->GetFloorInfoFromID(2)->TryUnlock(false, false);
-        for (int i = 0; i < 60; ++i) host->Step();
-    }
-    ~RunningGame() {
-        host.reset();
-        engine::Log::SetStderrEnabled(true);
-    }
-};
+using bench::RunningGame;
 
 void BM_HudGoldChange(benchmark::State& state) {
     RunningGame game;

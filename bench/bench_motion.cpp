@@ -4,6 +4,7 @@
 // the scene pass and the software renderer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -210,6 +211,17 @@ void BM_Draw300Particles(benchmark::State& state) {
         benchmark::DoNotOptimize(list.vertices.data());
     }
     state.counters["quads"] = quads;
+    int rects = 0;
+    double pixels = 0;
+    for (const DrawCmd& cmd : list.cmds) {
+        if (cmd.kind != DrawKind::Fill) continue;
+        ++rects;
+        const float w = std::min(540.0f, cmd.dst.x + cmd.dst.w) - std::max(0.0f, cmd.dst.x);
+        const float h = std::min(960.0f, cmd.dst.y + cmd.dst.h) - std::max(0.0f, cmd.dst.y);
+        pixels += w > 0 && h > 0 ? w * h : 0;
+    }
+    state.counters["rects"] = rects;
+    state.counters["pixels"] = pixels;
     scene.Clear();
     RandomSource::Install(nullptr);
 }

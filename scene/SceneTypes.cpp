@@ -8,6 +8,7 @@
 #include "scene/camera/GroundProxy.h"
 #include "scene/fx/FxEarnProxy.h"
 #include "scene/light/LightProxy.h"
+#include "scene/panel/ClickProxy.h"
 #include "scene/passenger/CatLineClickProxy.h"
 #include "scene/passenger/CatMoveProxy.h"
 #include "scene/passenger/DoorProxy.h"
@@ -31,6 +32,7 @@ void RegisterSceneTypes() {
     engine::ComponentRegistry::Register<LightProxy>();
     engine::ComponentRegistry::Register<FxLifeProxy>();
     engine::ComponentRegistry::Register<FxEarnProxy>();
+    engine::ComponentRegistry::Register<ClickProxy>();
 }
 
 }  // namespace catline

@@ -25,6 +25,7 @@
 #include "ui/windows/ShopWindow.h"
 #include "ui/windows/TopDataWindow.h"
 #include "ui/spin/SpinWindow.h"
+#include "ui/spin/WheelFace.h"
 #include "ui/tip/GoldItemWindow.h"
 #include "ui/tip/TipGiftWindow.h"
 #include "ui/tip/TipGuideWindow.h"
@@ -56,6 +57,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<GameClearWindow>();
     engine::ComponentRegistry::Register<RateWindow>();
     engine::ComponentRegistry::Register<SpinWindow>();
+    engine::ComponentRegistry::Register<WheelFace>();
     engine::ComponentRegistry::Register<TipGiftWindow>();
     engine::ComponentRegistry::Register<TipGuideWindow>();
     engine::ComponentRegistry::Register<GoldItemWindow>();

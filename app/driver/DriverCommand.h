@@ -39,6 +39,7 @@ std::vector<CommandSpec> UiCommands();
 std::vector<CommandSpec> ColliderCommands();
 std::vector<CommandSpec> MetaCommands();
 std::vector<CommandSpec> SceneCommands();
+std::vector<CommandSpec> EffectCommands();
 
 // The i-th argument (the word after the verb is 0) and the number of arguments.
 inline const std::string& Arg(const ScriptLine& line, size_t i) { return line.words[i + 1].text; }

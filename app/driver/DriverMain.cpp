@@ -1,9 +1,11 @@
 #include "app/driver/DriverMain.h"
 
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include "app/driver/ScriptRunner.h"
+#include "framework/table/RefDataMgr.h"
 
 namespace catline::driver {
 
@@ -24,6 +26,9 @@ int RunScriptMain(const Options& options, GameConfig config) {
     const uint64_t seed = options.seed ? *options.seed : std::random_device{}();
     config.seed = seed;
     config.clock = options.clock.value_or(ScriptRunner::kDefaultClock);
+    // A script's frames must not depend on how fast this machine reads the tables (a slow or
+    // instrumented build took one loading frame more): they all load in the first one.
+    RefDataMgr::frameBudgetSeconds = std::numeric_limits<double>::infinity();
     GameHost host(config);
     host.Boot();
     const int code = runner.Run(host, *config.clock, seed, std::cout);

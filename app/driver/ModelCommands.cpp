@@ -13,6 +13,7 @@
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "scene/panel/FloorLockUIView.h"
 
 namespace catline::driver {
 namespace {
@@ -98,12 +99,8 @@ BoundCommand BindBuySeat(const ScriptLine& line) {
     // As the seat-row panel does: it stands only over a carriage in service and pays the price
     // straight from the balance.
     return OnFloor(Arg(line, 0), [](FloorInfo& floor, Json& out) {
-        const double price = floor.GetUnlockSitPrice();
-        out["price"] = price;
-        CurrencyMgr& currency = CurrencyMgr::Instance();
-        if (!floor.IsUnlock() || currency.Gold() < price) return false;
-        currency.SetGold(currency.Gold() - price);
-        floor.SetSitCount(floor.SitCount() + 1);
+        out["price"] = floor.GetUnlockSitPrice();
+        if (!FloorLockUIView::TryBuySitRow(floor)) return false;
         out["seats"] = floor.SitCount();
         return true;
     });

@@ -4,9 +4,16 @@
 
 #include "app/driver/DriverCommand.h"
 #include "app/driver/SceneDump.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
+#include "framework/bus/Send.h"
+#include "model/factory/FactoryInfo.h"
+#include "model/factory/FactoryMgr.h"
+#include "model/floor/FloorInfo.h"
 #include "scene/light/LightProxy.h"
+#include "scene/panel/CarriagePanels.h"
+#include "scene/panel/StationPanels.h"
 
 namespace catline::driver {
 namespace {
@@ -85,6 +92,38 @@ BoundCommand BindGameHour(const ScriptLine& line) {
             {}};
 }
 
+// Every passenger seated in the carriage pays once, 0.1 s apart, as riders do: the carriage's
+// payment (its earning text over the carriage) and the cat's flying text over the cat.
+BoundCommand BindEarn(const ScriptLine& line) {
+    const std::optional<int64_t> slot = ReadInt(Arg(line, 0));
+    if (!slot || *slot < 1 || *slot > StationPanels::kSlots) return Fail("SLOT is 1 to 10");
+    return {[slot = static_cast<int>(*slot)](ScriptSession& session, Json& out) {
+                const CarriagePanels* panels = StationPanels::Instance().Carriage(slot);
+                FloorInfo* floor = panels ? panels->floorInfo() : nullptr;
+                engine::GameObject* carriage = panels ? panels->carriage() : nullptr;
+                if (!floor || !carriage || !floor->IsUnlock())
+                    return std::string("no carriage in service");
+                int paid = 0;
+                const engine::Transform* chairs = carriage->transform().Find("chairs");
+                for (const engine::Transform* row :
+                     chairs ? chairs->children() : decltype(chairs->children()){}) {
+                    for (const engine::Transform* sit : row->children()) {
+                        if (sit->gameObject().name() != "Sit" || sit->childCount() == 0) continue;
+                        floor->AddCoin();
+                        Send::SendMsg(SendType::FlyText,
+                                      {MsgValue(floor->gain()),
+                                       MsgValue(sit->position() + engine::Vec3{0, 1.2f, 0})});
+                        ++paid;
+                        session.StepFrames(6);  // riders pay one after another, 0.1 s apart
+                    }
+                }
+                session.StepFrames(1);
+                out["paid"] = paid;
+                return std::string();
+            },
+            {}};
+}
+
 }  // namespace
 
 std::vector<CommandSpec> SceneCommands() {
@@ -92,6 +131,7 @@ std::vector<CommandSpec> SceneCommands() {
         {"drag", "drag DX DY [FRAMES]", 2, 3, false, BindDrag},
         {"pinch", "pinch D [FRAMES]", 1, 2, false, BindPinch},
         {"game-hour", "game-hour HOUR", 1, 1, false, BindGameHour},
+        {"earn", "earn SLOT", 1, 1, false, BindEarn},
     };
 }
 

@@ -1,16 +1,21 @@
 #include "app/driver/SceneDump.h"
 
+#include "app/driver/SceneObjectsDump.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Light.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
-#include "scene/camera/CameraViewMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FactoryViewMgr.h"
 #include "scene/factory/FloorView.h"
 #include "scene/light/LightProxy.h"
+#include "scene/panel/CarriagePanels.h"
+#include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
+#include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 
@@ -18,6 +23,28 @@ namespace catline::driver {
 namespace {
 
 Json Vec(engine::Vec3 v) { return Json::array({v.x, v.y, v.z}); }
+
+// The panels over the line: the line panel, the open carriage panel and the seat-row bubbles.
+Json DumpPanels() {
+    const StationPanels& panels = StationPanels::Instance();
+    Json out = Json::object();
+    Json line = nullptr;
+    if (const FactoryUI* ui = panels.factoryUI(); ui && ui->IsShown()) {
+        const FloorInfo* floor = ui->floorInfo();
+        line = {{"slot", floor ? floor->GetFloorID() : 0}, {"mode", ui->Mode()}};
+    }
+    out["line"] = std::move(line);
+    const int open = panels.OpenSlot();
+    out["open"] = open > 0 ? Json(open) : Json(nullptr);
+    Json seats = Json::object();
+    for (int slot = 1; slot <= StationPanels::kSlots; ++slot) {
+        const CarriagePanels* c = panels.Carriage(slot);
+        const FloorLockUIView* lock = c ? c->floorLockUI() : nullptr;
+        if (lock && lock->IsShown()) seats[std::to_string(slot)] = lock->price;
+    }
+    out["seatRows"] = std::move(seats);
+    return out;
+}
 
 // The line on screen: its train's phase and trips, its carriages and its passengers.
 void DumpLine(Json& scene) {
@@ -97,6 +124,8 @@ Json DumpScene(GameHost& host) {
         }
     }
     DumpLine(scene);
+    scene["objects"] = DumpSceneObjects(host.scene());
+    scene["panels"] = DumpPanels();
     // What the scene pass would draw now.
     engine::DrawList list;
     list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());

@@ -39,6 +39,7 @@ const std::vector<CommandSpec>& ScriptRunner::Commands() {
         for (auto& spec : ColliderCommands()) all.push_back(std::move(spec));
         for (auto& spec : MetaCommands()) all.push_back(std::move(spec));
         for (auto& spec : SceneCommands()) all.push_back(std::move(spec));
+        for (auto& spec : EffectCommands()) all.push_back(std::move(spec));
         return all;
     }();
     return commands;

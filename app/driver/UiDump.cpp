@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/window/WindowMgr.h"
 
@@ -36,6 +37,11 @@ Json Describe(const engine::GameObject& object) {
 void Walk(const engine::GameObject& object, const std::string& path, Json& out) {
     if (object.destroyed()) return;
     Json entry = Describe(object);
+    // A turned object (the prize wheel and its segments) reports its turn.
+    if (const float turn = engine::RectTransform::AngleOf(object.transform()); turn != 0.0f) {
+        if (entry.is_null()) entry = Json{{"active", object.activeInHierarchy()}};
+        entry["rotation"] = turn;
+    }
     if (!entry.is_null()) out[path.empty() ? "." : path] = std::move(entry);
     for (const auto& child : object.ownedChildren()) {
         Walk(*child, path.empty() ? child->name() : path + "/" + child->name(), out);

@@ -3,39 +3,13 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnabledSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Display.h"
 #include "engine/resources/Fields.h"
 
 namespace engine {
-namespace {
-
-// Depth first over active objects; the first component of type T that `accept` takes.
-template <class T, class Accept>
-T* FindFirst(const GameObject& object, const Accept& accept) {
-    if (!object.activeSelf() || object.destroyed()) return nullptr;
-    for (const auto& c : object.components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && t->enabled() && accept(*t)) return t;
-    }
-    for (const auto& child : object.ownedChildren()) {
-        if (T* t = FindFirst<T>(*child, accept)) return t;
-    }
-    return nullptr;
-}
-
-template <class T, class Accept>
-T* FindInScene(const Scene* scene, const Accept& accept) {
-    if (!scene) scene = Scene::Active();
-    if (!scene) return nullptr;
-    for (const auto& root : scene->roots()) {
-        if (T* t = FindFirst<T>(*root, accept)) return t;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 float Camera::fieldOfView() const {
     if (shareParentFov && HasOwner()) {
         if (const Transform* parent = transform().parent()) {
@@ -86,9 +60,14 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return ray;
 }
 
+Camera::~Camera() { EnabledSet<Camera>::Remove(this); }
+void Camera::OnEnable() { EnabledSet<Camera>::Add(this); }
+void Camera::OnDisable() { EnabledSet<Camera>::Remove(this); }
+
+// Every frame asks (the scene pass, the panels, each press): no walk over the scene.
 Camera* Camera::Main(const Scene* scene) {
-    return FindInScene<Camera>(scene,
-                               [](const Camera& c) { return c.gameObject().tag() == kMainTag; });
+    return EnabledSet<Camera>::First(
+        scene, [](const Camera& c) { return c.gameObject().tag() == kMainTag; });
 }
 
 void Camera::Read(const nlohmann::json& fields) {

@@ -26,6 +26,10 @@ public:
     // Read the field of view from the camera on the parent object.
     bool shareParentFov = false;
 
+    ~Camera() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     float fieldOfView() const;
     void SetFieldOfView(float degrees) { fov_ = degrees; }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EnabledSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Fields.h"
@@ -10,9 +11,12 @@ namespace engine {
 
 Vec3 Light::direction() const { return transform().forward(); }
 
+Light::~Light() { EnabledSet<Light>::Remove(this); }
+void Light::OnEnable() { EnabledSet<Light>::Add(this); }
+void Light::OnDisable() { EnabledSet<Light>::Remove(this); }
+
 Light* Light::Main(const Scene* scene) {
-    if (!scene) scene = Scene::Active();
-    return scene ? scene->FindObjectOfType<Light>() : nullptr;
+    return EnabledSet<Light>::First(scene, [](const Light&) { return true; });
 }
 
 void Light::Read(const nlohmann::json& fields) {

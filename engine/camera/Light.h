@@ -19,6 +19,10 @@ public:
     // Added to every face, whatever its direction.
     Color ambient{0.45f, 0.45f, 0.5f, 1.0f};
 
+    ~Light() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Direction the light travels (its object's forward).
     Vec3 direction() const;
     // The first active light in the scene (the active one when null).

@@ -65,7 +65,8 @@ std::vector<int> Input::DownPointers() {
 
 bool Input::WentDown(int pointerId, bool ignoreUi) {
     for (const PointerEvent& e : Queue()) {
-        if (e.pointerId == pointerId && e.phase == PointerPhase::Down && !(ignoreUi && e.usedByUi))
+        if (e.pointerId == pointerId && e.phase == PointerPhase::Down &&
+            !(ignoreUi && e.usedByUi && !e.overWorldPanel))
             return true;
     }
     return false;

@@ -17,6 +17,9 @@ struct PointerEvent {
     Vec2 position;
     // Set once the interface took the event, so the scene can leave it alone.
     bool usedByUi = false;
+    // The press landed on a panel in the scene: colliders leave it alone, but a drag of the
+    // view may still start on it.
+    bool overWorldPanel = false;
 };
 
 // Collects the events of the current frame; EndFrame drops them.
@@ -42,7 +45,7 @@ public:
     // Ids of the held pointers, lowest first.
     static std::vector<int> DownPointers();
     // Whether this frame's events hold a press or a release of the pointer; `ignoreUi`
-    // leaves out presses the interface took.
+    // leaves out presses the interface took (a press on a panel in the scene still counts).
     static bool WentDown(int pointerId, bool ignoreUi = false);
     static bool WentUp(int pointerId);
 

@@ -20,6 +20,8 @@ struct Registry {
     std::vector<NavAgent*> agents;
     std::vector<NavObstacle*> obstacles;
     uint64_t nextOrder = 1;
+    // The step's neighbour lists, kept so a steady crowd allocates nothing.
+    std::vector<uint32_t> near, nearFrom;
 };
 
 Registry& R() {
@@ -96,18 +98,27 @@ public:
         }
         std::sort(cells_.begin(), cells_.end());
     }
-    // Calls fn(j) for every body in the 3 x 3 cells around body i (i itself included).
-    template <class Fn>
-    void Near(const std::vector<Body>& bodies, size_t i, Fn fn) const {
-        const int64_t cx = Cell(bodies[i].start.x), cz = Cell(bodies[i].start.y);
-        for (int64_t x = cx - 1; x <= cx + 1; ++x) {
-            for (int64_t z = cz - 1; z <= cz + 1; ++z) {
-                const uint64_t key = Key(surfaceIndex_[i], x, z);
+    // Every body in the 3 x 3 cells around each body (itself included), listed once for the
+    // step's two passes: near[from[i]] to near[from[i + 1]] for body i.
+    void Neighbours(const std::vector<Body>& bodies, std::vector<uint32_t>& near,
+                    std::vector<uint32_t>& from) const {
+        near.clear();
+        from.assign(bodies.size() + 1, 0);
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            from[i] = static_cast<uint32_t>(near.size());
+            const int64_t cx = Cell(bodies[i].start.x), cz = Cell(bodies[i].start.y);
+            for (int64_t x = cx - 1; x <= cx + 1; ++x) {
+                // The three cells of a column have consecutive keys: one search finds them.
+                const uint64_t first = Key(surfaceIndex_[i], x, cz - 1);
+                const uint64_t last = Key(surfaceIndex_[i], x, cz + 1);
                 auto it = std::lower_bound(cells_.begin(), cells_.end(),
-                                           std::pair<uint64_t, size_t>{key, 0});
-                for (; it != cells_.end() && it->first == key; ++it) fn(it->second);
+                                           std::pair<uint64_t, size_t>{first, 0});
+                for (; it != cells_.end() && it->first <= last; ++it) {
+                    near.push_back(static_cast<uint32_t>(it->second));
+                }
             }
         }
+        from[bodies.size()] = static_cast<uint32_t>(near.size());
     }
 
 private:
@@ -205,6 +216,12 @@ void Nav::Step(float dt) {
     }
     Grid grid;
     grid.Build(bodies, surfaces, std::max(0.5f, maxReach));
+    std::vector<uint32_t>& near = r.near;
+    std::vector<uint32_t>& nearFrom = r.nearFrom;
+    grid.Neighbours(bodies, near, nearFrom);
+    auto forNear = [&](size_t i, auto fn) {
+        for (uint32_t k = nearFrom[i]; k < nearFrom[i + 1]; ++k) fn(size_t{near[k]});
+    };
 
     for (Body& b : bodies) {
         if (!b.walks || b.agent->path_.empty()) continue;
@@ -222,7 +239,7 @@ void Nav::Step(float dt) {
         bool sidestep = false;
         if (b.avoids) {
             const float look = budget;
-            grid.Near(bodies, i, [&](size_t j) {
+            forNear(i, [&](size_t j) {
                 const Body& o = bodies[j];
                 if (j == i || !o.avoids) return;
                 const Vec2 d = o.start - b.start;
@@ -269,7 +286,7 @@ void Nav::Step(float dt) {
     // Keep agents of the same surface apart: the one that gives way takes most of the push.
     for (size_t i = 0; i < bodies.size(); ++i) {
         if (!bodies[i].avoids) continue;
-        grid.Near(bodies, i, [&](size_t j) {
+        forNear(i, [&](size_t j) {
             if (j <= i || !bodies[j].avoids) return;
             Body& bi = bodies[i];
             Body& bj = bodies[j];

@@ -33,6 +33,30 @@ uint8_t Channel(float base, float ambient, float light, float lambert) {
     return ColorByte(base * (ambient + light * lambert));
 }
 
+// Far first: the key grows as the depth shrinks. Positive floats order like their bits;
+// 28 bits keep the exponent and 20 bits of the mantissa.
+uint64_t DepthKey(uint64_t group, float depth) {
+    const uint64_t depthBits = std::bit_cast<uint32_t>(std::max(depth, 0.0f)) >> 3;
+    return group | ((0x0FFFFFFFull - depthBits) << 31);
+}
+
+// Cuts a convex polygon of camera-space corners at the near plane; the inside part has at
+// most one corner more. Returns its corner count.
+int ClipNear(const Vec3* in, int count, float nearZ, Vec3* out) {
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        const Vec3& cur = in[i];
+        const Vec3& next = in[(i + 1) % count];
+        const bool curIn = cur.z >= nearZ, nextIn = next.z >= nearZ;
+        if (curIn) out[n++] = cur;
+        if (curIn != nextIn) {
+            out[n] = Lerp(cur, next, (nearZ - cur.z) / (next.z - cur.z));
+            out[n++].z = nearZ;
+        }
+    }
+    return n;
+}
+
 }  // namespace
 
 void ScenePass::RegisterComponents() {
@@ -88,33 +112,46 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
     // The keys carry the triangle's index in their low bits: equal depths keep their order.
     std::sort(keys_.begin(), keys_.end());
 
-    // Opaque layers first as one command, then the blended effects.
-    std::vector<DrawCmd> cmds;
-    const auto start = static_cast<uint32_t>(list.vertices.size());
+    // Opaque layers first as one command, then the blended effects: runs of triangles
+    // between the particles' rectangles, in depth order.
+    cmds_.clear();
     list.vertices.reserve(list.vertices.size() + tris_.size() * 3);
-    uint32_t blendFrom = UINT32_MAX;
+    auto runFrom = static_cast<uint32_t>(list.vertices.size());
+    bool blend = false;
+    auto flush = [&] {
+        const auto to = static_cast<uint32_t>(list.vertices.size());
+        if (to > runFrom) {
+            DrawCmd& cmd = cmds_.emplace_back();
+            cmd.kind = DrawKind::Triangles;
+            cmd.first = runFrom;
+            cmd.count = to - runFrom;
+            cmd.blend = blend;
+        }
+        runFrom = to;
+    };
+    int triangles = 0;
     for (uint64_t key : keys_) {
         const Tri& t = tris_[key & kIndexMask];
-        if (blendFrom == UINT32_MAX && (key >> 62) >= static_cast<uint64_t>(SceneLayer::Effect)) {
-            blendFrom = static_cast<uint32_t>(list.vertices.size());
+        const bool blended = (key >> 62) >= static_cast<uint64_t>(SceneLayer::Effect);
+        if (blended != blend) {
+            flush();
+            blend = blended;
+        }
+        if (t.rect) {
+            flush();
+            DrawCmd& cmd = cmds_.emplace_back();
+            cmd.kind = DrawKind::Fill;
+            cmd.dst = {t.v[0].x, t.v[0].y, t.v[1].x - t.v[0].x, t.v[1].y - t.v[0].y};
+            cmd.color = {t.v[0].r / 255.0f, t.v[0].g / 255.0f, t.v[0].b / 255.0f,
+                         t.v[0].a / 255.0f};
+            continue;
         }
         list.vertices.insert(list.vertices.end(), t.v, t.v + 3);
+        ++triangles;
     }
-    const auto end = static_cast<uint32_t>(list.vertices.size());
-    if (blendFrom == UINT32_MAX) blendFrom = end;
-    auto add = [&](uint32_t from, uint32_t to, bool blend) {
-        if (to <= from) return;
-        DrawCmd cmd;
-        cmd.kind = DrawKind::Triangles;
-        cmd.first = from;
-        cmd.count = to - from;
-        cmd.blend = blend;
-        cmds.push_back(cmd);
-    };
-    add(start, blendFrom, false);
-    add(blendFrom, end, true);
-    list.cmds.insert(list.cmds.begin(), cmds.begin(), cmds.end());
-    stats.triangles = static_cast<int>(tris_.size());
+    flush();
+    list.cmds.insert(list.cmds.begin(), cmds_.begin(), cmds_.end());
+    stats.triangles = triangles;
     return stats;
 }
 
@@ -217,50 +254,21 @@ void ScenePass::Emit(const View& view, uint64_t group, const Vec3* p, const Mesh
 
     // Near-plane clipping: the polygon keeps its inside part (3 or 4 corners).
     Vec3 poly[4];
-    int count = 0;
+    int count = 3;
     if (in0 && in1 && in2) {
         poly[0] = p[0];
         poly[1] = p[1];
         poly[2] = p[2];
-        count = 3;
     } else {
         ++stats.clipped;
-        for (int i = 0; i < 3; ++i) {
-            const Vec3& cur = p[i];
-            const Vec3& next = p[(i + 1) % 3];
-            const bool curIn = cur.z >= view.nearZ, nextIn = next.z >= view.nearZ;
-            if (curIn) poly[count++] = cur;
-            if (curIn != nextIn) {
-                const float s = (view.nearZ - cur.z) / (next.z - cur.z);
-                poly[count++] = Lerp(cur, next, s);
-                poly[count - 1].z = view.nearZ;
-            }
-        }
+        count = ClipNear(p, 3, view.nearZ, poly);
     }
     DrawVertex sv[4];
-    int left = 0, right = 0, top = 0, bottom = 0;
-    for (int i = 0; i < count; ++i) {
-        const float inv = 1.0f / poly[i].z;
-        sv[i].x = (poly[i].x * view.fx * inv * 0.5f + 0.5f) * view.width;
-        sv[i].y = (0.5f - poly[i].y * view.fy * inv * 0.5f) * view.height;
-        sv[i].r = r;
-        sv[i].g = g;
-        sv[i].b = b;
-        sv[i].a = a;
-        left += sv[i].x < 0.0f;
-        right += sv[i].x > view.width;
-        top += sv[i].y < 0.0f;
-        bottom += sv[i].y > view.height;
-    }
-    if (left == count || right == count || top == count || bottom == count) return;
+    if (!Project(view, poly, count, DrawVertex{0, 0, r, g, b, a}, sv)) return;
     // Average depth orders neighbouring faces better than the farthest corner.
     float sum = 0.0f;
     for (int i = 0; i < count; ++i) sum += poly[i].z;
-    const float depth = sum / static_cast<float>(count);
-    // Far first: the key grows as the depth shrinks. Positive floats order like their bits;
-    // 28 bits keep the exponent and 20 bits of the mantissa.
-    const uint64_t depthBits = std::bit_cast<uint32_t>(std::max(depth, 0.0f)) >> 3;
-    const uint64_t key = group | ((0x0FFFFFFFull - depthBits) << 31);
+    const uint64_t key = DepthKey(group, sum / static_cast<float>(count));
     auto push = [&](const DrawVertex& a0, const DrawVertex& a1, const DrawVertex& a2) {
         if (tris_.size() > kIndexMask) return;
         keys_.push_back(key | tris_.size());
@@ -281,6 +289,22 @@ void ScenePass::Emit(const View& view, uint64_t group, const Vec3* p, const Mesh
     if (count == 4) push(sv[0], sv[2], sv[3]);
 }
 
+bool ScenePass::Project(const View& view, const Vec3* poly, int count, const DrawVertex& color,
+                        DrawVertex* out) {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const float inv = 1.0f / poly[i].z;
+        out[i] = color;
+        out[i].x = (poly[i].x * view.fx * inv * 0.5f + 0.5f) * view.width;
+        out[i].y = (0.5f - poly[i].y * view.fy * inv * 0.5f) * view.height;
+        left += out[i].x < 0.0f;
+        right += out[i].x > view.width;
+        top += out[i].y < 0.0f;
+        bottom += out[i].y > view.height;
+    }
+    return !(left == count || right == count || top == count || bottom == count);
+}
+
 void ScenePass::AddEffects(const Scene& scene, const Camera& camera, const View& view,
                            SceneStats& stats) {
     quads_.clear();
@@ -296,42 +320,62 @@ void ScenePass::AddEffects(const Scene& scene, const Camera& camera, const View&
     }
     // Effects sort among the blended meshes, in the middle of their orders.
     const uint64_t group = (static_cast<uint64_t>(SceneLayer::Effect) << 62) | (4ull << 59);
-    for (const BillboardQuad& q : quads_) {
-        Vec3 c[4];
-        bool inFront = true;
-        for (int i = 0; i < 4; ++i) {
-            c[i] = view.worldToCamera.MultiplyPoint(q.corners[i]);
-            inFront = inFront && c[i].z >= view.nearZ && c[i].z <= view.farZ;
-        }
-        // Effects are small: one that reaches behind the near plane is left out whole.
-        if (!inFront || q.color.a <= 0.0f) continue;
-        DrawVertex sv[4];
-        int left = 0, right = 0, top = 0, bottom = 0;
-        float depth = 0.0f;
-        for (int i = 0; i < 4; ++i) {
-            const float inv = 1.0f / c[i].z;
-            sv[i].x = (c[i].x * view.fx * inv * 0.5f + 0.5f) * view.width;
-            sv[i].y = (0.5f - c[i].y * view.fy * inv * 0.5f) * view.height;
-            sv[i].r = ColorByte(q.color.r);
-            sv[i].g = ColorByte(q.color.g);
-            sv[i].b = ColorByte(q.color.b);
-            sv[i].a = ColorByte(q.color.a);
-            left += sv[i].x < 0.0f;
-            right += sv[i].x > view.width;
-            top += sv[i].y < 0.0f;
-            bottom += sv[i].y > view.height;
-            depth += c[i].z * 0.25f;
-        }
-        if (left == 4 || right == 4 || top == 4 || bottom == 4) continue;
-        const uint64_t depthBits = std::bit_cast<uint32_t>(std::max(depth, 0.0f)) >> 3;
-        const uint64_t key = group | ((0x0FFFFFFFull - depthBits) << 31);
-        if (tris_.size() + 2 > kIndexMask) break;
-        // Both halves share the quad's depth; no growing, so the blended seam does not double.
+    for (const BillboardQuad& q : quads_) AddEffectQuad(q, view, group, stats);
+}
+
+void ScenePass::AddEffectQuad(const BillboardQuad& q, const View& view, uint64_t group,
+                              SceneStats& stats) {
+    if (q.color.a <= 0.0f) return;
+    Vec3 c[4];
+    int inFront = 0, beyond = 0;
+    for (int i = 0; i < 4; ++i) {
+        c[i] = view.worldToCamera.MultiplyPoint(q.corners[i]);
+        inFront += c[i].z >= view.nearZ;
+        beyond += c[i].z > view.farZ;
+    }
+    if (inFront == 0 || beyond == 4) return;
+    // A quad that reaches behind the eye keeps the part in front of the near plane.
+    Vec3 poly[5];
+    int count = 4;
+    if (inFront == 4) {
+        std::copy(c, c + 4, poly);
+    } else {
+        ++stats.clipped;
+        count = ClipNear(c, 4, view.nearZ, poly);
+    }
+    const DrawVertex color{0,
+                           0,
+                           ColorByte(q.color.r),
+                           ColorByte(q.color.g),
+                           ColorByte(q.color.b),
+                           ColorByte(q.color.a)};
+    DrawVertex sv[5];
+    if (!Project(view, poly, count, color, sv)) return;
+    float depth = 0.0f;
+    for (int i = 0; i < count; ++i) depth += poly[i].z / static_cast<float>(count);
+    const uint64_t key = DepthKey(group, depth);
+    if (tris_.size() + 3 > kIndexMask) return;
+    ++stats.effectQuads;
+    // Facing the camera, the quad is a rectangle on screen (corners in order round it).
+    constexpr float kSquare = 0.01f;  // pixels
+    if (count == 4 && std::fabs(sv[0].y - sv[1].y) < kSquare &&
+        std::fabs(sv[1].x - sv[2].x) < kSquare && std::fabs(sv[2].y - sv[3].y) < kSquare &&
+        std::fabs(sv[3].x - sv[0].x) < kSquare) {
+        Tri& r = tris_.emplace_back();
+        r.rect = true;
+        r.v[0] = color;
+        r.v[0].x = std::min(sv[0].x, sv[2].x);
+        r.v[0].y = std::min(sv[0].y, sv[2].y);
+        r.v[1].x = std::max(sv[0].x, sv[2].x);
+        r.v[1].y = std::max(sv[0].y, sv[2].y);
+        keys_.push_back(key | (tris_.size() - 1));
+        return;
+    }
+    // Otherwise a fan; its pieces share the quad's depth and are not grown, so the blended
+    // seams do not double.
+    for (int i = 1; i + 1 < count; ++i) {
         keys_.push_back(key | tris_.size());
-        tris_.push_back(Tri{{sv[0], sv[1], sv[2]}});
-        keys_.push_back(key | tris_.size());
-        tris_.push_back(Tri{{sv[0], sv[2], sv[3]}});
-        ++stats.effectQuads;
+        tris_.push_back(Tri{{sv[0], sv[i], sv[i + 1]}});
     }
 }
 

@@ -1,6 +1,7 @@
-// ScenePass: turns the scene's meshes into the frame's triangle commands: whole objects culled
-// against the view, back faces dropped, triangles clipped at the near plane, lit per face by
-// the directional light, sorted back to front in layers (ground, solids, blended effects).
+// ScenePass: turns the scene's meshes and effects into the frame's commands: whole objects
+// culled against the view, back faces dropped, triangles and effect quads clipped at the near
+// plane, lit per face by the directional light, sorted back to front in layers (ground,
+// solids, blended effects); particles facing the camera become filled rectangles.
 // Depends on core, camera (Camera, Light), render (Mesh, MeshRenderer, DrawList).
 #pragma once
 
@@ -24,7 +25,7 @@ struct SceneStats {
     int objects = 0;        // renderers looked at
     int culledObjects = 0;  // whole objects outside the view
     int backFaces = 0;      // triangles facing away
-    int clipped = 0;        // triangles cut at the near plane
+    int clipped = 0;        // triangles and effect quads cut at the near plane
     int triangles = 0;      // triangles drawn
     int effectQuads = 0;    // particle and trail quads drawn
 };
@@ -40,8 +41,11 @@ public:
     static void RegisterComponents();
 
 private:
+    // A triangle, or (for a particle that faces the camera) a rectangle from v[0] to v[1]:
+    // the renderer fills rectangles far faster than it rasterises blended triangles.
     struct Tri {
         DrawVertex v[3];
+        bool rect = false;
     };
     // Sort key: layer (2 bits), order (3 bits), far before near (28 bits), the triangle's
     // index (31 bits).
@@ -53,13 +57,19 @@ private:
                      SceneStats& stats);
     void Emit(const View& view, uint64_t group, const Vec3* p, const MeshTriangle& t,
               SceneStats& stats);
-    // Particles and trails: flat quads, unlit, blended, seen from both sides.
+    // Screen corners of camera-space corners, in `color`; false when all lie off one side.
+    static bool Project(const View& view, const Vec3* poly, int count, const DrawVertex& color,
+                        DrawVertex* out);
+    // Particles and trails: flat quads, unlit, blended, seen from both sides, cut at the
+    // near plane.
     void AddEffects(const Scene& scene, const Camera& camera, const View& view, SceneStats& stats);
+    void AddEffectQuad(const BillboardQuad& q, const View& view, uint64_t group, SceneStats& stats);
 
     std::vector<Vec3> viewVerts_;
     std::vector<Tri> tris_;
     std::vector<uint64_t> keys_;
     std::vector<BillboardQuad> quads_;
+    std::vector<DrawCmd> cmds_;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@ struct PointerPress {
     Vec2 lastPosition;
     bool dragging = false;
     bool eligibleForClick = true;
+    bool world = false;  // pressed on a panel in the scene
 };
 
 std::map<int, PointerPress>& Presses() {
@@ -58,9 +59,14 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (!(*it)->worldSpace() && test(*it)) return true;
     }
-    const std::vector<Canvas*>& world = WorldCanvas::FarToNear();
+    const std::vector<WorldCanvas*>& world = WorldCanvas::PanelsFarToNear();
     for (auto it = world.rbegin(); it != world.rend(); ++it) {
-        if (test(*it)) return true;
+        results.clear();
+        (*it)->Raycast(data, results);
+        if (!results.empty() && results.front().graphic) {
+            hit = results.front();
+            return true;
+        }
     }
     return false;
 }
@@ -82,6 +88,9 @@ void EventSystem::Process() {
                 state.pressPosition = state.lastPosition = event.position;
                 data.pressPosition = event.position;
                 data.delta = {};
+                state.world =
+                    hitSomething && hit.graphic->canvas() && hit.graphic->canvas()->worldSpace();
+                event.overWorldPanel = state.world;
                 state.press = FindHandler(hitObject, false);
                 state.drag = FindHandler(hitObject, true);
                 if (Component* c = state.press.get()) AsHandler(c)->OnPointerDown(data);
@@ -90,6 +99,11 @@ void EventSystem::Process() {
             }
             case PointerPhase::Move: {
                 state.lastPosition = event.position;
+                // A panel in the scene moves with the view being dragged: no tap after that.
+                if (state.world &&
+                    (event.position - state.pressPosition).Length() >= kDragThreshold) {
+                    state.eligibleForClick = false;
+                }
                 if (!state.dragging && state.drag.get() &&
                     (event.position - state.pressPosition).Length() >= kDragThreshold) {
                     state.dragging = true;

@@ -14,13 +14,14 @@
 namespace engine {
 namespace {
 
-struct Registry {
+struct PanelRegistry {
     std::vector<WorldCanvas*> all;
     std::vector<Canvas*> farToNear;
+    std::vector<WorldCanvas*> panels;  // beside farToNear
 };
 
-Registry& R() {
-    static Registry registry;
+PanelRegistry& Panels() {
+    static PanelRegistry registry;
     return registry;
 }
 
@@ -31,7 +32,7 @@ WorldCanvas::~WorldCanvas() { Unregister(); }
 void WorldCanvas::OnEnable() {
     if (registered_) return;
     registered_ = true;
-    R().all.push_back(this);
+    Panels().all.push_back(this);
 }
 
 void WorldCanvas::OnDisable() { Unregister(); }
@@ -39,16 +40,23 @@ void WorldCanvas::OnDisable() { Unregister(); }
 void WorldCanvas::Unregister() {
     if (!registered_) return;
     registered_ = false;
-    auto& all = R().all;
+    auto& all = Panels().all;
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     // A canvas going away must not stay in the drawn list until the next projection.
-    if (Canvas* c = HasOwner() ? canvas() : nullptr) {
-        auto& order = R().farToNear;
-        order.erase(std::remove(order.begin(), order.end(), c), order.end());
+    PanelRegistry& r = Panels();
+    for (size_t i = r.panels.size(); i-- > 0;) {
+        if (r.panels[i] != this) continue;
+        r.panels.erase(r.panels.begin() + static_cast<std::ptrdiff_t>(i));
+        r.farToNear.erase(r.farToNear.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
-Canvas* WorldCanvas::canvas() const { return gameObject().GetComponent<Canvas>(); }
+Canvas* WorldCanvas::canvas() const {
+    // Asked for every panel on every press and frame: found once.
+    if (Canvas* c = canvas_.get()) return c;
+    canvas_ = gameObject().GetComponent<Canvas>();
+    return canvas_.get();
+}
 
 bool WorldCanvas::Project(const Camera* camera) {
     Canvas* c = canvas();
@@ -97,24 +105,29 @@ void WorldCanvas::Raycast(const PointerEventData& event, std::vector<RaycastResu
 }
 
 void WorldCanvas::ProjectAll() {
-    Registry& r = R();
-    r.farToNear.clear();
+    PanelRegistry& r = Panels();
+    r.panels.clear();
     const Camera* camera = Camera::Main();
     for (WorldCanvas* w : r.all) {
         if (!w->isActiveAndEnabled()) continue;
         Canvas* c = w->canvas();
         if (!c || !c->isActiveAndEnabled() || !c->worldSpace()) continue;
-        if (w->Project(camera)) r.farToNear.push_back(c);
+        if (w->Project(camera)) r.panels.push_back(w);
     }
     // Far first; equal depths keep their canvases' own order.
-    std::stable_sort(r.farToNear.begin(), r.farToNear.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->depth() != b->depth()) return a->depth() > b->depth();
-        if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
-        return a->sortingOrder < b->sortingOrder;
+    std::stable_sort(r.panels.begin(), r.panels.end(), [](WorldCanvas* a, WorldCanvas* b) {
+        const Canvas* ca = a->canvas();
+        const Canvas* cb = b->canvas();
+        if (ca->depth() != cb->depth()) return ca->depth() > cb->depth();
+        if (ca->sortingLayer != cb->sortingLayer) return ca->sortingLayer < cb->sortingLayer;
+        return ca->sortingOrder < cb->sortingOrder;
     });
+    r.farToNear.clear();
+    for (WorldCanvas* w : r.panels) r.farToNear.push_back(w->canvas());
 }
 
-const std::vector<Canvas*>& WorldCanvas::FarToNear() { return R().farToNear; }
+const std::vector<Canvas*>& WorldCanvas::FarToNear() { return Panels().farToNear; }
+const std::vector<WorldCanvas*>& WorldCanvas::PanelsFarToNear() { return Panels().panels; }
 
 void WorldCanvas::Read(const nlohmann::json& fields) {
     Component::Read(fields);

@@ -35,8 +35,10 @@ public:
     // Projects every enabled world-space canvas through the scene's main camera and orders
     // them far to near (laid out first: the canvases must have run their layout pass).
     static void ProjectAll();
-    // The shown world-space canvases of the last ProjectAll, far to near.
+    // The shown world-space canvases of the last ProjectAll, far to near (and their
+    // WorldCanvas components, in the same order).
     static const std::vector<Canvas*>& FarToNear();
+    static const std::vector<WorldCanvas*>& PanelsFarToNear();
 
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;
@@ -44,6 +46,7 @@ public:
 private:
     void Unregister();
     bool registered_ = false;
+    mutable Weak<Canvas> canvas_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "framework/save/SaveTransferMgr.h"
 
+#include <chrono>
+
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceClock.h"
@@ -87,7 +89,11 @@ SaveTransferMgr::Outcome SaveTransferMgr::Import(const SaveExport::Parsed& parse
     engine::PrefStore& store = engine::Prefs::Store();
     // What lives in memory goes into the backup too.
     Send::SendMsg(SendType::SaveGame);
-    if (!folder_.empty() && !store.Backup(engine::DeviceClock::NowUnixSeconds())) {
+    // Backups are named and kept by real time, whatever the game's clock says.
+    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    if (!folder_.empty() && !store.Backup(now)) {
         engine::Log::Error("Save import: no backup of the current save, so nothing was imported");
         return {false, "The save could not be written; nothing changed", "backup failed"};
     }
@@ -99,7 +105,9 @@ SaveTransferMgr::Outcome SaveTransferMgr::Import(const SaveExport::Parsed& parse
     }
     engine::Log::Info("Save imported from the clipboard (" + std::to_string(parsed.values.size()) +
                       " values); the game restarts on it");
-    // The managers still hold the old save in memory: the game starts afresh on the new one.
+    // The managers still hold the old save in memory: the game starts afresh on the new one,
+    // and says so once it is up.
+    notice_ = "Save imported";
     if (restart_) restart_(parsed.values);
     return {true, "Save imported", {}};
 }

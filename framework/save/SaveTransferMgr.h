@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/prefs/PrefValue.h"
 #include "framework/core/Singleton.h"
@@ -42,10 +43,13 @@ public:
     Outcome Import(const SaveExport::Parsed& parsed);
 
     static std::filesystem::path ExportFile();
+    // The message the restarted game shows once (empty when there is none).
+    static std::string TakeNotice() { return std::exchange(notice_, {}); }
 
 private:
     static inline std::filesystem::path folder_;
     static inline std::function<void(const engine::PrefMap&)> restart_;
+    static inline std::string notice_;
 };
 
 }  // namespace catline

@@ -1,5 +1,6 @@
 #include "model/shop/ShopItemInfo.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -71,7 +72,9 @@ void ShopItemInfo::UnLock() {
     if (refShop->ItemType == ItemType::TimeWarp) {
         const double amount = GetTimeWarpAmount();
         currency.AddCoin(amount);
-        MsgTipWindow::ShowTip("Get {0} Cash!", {ToolMgr::Instance().ACNum(amount, false, 3)});
+        // The tip names what was credited, in whole coins (the window's row shows the same).
+        MsgTipWindow::ShowTip("Get {0} Cash!",
+                              {ToolMgr::Instance().ACNum(std::round(amount), false, 3)});
     } else if (refShop->ItemType == ItemType::Boost) {
         BoostMgr::Instance().AddBoost(refShop->Value, true, true);
         MsgTipWindow::ShowTip("Get {0} Boost!", {refShop->Desc});

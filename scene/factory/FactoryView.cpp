@@ -14,6 +14,7 @@
 #include "model/floor/FloorInfo.h"
 #include "model/upgrade/UpgradeMgr.h"
 #include "scene/factory/FloorView.h"
+#include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
@@ -112,6 +113,7 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     RefreshLine();
     SetCanCloseDoor(true);
     RefreshSpeed();
+    StationPanels::Instance().Attach(ItemGO, info);  // the panels over the line and its carriages
 }
 
 void FactoryView::CreateFloorView() {
@@ -159,6 +161,7 @@ void FactoryView::ClearData() {
     floorViewDic.clear();
     for (FloorView* view : floorViewList) view->ClearData();
     for (const auto& q : catLineViews) q->ClearData();
+    StationPanels::Instance().Detach();
     ItemGO->SetActive(false);
     factoryInfo = nullptr;
     SweepCats();

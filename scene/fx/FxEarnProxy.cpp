@@ -21,7 +21,7 @@ namespace {
 int g_inUse = 0;
 
 constexpr engine::Vec2 kPanelSize{420, 150};
-constexpr int kFontSize = 58;
+constexpr int kFontSize = 52;
 constexpr engine::Color kGold{1.0f, 0.84f, 0.25f, 1.0f};
 constexpr engine::Color kShadow{0.32f, 0.2f, 0.02f, 0.85f};
 
@@ -144,16 +144,24 @@ void FxEarnProxy::Show(const std::string& value, engine::Vec3 world) {
 }
 
 void FxEarnProxy::Step(float t) {
-    // Rises fast, then drifts; pops in over the first tenth of a second; fades over the last
-    // 0.7 s.
+    // Rises fast, then drifts. Without its animation it also pops in over the first tenth of a
+    // second and fades over the last 0.7 s.
     const float k = t / kLifeSeconds;
     const float rise = kRise * (1.0f - (1.0f - k) * (1.0f - k));
     transform().SetPosition(start_ + engine::Vec3{0, rise, 0});
+    const engine::Animator* anim = animEarn.get();
+    if (anim && anim->controller()) return;
     const float pop = std::min(1.0f, 0.6f + 4.0f * t);
     transform().localScale = {pop, pop, pop};
     const float alpha = std::clamp((kLifeSeconds - t) / 0.7f, 0.0f, 1.0f);
     if (engine::Text* text = txtEarn.get()) text->color.a = kGold.a * alpha;
-    if (engine::Text* s = shadow_.get()) s->color.a = kShadow.a * alpha;
+}
+
+void FxEarnProxy::LateUpdate() {
+    // The shadow fades with its label, whoever faded the label.
+    const engine::Text* text = txtEarn.get();
+    engine::Text* shadow = shadow_.get();
+    if (text && shadow) shadow->color.a = kShadow.a * text->color.a / kGold.a;
 }
 
 }  // namespace catline

@@ -67,6 +67,7 @@ public:
     // Shows `text` at a world point (the cat's flying text).
     void Show(const std::string& text, engine::Vec3 world);
     const std::string& text() const;
+    void LateUpdate() override;
 
 protected:
     void Step(float t) override;

@@ -317,10 +317,15 @@ void CatView::SitDown() {
     ChangeState(CatState::Sitting);
     SetShadow(false);
     targetSit->SetUse(true);
+    // A rider of a carriage the model no longer has unlocked (the world was just reset under
+    // the game-clear window) is not a passenger of the new cycle.
+    const bool counted = floorView && floorView->FloorInfo && floorView->FloorInfo->Level() > 0;
     if (!factoryView->driveOn) {
-        Send::SendMsg(SendType::AddAchievement,
-                      {MsgValue(AchievementType::Product), MsgValue(0), MsgValue(1),
-                       MsgValue(factoryView->LineId())});
+        if (counted) {
+            Send::SendMsg(SendType::AddAchievement,
+                          {MsgValue(AchievementType::Product), MsgValue(0), MsgValue(1),
+                           MsgValue(factoryView->LineId())});
+        }
         // Only a standing train may leave because this cat sat down.
         if (factoryView->Speed <= 0.0f) Send::SendMsg(SendType::CheckCarIsReady);
     }

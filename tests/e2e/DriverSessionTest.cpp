@@ -27,6 +27,10 @@ TEST_F(DriverSession, AFreshStartReachesMainWithTheDefaultBalances) {
     for (const Json& name : windows) EXPECT_NE(name, "LoadingWindow");
 }
 
+TEST_F(DriverSession, PanelsOverTheTrainUnlockUpgradeAndBuySeatRows) {
+    ExpectPassed(Run(Script("panels.txt"), {"--seed", "1"}));
+}
+
 TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
     const RunResult run = Run(Script("unlock_upgrade.txt"), {"--seed", "1"});
     ExpectPassed(run);

@@ -44,7 +44,7 @@ TEST_F(MetaScript, AKillMidRunKeepsTheSlotsAndTheCountsTheAutosaveWrote) {
     EXPECT_EQ(At(second.Line(3), "/prefs/ReachFloor_1/value"), "2");
 }
 
-TEST_F(MetaScript, TheRebuildWindowsAdvertStartsTheRebuild) {
+TEST_F(MetaScript, TheCarriagePanelOpensTheRebuildWindowWhoseAdvertStartsTheRebuild) {
     const RunResult run = Run(Script("rebuild_window.txt"), {"--seed", "1"});
     EXPECT_EQ(run.exitCode, 0) << run.output << run.log;
 }

@@ -10,22 +10,24 @@ namespace {
 using SettingSaveScript = CatlineRun;
 
 TEST_F(SettingSaveScript, AnImportRestartsTheGameOnTheExportedSave) {
-    const RunResult run =
-        Run("wait main\ngrant cash 20000\nunlock 1\ngrant diamonds 7\n"
-            "open SettingWindow\nadvance 30\n"
-            "press Win_SettingWindow/Root/BG/Layout/Save/btnExport\n"
-            "grant cash 5555\nunlock 2\ngrant diamonds 5\n"
-            "press Win_SettingWindow/Root/BG/Layout/Save/btnImport\n"
-            "press Win_SettingWindow/Root/Confirm/BG/btnYes\n"
-            "advance 1\nwait main\ndump model\ndump windows\nquit\n",
-            {"--seed", "1"});
+    const RunResult run = Run(
+        "wait main\ngrant cash 20000\nunlock 1\ngrant diamonds 7\n"
+        "open SettingWindow\nadvance 30\n"
+        "press Win_SettingWindow/Root/BG/Layout/Save/btnExport\n"
+        "grant cash 5555\nunlock 2\ngrant diamonds 5\n"
+        "press Win_SettingWindow/Root/BG/Layout/Save/btnImport\n"
+        "press Win_SettingWindow/Root/Confirm/BG/btnYes\n"
+        "advance 1\nwait main\ndump model\ndump ui Win_MsgTipWindow/Root/imgBG/txtTitle\nquit\n",
+        {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     const Json model = At(run.Line(15), "/model");
     ASSERT_TRUE(model.is_object()) << run.output;
     EXPECT_EQ(At(model, "/currencies/diamonds"), 7.0);
     EXPECT_EQ(At(model, "/lines/1/carriages/1/level"), 1);
     EXPECT_EQ(At(model, "/lines/1/carriages/2/level"), 0);
-    EXPECT_EQ(At(run.Line(16), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
+    // The restarted game says what happened.
+    EXPECT_EQ(At(run.Line(16), "/ui/Win_MsgTipWindow~1Root~1imgBG~1txtTitle/./text"),
+              "Save imported");
     EXPECT_TRUE(std::filesystem::exists(save.path() / "catline-save.json"));
     EXPECT_FALSE(std::filesystem::is_empty(save.path() / "backups"));
 

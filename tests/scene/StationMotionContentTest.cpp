@@ -102,7 +102,6 @@ TEST_F(StationMotionContentTest, ControllersHaveTheStatesTriggersAndFlagsTheView
          {}},
         {"Carriage", {}, {"Room"}},
         {"PanelButton", {{"Scale", AnimParamType::Bool}}, {}},
-        {"coinCount", {}, {}},
         {"Cat",
          {{"Idle", AnimParamType::Trigger},
           {"Walk_1", AnimParamType::Trigger},
@@ -231,15 +230,10 @@ TEST_F(StationMotionContentTest, DoorsTurnstilesCarriagesAndCatsMoveTheirParts) 
         Run(a, 0.1f);
         EXPECT_NEAR(cup.localPosition.y, rest, 1e-4f);
     }
-    // Every ticket inspector and the income text animate too.
+    // Every ticket inspector animates too.
     for (const Transform* q : line.transform().Find("Station/EnterLineRoot")->children()) {
         AnimatorAt(const_cast<Transform*>(q)->gameObject(), "ticketCat/Root");
     }
-    GameObject& coin = Spawn("Particle/coinCount");
-    Animator& earn = AnimatorAt(coin, "");
-    earn.Play("Earn");
-    Run(earn, 1.5f);
-    EXPECT_GT(coin.transform().Find("Text")->localPosition.y, 1.0f);
 }
 
 TEST_F(StationMotionContentTest, CatsReachEveryDoorAndPlaceFromTheEntrancesWithObstaclesOn) {
@@ -362,6 +356,13 @@ TEST_F(StationMotionContentTest, DoorsFeelACatAtTheCheckNotASeatedOneAndPressesP
             trigger->onTriggerEnter = nullptr;
             trigger->onTriggerExit = nullptr;
         }
+        // The tutorial's tap hint stands where a tap reaches the first queue.
+        const Transform& t = line.transform();
+        engine::RaycastHit hit;
+        ASSERT_TRUE(engine::Physics::Raycast(
+            {t.Find("guideClick")->position() + Vec3{0, 20, 0}, {0, -1, 0}}, hit));
+        EXPECT_EQ(&hit.collider->gameObject(),
+                  &t.Find("Station/EnterLineRoot/EnterLine_1")->gameObject());
         scene_.Clear();
         engine::Physics::Reset();
     }

@@ -13,7 +13,8 @@ KEYS = ["Number format", "Passenger profit now X{0}",
         "The save in the clipboard is damaged",
         "The save could not be written; nothing changed",
         "Save imported",
-        "Replace your save with the one in the clipboard? Your current save goes to the backups first."]
+        "Replace your save with the one in the clipboard? Your current save goes to the backups first.",
+        "Exported {0}"]
 # The prize wheel, the gift and treasure chest windows and the guide tips.
 KEYS += ["Free Spin", "One free spin every day!", "Watch an ad to spin again", "You won!",
          "Sell", "Tip"]
@@ -319,4 +320,19 @@ TH เคล็ดลับ
 TR İpucu
 VI Mẹo
 ZH_TW 提示
+@Exported {0}
+CN 导出于 {0}
+DE Exportiert am {0}
+ES Exportada el {0}
+FR Exportée le {0}
+ID Diekspor {0}
+IT Esportato il {0}
+JA エクスポート日時 {0}
+KO 내보낸 시각 {0}
+PT Exportado em {0}
+RU Экспортировано {0}
+TH ส่งออกเมื่อ {0}
+TR Dışa aktarma: {0}
+VI Đã xuất lúc {0}
+ZH_TW 匯出於 {0}
 """

@@ -1,6 +1,7 @@
 // The animation controllers of the station (<assets>/anim): the carriage door and its "Room"
-// appearance, the queue's turnstile, the line panel's pulsing buttons, the rising income text
-// and the cats (idle, three walks chosen by the model's MoveIndex, sit actions, washing).
+// appearance, the queue's turnstile, the line panel's pulsing buttons and the cats (idle,
+// three walks chosen by the model's MoveIndex, sit actions, washing). The income text
+// ("coinCount") rises and fades by its own component.
 #include <string>
 #include <vector>
 
@@ -191,19 +192,6 @@ Controller PanelButton() {
     return c;
 }
 
-// The carriage's income text pops, rises and fades within the two seconds it is shown.
-Controller CoinCount() {
-    Controller c(kCoinController);
-    c.Add(Clip("coinCount", 2.0f, false)
-              .Curve("", "scale",
-                     {{0, 0.5f, 0.5f, 0.5f}, {0.15f, 1.15f, 1.15f, 1.15f}, {0.3f, 1, 1, 1}})
-              .Curve("Text", "position", {{0, 0, 0, 0}, {0.8f, 0, 1.0f, 0}, {2.0f, 0, 1.5f, 0}})
-              .Curve("Text", "alpha", {{0, 1}, {1.2f, 1}, {2.0f, 0}}))
-        .State("Earn", "coinCount")
-        .Default("Earn");
-    return c;
-}
-
 // Every cat clip puts the body, the face and the cup back where it poses them, so a clip
 // never inherits the last one's pose.
 Clip CatClip(const std::string& name, float length, const Keys& pos, const Keys& rot,
@@ -290,8 +278,7 @@ Controller Cat() {
 }  // namespace
 
 bool WriteAnimations(const std::filesystem::path& anim) {
-    for (const Controller& c :
-         {Door(), Turnstile(), Carriage(), PanelButton(), CoinCount(), Cat()}) {
+    for (const Controller& c : {Door(), Turnstile(), Carriage(), PanelButton(), Cat()}) {
         if (!WriteController(anim, c)) return false;
     }
     return true;

@@ -94,7 +94,13 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Pos({0, 0.65f, 0.32f})
         .Active(false)
         .Mesh(Parts().Box({0.34f, 0.14f, 0.06f}, {0, 0, 0}, "#E74C3C", "#3A3A40", {-30, 0, 0}));
-    cat.Child("Progress bar").Pos({0, 1.9f, 0}).Active(false).Child("fillbg").Child("fill");
+    // The ticket-check bar; while it shows, a press on it can count as one on its queue.
+    cat.Child("Progress bar")
+        .Pos({0, 1.9f, 0})
+        .Active(false)
+        .Component(Collider({0, 0, 0}, {1.2f, 0.4f, 0.2f}))
+        .Child("fillbg")
+        .Child("fill");
     cat.Child("shadow").Pos({0, 0.01f, 0});
     cat.Child("Trail").Pos({0, 0.3f, 0}).Active(false).Component(CatTrail());
     AddEmoji(cat.Child("Emoji").Pos({0, 1.7f, 0}));

@@ -190,8 +190,9 @@ bool BuildEffect(Node& n, const std::string& name) {
         water.color = "#8FD3F0";
         water.fade = FadeOut(0.6f);
         Add(n, water);
-    } else if (name == "fx_sleep") {  // "z"s drifting up from a sleeper
-        Fx z = Float(1, 0, "#DDE8FF", 0.28f);  // one at once, then one a loop
+    } else if (name == "fx_sleep") {
+        // "z"s drifting up from a sleeper: one at once, then one a loop.
+        Fx z = Float(1, 0, "#DDE8FF", 0.28f);
         z.loop = true;
         z.duration = 1.25f;
         z.angle = 15.0f;
@@ -284,9 +285,10 @@ void AddEmoji(Node& emoji) {
 }
 
 nlohmann::json CatTrail() {
-    return {{"type", "TrailRenderer"}, {"time", 0.35},    {"minVertexDistance", 0.08},
-            {"startWidth", 0.45},      {"endWidth", 0.0}, {"startColor", "#FFFFFFB0"},
-            {"endColor", "#FFFFFF00"}};
+    // Pale blue, so it shows over the sand and the carriage floors alike.
+    return {{"type", "TrailRenderer"}, {"time", 0.4},     {"minVertexDistance", 0.08},
+            {"startWidth", 0.5},       {"endWidth", 0.0}, {"startColor", "#8FE3FFD8"},
+            {"endColor", "#8FE3FF00"}};
 }
 
 }  // namespace scenegen

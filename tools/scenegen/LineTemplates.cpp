@@ -109,15 +109,21 @@ void AddIdleRoot(Node& station, int line) {
     }
 }
 
-// Four queues, each with its places, turnstile and ticket inspector, at the carriages they
-// serve (1-2, 3-5, 6-8, 9-10).
-void AddQueues(Node& station) {
+constexpr float kQueueX = 3.6f;  // from the track to a queue's turnstile
+
+// Queue q (0..3) stands among the carriages it serves (1-2, 3-5, 6-8, 9-10).
+float QueueZ(int q) {
     static constexpr float kQueueSlot[] = {1.5f, 4.0f, 7.0f, 9.5f};
+    return -(kQueueSlot[q] - 1.0f) * kSlotLength;
+}
+
+// Four queues, each with its places, turnstile and ticket inspector.
+void AddQueues(Node& station) {
     Node& root = station.Child("EnterLineRoot");
     for (int q = 0; q < 4; ++q) {
-        const float z = -(kQueueSlot[q] - 1.0f) * kSlotLength;
+        const float z = QueueZ(q);
         Node& queue = root.Child("EnterLine_" + std::to_string(q + 1))
-                          .Pos({kTrainX + 3.6f, kGround + kPlatformTop, z});
+                          .Pos({kTrainX + kQueueX, kGround + kPlatformTop, z});
         Parts posts;
         for (int i = 0; i < 5; ++i) {
             const float x = 0.9f + static_cast<float>(i) * 0.85f;
@@ -257,7 +263,10 @@ Node LineObject(int line) {
     Node& room = root.Child("Room").Pos({kTrainX, kGround, 0});
     for (int slot = 1; slot <= kSlots; ++slot) AddCarriage(room, line, slot);
     AddLocomotive(root);
-    root.Child("guideClick").Pos({kTrainX + 4.4f, kGround + 2.0f, SlotZ(1)}).Active(false);
+    // The tutorial's tap hint stands over the first queue, where the tap it asks for lands.
+    root.Child("guideClick")
+        .Pos({kTrainX + kQueueX + 2.4f, kGround + kPlatformTop + 2.0f, QueueZ(0)})
+        .Active(false);
     // The platform must rest at the line's origin: the train view puts it back there.
     Node& station = root.Child("Station");
     AddPlatform(station, line);

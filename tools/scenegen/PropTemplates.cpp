@@ -22,9 +22,8 @@ bool WriteOther(const std::filesystem::path& templates) {
 }
 
 bool WriteParticles(const std::filesystem::path& templates) {
-    // The floating income text: its label child rises and fades.
+    // The floating income text: its component makes the label, rises and fades.
     Node coin("coinCount");
-    coin.Component(AnimatorOf(kCoinController));
     coin.Child("Text");
     if (!WriteTemplate(templates, "Particle", "coinCount", coin)) return false;
     for (const char* name : {"FX_pumpkin", "FX_SmokeExplosion", "FX_SmokeExplosionAlt", "FX_New",

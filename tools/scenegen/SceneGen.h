@@ -59,7 +59,6 @@ inline const char* const kDoorController = "Door";
 inline const char* const kTurnstileController = "Turnstile";
 inline const char* const kCarriageController = "Carriage";
 inline const char* const kButtonController = "PanelButton";
-inline const char* const kCoinController = "coinCount";
 inline const char* const kCatController = "Cat";
 inline constexpr int kCatWalks = 3;             // walk clips a cat's MoveIndex picks from (1..3)
 inline constexpr float kDoorSlide = 0.8f;       // how far each door leaf slides open

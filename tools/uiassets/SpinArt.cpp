@@ -11,9 +11,6 @@ namespace {
 using engine::Color;
 
 constexpr float kPi = 3.14159265f;
-// One wedge of an eight-segment wheel, its apex at the bottom middle of the sprite.
-constexpr int kWedgeRadius = 220;
-constexpr float kHalfAngle = kPi / 8.0f;
 
 Color Rgb(uint32_t rgb, float a = 1.0f) {
     return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, a};
@@ -21,33 +18,10 @@ Color Rgb(uint32_t rgb, float a = 1.0f) {
 
 Color Alpha(Color c, float coverage) { return {c.r, c.g, c.b, c.a * coverage}; }
 
-SpriteArt Wedge() {
-    const int h = kWedgeRadius;
-    const int w = static_cast<int>(std::ceil(2.0f * h * std::sin(kHalfAngle))) + 2;
-    SpriteArt s{"wheel_wedge", w, h, {0, 0, 0, 0}, {}};
-    const float ca = std::cos(kHalfAngle), sa = std::sin(kHalfAngle);
-    // The distance to the wedge's edge (negative inside); `inset` shrinks it.
-    auto wedge = [=](float x, float y, float inset) {
-        const float px = x - w * 0.5f, py = static_cast<float>(h) - y;
-        const float rim = std::hypot(px, py) - (h - inset);
-        const float right = px * ca - py * sa + inset;
-        const float left = -px * ca - py * sa + inset;
-        return std::max({rim, right, left});
-    };
-    // A thin grey seam between segments and a soft shade toward the hub.
-    s.layers.push_back([=](float x, float y) {
-        return Alpha(Color{0.78f, 0.74f, 0.70f, 1}, Coverage(wedge(x, y, 0)));
-    });
-    s.layers.push_back([=](float x, float y) {
-        const float r = std::hypot(x - w * 0.5f, static_cast<float>(h) - y) / h;
-        const float shade = 0.9f + 0.1f * std::min(1.0f, r * 1.4f);
-        return Alpha(Color{shade, shade, shade, 1}, Coverage(wedge(x, y, 2.0f)));
-    });
-    return s;
-}
-
+// The rim, hub and pointer are drawn at the pixel size they show at on a 540-wide screen, so
+// the software renderer copies them without a filtered stretch.
 SpriteArt Rim() {
-    const int size = 320;
+    const int size = 432;
     const float c = size * 0.5f;
     SpriteArt s{"wheel_rim", size, size, {0, 0, 0, 0}, {}};
     s.layers.push_back([=](float x, float y) {
@@ -61,7 +35,7 @@ SpriteArt Rim() {
                      Coverage(Circle(x, y, c, c, c - 5)));
     });
     s.layers.push_back([=](float x, float y) {
-        return Alpha(Rgb(0x8A4B12), Coverage(Circle(x, y, c, c, c - 22)));
+        return Alpha(Rgb(0x8A4B12), Coverage(Circle(x, y, c, c, c - 30)));
     });
     // Sixteen lamps around the rim.
     s.layers.push_back([=](float x, float y) {
@@ -77,7 +51,7 @@ SpriteArt Rim() {
 }
 
 SpriteArt Hub() {
-    const int size = 96;
+    const int size = 72;
     const float c = size * 0.5f;
     SpriteArt s{"wheel_hub", size, size, {0, 0, 0, 0}, {}};
     s.layers.push_back([=](float x, float y) {
@@ -87,14 +61,14 @@ SpriteArt Hub() {
         return Alpha(Rgb(0xF6A53B), Coverage(Circle(x, y, c, c, c - 6)));
     });
     s.layers.push_back([=](float x, float y) {
-        return Alpha(Rgb(0xFFE9B0), Coverage(Circle(x, y - 6, c, c, c * 0.35f)));
+        return Alpha(Rgb(0xFFE9B0), Coverage(Circle(x, y - 4, c, c, c * 0.35f)));
     });
     return s;
 }
 
 // Points down at the segment under it.
 SpriteArt Pointer() {
-    const int w = 72, h = 96;
+    const int w = 54, h = 72;
     SpriteArt s{"wheel_pointer", w, h, {0, 0, 0, 0}, {}};
     auto shape = [=](float x, float y, float inset) {
         const float round = Circle(x, y, w * 0.5f, 32, 32 - inset);
@@ -105,9 +79,9 @@ SpriteArt Pointer() {
     s.layers.push_back(
         [=](float x, float y) { return Alpha(Rgb(0xFFFFFF), Coverage(shape(x, y, 0))); });
     s.layers.push_back(
-        [=](float x, float y) { return Alpha(Rgb(0xE8473B), Coverage(shape(x, y, 5))); });
+        [=](float x, float y) { return Alpha(Rgb(0xE8473B), Coverage(shape(x, y, 4))); });
     s.layers.push_back([=](float x, float y) {
-        return Alpha(Rgb(0xFFFFFF, 0.9f), Coverage(Circle(x, y, w * 0.5f, 30, 10)));
+        return Alpha(Rgb(0xFFFFFF, 0.9f), Coverage(Circle(x, y, w * 0.5f, 23, 7)));
     });
     return s;
 }
@@ -116,7 +90,6 @@ SpriteArt Pointer() {
 
 bool WriteSpinAtlas(const std::string& folder) {
     AtlasPainter atlas;
-    atlas.Add(Wedge());
     atlas.Add(Rim());
     atlas.Add(Hub());
     atlas.Add(Pointer());

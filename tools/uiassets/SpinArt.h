@@ -1,5 +1,5 @@
-// SpinArt: the prize wheel's own atlas "SpinUI": one white segment wedge (tinted per segment by
-// the layout), the rim with its lamps, the hub and the pointer.
+// SpinArt: the prize wheel's own atlas "SpinUI": the rim with its lamps, the hub and the
+// pointer (the coloured face is drawn by the game as triangles).
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/Util.h"
 #include "model/achievement/AchievementMgr.h"
+#include "model/factory/FactoryMgr.h"
 #include "ui/achievement/AchievementView.h"
 #include "ui/common/HudPanel.h"
 
@@ -12,6 +13,7 @@ namespace catline {
 
 void AchievementWindow::InitCtrl() {
     btnClose = Child<engine::Button>("Root/BG/btnClose");
+    txtProfit = Child<engine::Text>("Root/BG/txtProfit");
     circularScroll = Child<engine::RecycleList>("Root/BG/achievementBg/Scroll");
     scroll = Child<engine::ScrollRect>("Root/BG/achievementBg/Scroll");
     if (engine::Transform* t = transform().Find("Root/Complete")) completeGo = &t->gameObject();
@@ -33,6 +35,7 @@ void AchievementWindow::InitCtrl() {
 void AchievementWindow::OnPreOpen() {
     SetShown(completeGo, false);
     dataList = AchievementMgr::Instance().GetDataList();
+    RefreshProfit(txtProfit, FactoryMgr::Instance().CurFactoryID());
     if (circularScroll) circularScroll->SetCellCount(static_cast<int>(dataList.size()));
     RefreshList();
     ScrollToTop();
@@ -79,10 +82,15 @@ void AchievementWindow::OnCell(engine::GameObject& cell, int index) {
 void AchievementWindow::ShowComplete(AchievementData& data) {
     // The line's fares are multiplied by the sum of its claimed rewards: say that sum, not the
     // row's own share of it.
-    const float mul = AchievementMgr::Instance().GetProfitMul(data.FactoryID());
-    Util::SetText(txtTip, "Passenger profit now X{0}", {FormatArg(mul)});
+    RefreshProfit(txtTip, data.FactoryID());
+    RefreshProfit(txtProfit, data.FactoryID());
     SetShown(completeGo, true);
     RefreshList();
+}
+
+void AchievementWindow::RefreshProfit(engine::Text* label, int factoryID) {
+    const float mul = AchievementMgr::Instance().GetProfitMul(factoryID);
+    Util::SetText(label, "Passenger profit now X{0}", {FormatArg(mul)});
 }
 
 void AchievementWindow::OnOkClick() {

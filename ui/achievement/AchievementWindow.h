@@ -34,12 +34,15 @@ public:
     engine::Button* btnClose = nullptr;
     engine::RecycleList* circularScroll = nullptr;
     engine::ScrollRect* scroll = nullptr;
+    engine::Text* txtProfit = nullptr;
     engine::GameObject* completeGo = nullptr;
     engine::Text* txtTip = nullptr;
     engine::Button* btnOK = nullptr;
     std::vector<AchievementData*> dataList;
 
 private:
+    // The line's passenger profit now, under the title and on the completion panel.
+    void RefreshProfit(engine::Text* label, int factoryID);
     void OnCell(engine::GameObject& cell, int index);
     // Passengers counted while the list is open move its bars.
     void OnProgress(MsgArgs) { RefreshList(); }

@@ -3,6 +3,8 @@
 // and comes back in with the slot's new mission.
 #pragma once
 
+#include <functional>
+
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

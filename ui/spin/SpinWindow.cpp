@@ -1,5 +1,6 @@
 #include "ui/spin/SpinWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,7 @@ void SpinWindow::InitCtrl() {
     txtTip = Child<engine::Text>("Root/BG/txtTip");
     spinParent = transform().Find("Root/BG/spinBg");
     if (spinParent) {
+        face = spinParent->gameObject().GetComponent<WheelFace>();
         for (engine::Transform* child : spinParent->children()) {
             SpinView view;
             view.ItemGO = &child->gameObject();
@@ -95,6 +97,8 @@ void SpinWindow::LayoutWheel() {
         engine::Log::Warning("Spin wheel has " + std::to_string(viewList.size()) +
                              " segments for " + std::to_string(n) + " prizes");
     }
+    // One coloured sector per prize the wheel shows.
+    if (face) face->segments = static_cast<int>(std::min(n, viewList.size()));
     for (size_t i = 0; i < viewList.size(); ++i) {
         SpinView& view = viewList[i];
         if (i >= n) {
@@ -120,6 +124,7 @@ void SpinWindow::LayoutWheel() {
         }
         SetShown(view.ItemGO, true);
     }
+    KeepLabelsUpright();
 }
 
 void SpinWindow::RefreshButton() {
@@ -173,9 +178,21 @@ void SpinWindow::StartSpin() {
                   .OnComplete([this, index] { OnSpinDone(index); });
 }
 
+void SpinWindow::KeepLabelsUpright() {
+    // The prizes ride round with the wheel but stay upright: easier to read, and an upright
+    // icon or label is a plain copy for the software renderer, not a turned one.
+    const float z = WheelAngle();
+    for (SpinView& view : viewList) {
+        const engine::Vec3 upright{0.0f, 0.0f, -Wrap360(z + view.angle)};
+        if (view.imgIcon) view.imgIcon->transform().SetLocalEulerAngles(upright);
+        if (view.txtCount) view.txtCount->transform().SetLocalEulerAngles(upright);
+    }
+}
+
 void SpinWindow::SetWheelAngle(float degrees) {
     if (!spinParent) return;
     spinParent->SetLocalEulerAngles({0.0f, 0.0f, Wrap360(degrees)});
+    KeepLabelsUpright();
     const int segment = SegmentUnderPointer();
     if (segment < 0 || segment == lastSegment_) return;
     // The wheel only turns forward; a long frame may pass several segments at once.

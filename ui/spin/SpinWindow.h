@@ -1,6 +1,7 @@
 // SpinWindow: the prize wheel. Each spin costs a rewarded advert (or the free spin of the day);
-// the wheel turns with an ease-out and a tick per segment, stops with the drawn prize under the
-// pointer, grants it and names it in a pop-up. Spinning and closing wait while it turns.
+// the wheel turns with an ease-out and a tick per segment (its prizes riding round upright),
+// stops with the drawn prize under the pointer, grants it and names it in a pop-up. Spinning
+// and closing wait while it turns.
 #pragma once
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "model/spin/SpinInfo.h"
+#include "ui/spin/WheelFace.h"
 
 namespace catline {
 
@@ -62,6 +64,7 @@ private:
     void RefreshButton();
     void StartSpin();
     void SetWheelAngle(float degrees);
+    void KeepLabelsUpright();
     void OnSpinDone(int index);
     void ShowPrize(const SpinInfo& info, double value);
     void SetTurning(bool turning);
@@ -72,6 +75,7 @@ private:
     engine::GameObject* imgAd = nullptr;
     engine::Weak<engine::Text> txtTip;
     engine::Transform* spinParent = nullptr;
+    WheelFace* face = nullptr;
     engine::GameObject* prize = nullptr;
     engine::Weak<engine::Image> imgPrize;
     engine::Weak<engine::Text> txtPrize;

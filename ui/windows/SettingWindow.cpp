@@ -1,11 +1,15 @@
 #include "ui/windows/SettingWindow.h"
 
+#include <cstdio>
+
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "framework/bus/Send.h"
 #include "framework/save/SaveTransferMgr.h"
 #include "framework/tips/MsgTipWindow.h"
+#include "framework/tools/DateTime.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/Util.h"
 #include "framework/window/WindowMgr.h"
 #include "model/settings/SettingsMgr.h"
 #include "ui/common/HudPanel.h"
@@ -52,6 +56,7 @@ void SettingWindow::InitCtrl() {
     btnExport = Child<engine::Button>("Root/BG/Layout/Save/btnExport");
     btnImport = Child<engine::Button>("Root/BG/Layout/Save/btnImport");
     if (engine::Transform* t = transform().Find("Root/Confirm")) confirmGo = &t->gameObject();
+    txtConfirmDate = Child<engine::Text>("Root/Confirm/BG/txtDate");
     btnConfirmYes = Child<engine::Button>("Root/Confirm/BG/btnYes");
     btnConfirmNo = Child<engine::Button>("Root/Confirm/BG/btnNo");
     if (engine::Button* b = btnExport.get()) b->AddListener([this] { OnExportClick(); });
@@ -79,6 +84,8 @@ void SettingWindow::OnImportClick() {
         pendingImport_ = {};
         return;
     }
+    Util::SetText(txtConfirmDate.get(), "Exported {0}",
+                  {FormatArg(ExportDateText(pendingImport_.exported))});
     SetShown(confirmGo, true);
 }
 
@@ -90,6 +97,14 @@ void SettingWindow::OnConfirmImport() {
     MsgTipWindow::ShowTip(outcome.tip);
     // The game restarts on the new save at the end of this frame.
     if (outcome.ok) CloseWindow();
+}
+
+std::string SettingWindow::ExportDateText(int64_t unixSeconds) {
+    const CivilTime t = DateTime{unixSeconds * 1000}.ToCivil();
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d UTC", t.year, t.month, t.day, t.hour,
+                  t.minute);
+    return text;
 }
 
 void SettingWindow::HideConfirm() {

@@ -29,6 +29,7 @@ public:
     engine::Weak<engine::Text> txtBtnLanguage;
     engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
     engine::GameObject* confirmGo = nullptr;
+    engine::Weak<engine::Text> txtConfirmDate;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -42,6 +43,8 @@ public:
     void OnImportClick();
     void OnConfirmImport();
     void HideConfirm();
+    // "2026-01-05 14:30 UTC": when an export was taken, for the question before an import.
+    static std::string ExportDateText(int64_t unixSeconds);
 
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }

@@ -1,7 +1,10 @@
 #include "ui/windows/ShopWindow.h"
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/ui/ScrollRect.h"
 #include "framework/bus/Send.h"
 #include "framework/table/RefBoost.h"
 #include "framework/tools/Format.h"
@@ -55,6 +58,10 @@ void ShopWindow::InitCtrl() {
 void ShopWindow::OnPreOpen() {
     HideConfirm();
     Refresh();
+    // Every opening starts at the top of the list.
+    if (engine::RectTransform* content = groupParent.get())
+        content->anchoredPosition = {0.0f, 0.0f};
+    if (auto* scroll = Child<engine::ScrollRect>("Root/Scroll")) scroll->StopMovement();
 }
 
 void ShopWindow::OnOpen() { Send::SendMsg(SendType::ShowTopClose, {MsgValue(WindowName())}); }
@@ -86,8 +93,9 @@ void ShopWindow::OnShopChange(MsgArgs /*args*/) { Refresh(); }
 void ShopWindow::Refresh() {
     RefreshGroup(timeWarpGroup);
     RefreshGroup(boostGroup);
-    // The groups stack from the top: each as tall as its title and rows.
-    float y = 0.0f;
+    // The groups stack from the top: each as tall as its title and rows; the scrolling
+    // content is as tall as all of them, so the last row can be scrolled into view.
+    float y = -kTopPadding;
     for (ShopGroupView* group : {&timeWarpGroup, &boostGroup}) {
         if (!group->ItemGO) continue;
         auto* rect = group->ItemGO->GetComponent<engine::RectTransform>();
@@ -99,6 +107,9 @@ void ShopWindow::Refresh() {
         }
         y -= height + 20.0f;
     }
+    if (engine::RectTransform* content = groupParent.get()) {
+        content->sizeDelta = {content->sizeDelta.x, -y};
+    }
 }
 
 void ShopWindow::RefreshGroup(ShopGroupView& group) {
@@ -107,6 +118,8 @@ void ShopWindow::RefreshGroup(ShopGroupView& group) {
     engine::Scene* scene = gameObject().scene();
     while (group.viewList.size() < items.size() && scene) {
         engine::GameObject& go = scene->Instantiate(*group.item, group.item->transform().parent());
+        // Numbered so each row has its own path ("item1", "item2", ...).
+        go.SetName("item" + std::to_string(group.viewList.size() + 1));
         GroupItemView view;
         view.ItemGO = &go;
         view.txtTitle = Find<engine::Text>(&go, "BG/txtCount");
@@ -145,8 +158,10 @@ void ShopWindow::RefreshRow(GroupItemView& view) {
     Util::SetTextFormat(view.txtCost, std::to_string(row.Param));
     if (row.ItemType == ItemType::TimeWarp) {
         Util::SetText(view.txtMul, row.Desc);
-        Util::SetTextFormat(view.txtTitle,
-                            ToolMgr::Instance().ACNum(view.info->GetTimeWarpAmount(), false, 3));
+        // Cash is credited in whole coins: the row shows what a purchase will credit.
+        Util::SetTextFormat(
+            view.txtTitle,
+            ToolMgr::Instance().ACNum(std::round(view.info->GetTimeWarpAmount()), false, 3));
         Util::SetSprite(view.imgIcon, "coin_34");
         return;
     }

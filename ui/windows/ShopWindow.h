@@ -39,6 +39,7 @@ class ShopWindow : public BaseWindowWrapper<ShopWindow> {
 public:
     static constexpr float kRowHeight = 118.0f;
     static constexpr float kGroupTitle = 70.0f;
+    static constexpr float kTopPadding = 15.0f;
 
     ShopWindow() = default;
     ShopWindow(const ShopWindow& other) : BaseWindowWrapper(other) {}

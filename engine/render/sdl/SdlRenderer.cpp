@@ -6,11 +6,13 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "engine/log/Log.h"
 #include "engine/render/sdl/SdlFonts.h"
+#include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
@@ -19,7 +21,23 @@ namespace {
 static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
               "scene vertices are handed to SDL as they are");
 
-using TextKey = std::tuple<std::string, int, bool, bool, int, int>;
+// Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB).
+using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t>;
+
+// The label in its colour, made once: a colour change per draw sends every pixel of the
+// software renderer down its slow modulating blitter.
+SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
+    if (rgb == 0xFFFFFF || !white) return white;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, white->w, white->h, 32, white->format->format);
+    if (!out) return white;
+    SDL_SetSurfaceBlendMode(white, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(white, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                           static_cast<Uint8>(rgb));
+    SDL_BlitSurface(white, nullptr, out, nullptr);
+    SDL_FreeSurface(white);
+    return out;
+}
 
 struct TextEntry {
     SDL_Texture* texture = nullptr;
@@ -41,8 +59,12 @@ SDL_Rect ToClip(const PixelRect& r) {
 struct SdlRenderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen only
+    SDL_Window* window = nullptr;
     bool software = false;
     std::map<std::string, SDL_Texture*> textures;
+    // The loaded pixels of each texture (RGBA32), to tell a piece of one colour.
+    std::map<std::string, SDL_Surface*> pixels;
+    std::map<std::tuple<std::string, int, int, int, int>, std::optional<SDL_Color>> uniform;
     std::set<std::string> missing;
     std::map<TextKey, TextEntry> texts;
     long frame = 0;
@@ -50,6 +72,9 @@ struct SdlRenderer::Impl {
     ~Impl() {
         for (auto& [path, t] : textures) {
             if (t) SDL_DestroyTexture(t);
+        }
+        for (auto& [path, p] : pixels) {
+            if (p) SDL_FreeSurface(p);
         }
         for (auto& [key, e] : texts) {
             if (e.texture) SDL_DestroyTexture(e.texture);
@@ -66,6 +91,7 @@ struct SdlRenderer::Impl {
             const std::string full = (Assets::Root() / tex.path).string();
             if (SDL_Surface* s = IMG_Load(full.c_str())) {
                 texture = SDL_CreateTextureFromSurface(renderer, s);
+                pixels[tex.path] = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
                 SDL_FreeSurface(s);
             }
         }
@@ -78,6 +104,37 @@ struct SdlRenderer::Impl {
         }
         textures.emplace(tex.path, texture);
         return texture;
+    }
+
+    // The one colour of a texture piece (a panel's middle or edge), or none.
+    const std::optional<SDL_Color>& UniformColour(const Texture& tex, const SDL_Rect& src) {
+        const auto key = std::make_tuple(tex.path, src.x, src.y, src.w, src.h);
+        auto it = uniform.find(key);
+        if (it != uniform.end()) return it->second;
+        std::optional<SDL_Color> colour;
+        auto p = pixels.find(tex.path);
+        SDL_Surface* surface = p == pixels.end() ? nullptr : p->second;
+        if (surface && src.x >= 0 && src.y >= 0 && src.x + src.w <= surface->w &&
+            src.y + src.h <= surface->h) {
+            const auto* row0 = static_cast<const Uint8*>(surface->pixels);
+            auto at = [&](int x, int y) {
+                const Uint8* px = row0 + static_cast<size_t>(y) * surface->pitch + x * 4;
+                return SDL_Color{px[0], px[1], px[2], px[3]};
+            };
+            const SDL_Color first = at(src.x, src.y);
+            bool same = true;
+            for (int y = src.y; same && y < src.y + src.h; ++y) {
+                for (int x = src.x; x < src.x + src.w; ++x) {
+                    const SDL_Color c = at(x, y);
+                    if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a) {
+                        same = false;
+                        break;
+                    }
+                }
+            }
+            if (same) colour = first;
+        }
+        return uniform.emplace(key, colour).first->second;
     }
 
     void Clip(const DrawCmd& cmd) {
@@ -95,8 +152,63 @@ struct SdlRenderer::Impl {
             SDL_RenderCopyF(renderer, t, src, &dst);
             return;
         }
-        const SDL_FPoint centre{cmd.pivotX - dst.x, cmd.pivotY - dst.y};
-        SDL_RenderCopyExF(renderer, t, src, &dst, cmd.angle, &centre, SDL_FLIP_NONE);
+        CopyTurned(t, src, dst, cmd);
+    }
+
+    // A turned texture piece as two textured triangles: the software renderer's turned copy
+    // builds and rotates a whole surface per call, many times slower (a turning prize wheel).
+    void CopyTurned(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCmd& cmd) {
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(t, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return;
+        const float u0 = src ? static_cast<float>(src->x) / tw : 0.0f;
+        const float v0 = src ? static_cast<float>(src->y) / th : 0.0f;
+        const float u1 = src ? static_cast<float>(src->x + src->w) / tw : 1.0f;
+        const float v1 = src ? static_cast<float>(src->y + src->h) / th : 1.0f;
+        // The tint travels on the vertices; the texture's own modulation is set neutral.
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(t, &r, &g, &b);
+        SDL_GetTextureAlphaMod(t, &a);
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        const float rad = cmd.angle * 0.017453292f, c = std::cos(rad), s = std::sin(rad);
+        const float xs[4] = {dst.x, dst.x + dst.w, dst.x + dst.w, dst.x};
+        const float ys[4] = {dst.y, dst.y, dst.y + dst.h, dst.y + dst.h};
+        const float us[4] = {u0, u1, u1, u0};
+        const float vs[4] = {v0, v0, v1, v1};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            const float dx = xs[i] - cmd.pivotX, dy = ys[i] - cmd.pivotY;
+            v[i].position = {cmd.pivotX + dx * c - dy * s, cmd.pivotY + dx * s + dy * c};
+            v[i].color = SDL_Color{r, g, b, a};
+            v[i].tex_coord = {us[i], vs[i]};
+        }
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer, t, v, 4, indices, 6);
+        SDL_SetTextureColorMod(t, r, g, b);
+        SDL_SetTextureAlphaMod(t, a);
+    }
+
+    // A piece of one colour (a panel's middle stretched over a window) as a plain fill: the
+    // same pixels, without the software renderer's slow filtered stretch.
+    bool FillUniform(const Texture& tex, const DrawCmd& cmd) {
+        const SDL_Rect src{static_cast<int>(cmd.src.x), static_cast<int>(cmd.src.y),
+                           std::max(1, static_cast<int>(cmd.src.w)),
+                           std::max(1, static_cast<int>(cmd.src.h))};
+        const std::optional<SDL_Color>& c = UniformColour(tex, src);
+        if (!c) return false;
+        const auto mod = [](Uint8 texel, float factor) {
+            return ColorByte(static_cast<float>(texel) / 255.0f * factor);
+        };
+        const Uint8 alpha = mod(c->a, cmd.color.a);
+        if (alpha == 0) return true;
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, mod(c->r, cmd.color.r), mod(c->g, cmd.color.g),
+                               mod(c->b, cmd.color.b), alpha);
+        const SDL_FRect r = ToSdl(cmd.dst);
+        SDL_RenderFillRectF(renderer, &r);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
     }
 
     // A turned colour rectangle as two triangles.
@@ -120,17 +232,22 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCmd& cmd) {
         const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
         if (pixels <= 0) return;
+        const uint32_t rgb = static_cast<uint32_t>(ColorByte(cmd.color.r)) << 16 |
+                             static_cast<uint32_t>(ColorByte(cmd.color.g)) << 8 |
+                             ColorByte(cmd.color.b);
         TextKey key{std::string(cmd.text),
                     pixels,
                     cmd.bold,
                     cmd.wrap,
                     cmd.wrap ? static_cast<int>(cmd.dst.w) : 0,
-                    static_cast<int>(cmd.anchor) % 3};
+                    static_cast<int>(cmd.anchor) % 3,
+                    rgb};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
-            if (SDL_Surface* s = SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
-                                                        cmd.dst.w, cmd.anchor)) {
+            if (SDL_Surface* s = Tinted(SdlFonts::Get().Render(cmd.text, pixels, cmd.bold, cmd.wrap,
+                                                               cmd.dst.w, cmd.anchor),
+                                        rgb)) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.w = s->w;
                 entry.h = s->h;
@@ -152,10 +269,17 @@ struct SdlRenderer::Impl {
                                    : cmd.dst.y + cmd.dst.h - e.h;
         const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e.w),
                             static_cast<float>(e.h)};
-        SDL_SetTextureColorMod(e.texture, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
-                               ColorByte(cmd.color.b));
+
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
         Copy(e.texture, nullptr, dst, cmd);
+    }
+
+    // The surface the software renderer draws into, when pixels may be written to it
+    // directly; null on the accelerated path.
+    SDL_Surface* DirectTarget() const {
+        if (!software || SDL_GetRenderTarget(renderer)) return nullptr;
+        if (surface) return surface;
+        return window ? SDL_GetWindowSurface(window) : nullptr;
     }
 
     // Flat triangles straight from the list's vertices (positions and colours interleaved).
@@ -178,7 +302,21 @@ struct SdlRenderer::Impl {
                                ColorByte(list.background.b), 255);
         SDL_RenderClear(renderer);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (const DrawCmd& cmd : list.cmds) {
+        SDL_Surface* target = DirectTarget();
+        for (size_t i = 0; i < list.cmds.size(); ++i) {
+            const DrawCmd& cmd = list.cmds[i];
+            // Runs of translucent fills (particles, shades) go straight into the surface,
+            // after what SDL has queued so far.
+            if (target && IsBlendedRect(cmd)) {
+                size_t end = i + 1;
+                while (end < list.cmds.size() && IsBlendedRect(list.cmds[end])) ++end;
+                SDL_RenderFlush(renderer);
+                if (BlendRects(*target, &list.cmds[i], end - i)) {
+                    i = end - 1;
+                    continue;
+                }
+                target = nullptr;  // a format it cannot write: SDL draws from now on
+            }
             Clip(cmd);
             switch (cmd.kind) {
                 case DrawKind::Fill: {
@@ -200,6 +338,7 @@ struct SdlRenderer::Impl {
                 case DrawKind::Sprite: {
                     SDL_Texture* t = cmd.texture ? TextureFor(*cmd.texture) : nullptr;
                     if (!t) break;
+                    if (cmd.angle == 0 && FillUniform(*cmd.texture, cmd)) break;
                     SDL_SetTextureColorMod(t, ColorByte(cmd.color.r), ColorByte(cmd.color.g),
                                            ColorByte(cmd.color.b));
                     SDL_SetTextureAlphaMod(t, ColorByte(cmd.color.a));
@@ -248,6 +387,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0) {
         impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
+    impl->window = window;
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 

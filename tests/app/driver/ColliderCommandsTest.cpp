@@ -119,5 +119,45 @@ TEST_F(ColliderCommands, PressSceneClicksAColliderAndTapReachesItWhenNoControlIs
     engine::ColliderInput::Reset(false);
 }
 
+// The station's effects play, cats walk and the scene dump shows both, with the animators'
+// states of the doors and turnstiles.
+TEST_F(ColliderCommands, PlayEffectWalkAndTheSceneObjectsOfTheDump) {
+    BootToMain();
+    const std::string line = "World/Factory_1_1(Clone)";
+    const std::string car = line + "/Room/Carriage_1";
+    const std::string cat = line + "/CatRoot/cat01(Clone)";
+    auto lines = Run("grant cash 100000\nunlock 1\nadvance 1s\nplay-effect \"" + car +
+                     "/HealOnce02\"\nwalk \"" + cat + "\" \"" + car + "/DoorPos\"\nadvance 0.3s\n" +
+                     "dump scene\nadvance 3s\ndump scene\n");
+    ASSERT_GE(lines.size(), 9u);
+    EXPECT_EQ(lines[4].value("ok", false), true) << lines[4].dump();
+    EXPECT_EQ(lines[5].value("ok", false), true) << lines[5].dump();
+    EXPECT_GT(lines[5].value("remaining", 0.0), 1.0);
+    const driver::Json& objects = lines[7]["scene"]["objects"];
+    ASSERT_TRUE(objects.contains(car + "/HealOnce02")) << objects.dump();
+    EXPECT_GT(objects[car + "/HealOnce02"].value("particles", 0), 0);
+    // The train stands with boarding open: its first carriage's doors are open.
+    EXPECT_EQ(objects[car + "/Double door"].value("state", ""), "Open");
+    EXPECT_EQ(objects[line + "/Station/EnterLineRoot/EnterLine_1/Turnstile"].value("clip", ""),
+              "turnstile_closed");
+    EXPECT_TRUE(objects[car].value("active", false));
+    EXPECT_FALSE(objects[line + "/Room/Carriage_10"].value("active", true));
+    // The walker left its queue and reached the door; the effect has ended.
+    const driver::Json& later = lines[9]["scene"]["objects"];
+    EXPECT_FALSE(later.contains(car + "/HealOnce02"));
+    const driver::Json& at = later[cat + "/Root"]["position"];
+    const driver::Json& door = lines[7]["scene"]["objects"][car + "/Double door"]["position"];
+    ASSERT_TRUE(at.is_array() && door.is_array());
+    EXPECT_NEAR(at[2].get<double>(), door[2].get<double>(), 0.2);
+
+    lines = Run("play-effect \"" + line + "/Room/Carriage_10/Loot_pick_up\"\n");
+    EXPECT_EQ(lines[1].value("ok", true), false);
+    EXPECT_EQ(lines[1].value("reason", ""), "hidden");
+    lines = Run("play-effect \"" + car + "/DoorPos\"\n", driver::ScriptRunner::kFailed);
+    EXPECT_NE(lines[1].value("error", "").find("no particle system"), std::string::npos);
+    lines = Run("walk \"" + car + "\" \"" + car + "/DoorPos\"\n", driver::ScriptRunner::kFailed);
+    EXPECT_NE(lines[1].value("error", "").find("no navigation agent"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace catline::test

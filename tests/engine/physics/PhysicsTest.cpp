@@ -105,6 +105,12 @@ TEST_F(PhysicsTest, RayPicksTheNearestOfOverlappingCollidersAndSkipsWhatIsOff) {
     ASSERT_TRUE(Physics::Raycast(down, hit, Physics::kInfinity, true));
     EXPECT_EQ(hit.collider, &trigger);
 
+    // A collider that is no ray target (a walker) lets the ray through, even to triggers.
+    trigger.rayTarget = false;
+    ASSERT_TRUE(Physics::Raycast(down, hit, Physics::kInfinity, true));
+    EXPECT_EQ(hit.collider, &front);
+    trigger.rayTarget = true;
+
     // Out of range, switched off, deactivated: the next one behind answers.
     EXPECT_FALSE(Physics::Raycast(down, hit, 5.0f));
     front.SetEnabled(false);
@@ -148,6 +154,7 @@ TEST_F(PhysicsTest, TriggerEntersOncePerCrossingAndExitsWhenTheColliderGoes) {
 
     BoxCollider& cat = Box("Cat1", {-5, 0, 0}, {0.5f, 0.5f, 0.5f});
     cat.gameObject().SetTag("Cat");
+    cat.rayTarget = false;  // presses pass through a walker; triggers still feel it
     BoxCollider& dog = Box("Dog", {0, 0, 0}, {0.5f, 0.5f, 0.5f});  // untagged: ignored
     (void)dog;
 

@@ -2,6 +2,7 @@
 // in layers, lighting, and what it does with bad meshes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Display.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/QuadEmitter.h"
 #include "engine/render/ScenePass.h"
 
 namespace engine {
@@ -101,6 +103,76 @@ TEST_F(ScenePassTest, TrianglesCrossingTheNearPlaneAreClippedToIt) {
         EXPECT_GE(v.y, 480.0f - 1.0f);
         // Cut at the near plane, the nearest corner is at most one screen height down.
         EXPECT_LE(v.y, 960.0f * 1.5f);
+    }
+}
+
+// Quads handed straight to the pass, as particles and trails hand theirs.
+class ScenePassQuads : public QuadEmitter {
+public:
+    ScenePassQuads() { RegisterEmitter(); }
+    ~ScenePassQuads() override { UnregisterEmitter(); }
+    void AppendQuads(const QuadView&, std::vector<BillboardQuad>& out) const override {
+        out.insert(out.end(), quads.begin(), quads.end());
+    }
+    bool DrawsNow(const Scene&) const override { return true; }
+    // Facing the camera (which looks along +z) at `c`, `h` across.
+    void Facing(Vec3 c, float h, Color color = {1, 0.5f, 0, 0.5f}) {
+        quads.push_back(
+            {{c + Vec3{-h, -h, 0}, c + Vec3{h, -h, 0}, c + Vec3{h, h, 0}, c + Vec3{-h, h, 0}},
+             color});
+    }
+    // Lying flat under the eye from depth z0 to z1, like a trail running past the camera.
+    void Lying(float z0, float z1, Color color = {0, 0.5f, 1, 0.5f}) {
+        quads.push_back(
+            {{{-0.5f, -1, z0}, {0.5f, -1, z0}, {0.5f, -1, z1}, {-0.5f, -1, z1}}, color});
+    }
+    std::vector<BillboardQuad> quads;
+};
+
+TEST_F(ScenePassTest, ParticlesBecomeRectanglesAndEffectQuadsAreCutAtTheNearPlane) {
+    {
+        ScenePassQuads fx;
+        fx.Facing({0, 0, 10}, 1.0f);
+        const SceneStats stats = Draw();
+        EXPECT_EQ(stats.effectQuads, 1);
+        EXPECT_EQ(stats.triangles, 0);
+        ASSERT_EQ(list.cmds.size(), 1u);
+        const DrawCmd& rect = list.cmds[0];
+        EXPECT_EQ(rect.kind, DrawKind::Fill);
+        EXPECT_NEAR(rect.dst.x + rect.dst.w * 0.5f, 270.0f, 0.01f);
+        EXPECT_NEAR(rect.dst.y + rect.dst.h * 0.5f, 480.0f, 0.01f);
+        // 2 units at depth 10 with a 60 degree view over 960 pixels.
+        EXPECT_NEAR(rect.dst.h, 2.0f / (2.0f * 10.0f * std::tan(0.5236f)) * 960.0f, 0.5f);
+        EXPECT_FLOAT_EQ(rect.color.a, ColorByte(0.5f) / 255.0f);
+    }
+    {
+        // A ribbon from behind the eye to depth 5 keeps its part beyond the near plane (1);
+        // one wholly behind is dropped; one reaching past the far plane (100) is kept.
+        ScenePassQuads fx;
+        fx.Lying(-3, 5);
+        fx.Lying(-6, -2);
+        fx.Lying(90, 120);
+        const SceneStats stats = Draw();
+        EXPECT_EQ(stats.effectQuads, 2);
+        EXPECT_EQ(stats.clipped, 1);
+        EXPECT_EQ(stats.triangles, 4);
+        for (const DrawVertex& v : list.vertices) EXPECT_TRUE(std::isfinite(v.x + v.y));
+    }
+    {
+        // Depth order holds across rectangles and ribbons: far ribbon, particle, near ribbon.
+        ScenePassQuads fx;
+        fx.Lying(3, 5);
+        fx.Facing({0, 0, 20}, 1.0f);
+        fx.Lying(30, 40);
+        Draw();
+        ASSERT_EQ(list.cmds.size(), 3u);
+        EXPECT_EQ(list.cmds[0].kind, DrawKind::Triangles);
+        EXPECT_EQ(list.cmds[1].kind, DrawKind::Fill);
+        EXPECT_EQ(list.cmds[2].kind, DrawKind::Triangles);
+        EXPECT_GT(list.vertices[list.cmds[0].first].y, 0.0f);
+        EXPECT_TRUE(list.cmds[0].blend && list.cmds[2].blend);
+        // The far ribbon comes first: its corners sit higher on screen (nearer the horizon).
+        EXPECT_LT(list.vertices[list.cmds[0].first].y, list.vertices[list.cmds[2].first].y);
     }
 }
 

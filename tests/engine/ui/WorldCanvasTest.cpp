@@ -299,5 +299,35 @@ TEST_F(WorldCanvasTest, PressGoesToTheScreenThenTheNearestPanelThenColliders) {
     EXPECT_EQ(far.clicks, 2);
 }
 
+TEST_F(WorldCanvasTest, ADragThatStartsOnAPanelMovesTheViewAndTapsNothing) {
+    Panel& p = AddPanel("Panel", {0, 0, 20});
+    Frame();
+    // The press is the panel's (no collider gets it) but a view drag may start on it.
+    Input::Push({PointerPhase::Down, 0, {270, 480}});
+    Time::BeginFrame(Time::kFixedStep);
+    UiSystem::ProcessInput();
+    EXPECT_TRUE(Input::Events().front().usedByUi);
+    EXPECT_TRUE(Input::WentDown(0, true));
+    Input::EndFrame();
+    Input::Push({PointerPhase::Move, 0, {270, 440}});
+    Frame();
+    Input::Push({PointerPhase::Up, 0, {270, 480}});  // back over the button: still no tap
+    Frame();
+    EXPECT_EQ(p.clicks, 0);
+    // A screen control keeps the press from the view.
+    GameObject& screen = scene_.CreateGameObject("Screen");
+    screen.AddComponent<RectTransform>();
+    screen.AddComponent<Canvas>();
+    screen.AddComponent<WorldTestScreenRaycaster>();
+    screen.CreateChild("Cover").AddComponent<RectTransform>().SetStretch();
+    screen.transform().Find("Cover")->gameObject().AddComponent<Image>();
+    Frame();
+    Input::Push({PointerPhase::Down, 0, {270, 480}});
+    Time::BeginFrame(Time::kFixedStep);
+    UiSystem::ProcessInput();
+    EXPECT_FALSE(Input::WentDown(0, true));
+    Input::EndFrame();
+}
+
 }  // namespace
 }  // namespace engine

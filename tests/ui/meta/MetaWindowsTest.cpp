@@ -76,7 +76,7 @@ TEST_F(MetaWindowsTest, AMissionRowShowsItsGoalAndAClaimPaysSlidesOutAndComesBac
     EXPECT_TRUE(Shown(Row(0) + "/BG/btnCollect/btnCollectUnactive"));
     EXPECT_TRUE(Shown(Row(2)));
     EXPECT_FALSE(Shown(kMissions + std::string("mission")));  // the template stays hidden
-    Press(Row(0) + "/BG/btnCollect");  // not claimable: no effect
+    Press(Row(0) + "/BG/btnCollect");                         // not claimable: no effect
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
 
     // Unlocking up to the second carriage of line 1: claimable, the badge says 1.
@@ -125,6 +125,7 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     StepFor(0.3f);
     const std::string first = kAchievements + std::string("achievement_1");
     const std::string second = kAchievements + std::string("achievement_2");
+    EXPECT_EQ(TextAt("Win_AchievementWindow/Root/BG/txtProfit"), "Passenger profit now X1");
     EXPECT_EQ(TextAt(first + "/BG/Top/txtReward"), "Reward:Passenger profit X1.5");
     EXPECT_EQ(TextAt(first + "/BG/txtDesc"), "Carry 50 passengers");
     EXPECT_TRUE(Shown(first + "/BG/btnGet/unActive"));
@@ -156,6 +157,7 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     Step();
     ASSERT_TRUE(Press(second + "/BG/btnGet"));
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/Complete/txtTip"), "Passenger profit now X3");
+    EXPECT_EQ(TextAt("Win_AchievementWindow/Root/BG/txtProfit"), "Passenger profit now X3");
     EXPECT_DOUBLE_EQ(Carriage(1).gain(), gain * 3.0);
     // A claimed row cannot be claimed again.
     EXPECT_FALSE(Shown(second + "/BG/btnGet"));

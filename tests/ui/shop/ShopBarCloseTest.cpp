@@ -2,6 +2,8 @@
 // gives the clock back however the shop closes (its button, the back key, from elsewhere).
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/shop/ShopMgr.h"
 #include "ui/hud/HudFixture.h"
 #include "ui/windows/TopDataWindow.h"
@@ -64,6 +66,30 @@ TEST_F(ShopBarCloseTest, AnEmptyNameClearsTheBarAndTheClockStaysHiddenUnderTheCl
     EXPECT_FALSE(Shown(kBarClose));
     EXPECT_TRUE(Shown(kBarClock));
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("ShopWindow")) << "clearing closes nothing";
+}
+
+TEST_F(ShopBarCloseTest, EveryRowCanBeScrolledIntoViewAndEachOpeningStartsAtTheTop) {
+    OpenShop();
+    auto* scroll = Find("Win_ShopWindow/Root/Scroll")->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    const auto* viewport =
+        Find("Win_ShopWindow/Root/Scroll")->GetComponent<engine::RectTransform>();
+    const size_t boosts = ShopMgr::Instance().GetTypeList(ItemType::Boost).size();
+    ASSERT_GT(boosts, 0u);
+    const std::string last =
+        "Win_ShopWindow/Root/Scroll/groups/Boost/plane/item" + std::to_string(boosts);
+    const auto* row = Find(last)->GetComponent<engine::RectTransform>();
+    // The shipped list is longer than the panel: its last row starts below it, then scrolls in.
+    EXPECT_LT(row->worldRect().yMin, viewport->worldRect().yMin);
+    scroll->SetNormalizedPosition({0.0f, 0.0f});
+    UiFrame();
+    EXPECT_GE(row->worldRect().yMin, viewport->worldRect().yMin - 0.5f);
+    EXPECT_LE(row->worldRect().yMax, viewport->worldRect().yMax + 0.5f);
+    // Closed and opened again: back at the top.
+    ASSERT_TRUE(Press(kBarClose));
+    Run(0.4f);
+    OpenShop();
+    EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-3f);
 }
 
 }  // namespace

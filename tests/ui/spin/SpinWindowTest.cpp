@@ -58,6 +58,7 @@ TEST_F(SpinWindowTest, TheWheelShowsEveryPrizeAtTheIncomeOfOpening) {
         EXPECT_FLOAT_EQ(view.angle, -45.0f * static_cast<float>(i));
         const RefSpin& row = *infos[i].refSpin;
         const bool coin = row.RewardType == RewardType::Coin;
+        ASSERT_TRUE(view.imgIcon && view.imgIcon->sprite()) << "segment " << i;
         EXPECT_EQ(view.imgIcon->sprite()->name, coin ? "coin_02" : "diamond_11");
         const std::string expected = coin
                                          ? ToolMgr::Instance().ACNum(std::round(income * row.Value))
@@ -65,11 +66,15 @@ TEST_F(SpinWindowTest, TheWheelShowsEveryPrizeAtTheIncomeOfOpening) {
         EXPECT_EQ(TextAt(Segment(i) + "/Text"), expected) << "segment " << i;
     }
     // The wheel's own art comes from its atlas (a missing sprite would draw a plain box).
-    for (const std::string& part :
-         {At("wheelRim"), At("hub"), At("pointer"), Segment(0) + "/wedge"}) {
+    for (const std::string& part : {At("wheelRim"), At("hub"), At("pointer")}) {
+        ASSERT_NE(Find(part), nullptr) << part;
         const auto* image = Find(part)->GetComponent<engine::Image>();
         EXPECT_TRUE(image && image->sprite()) << part;
     }
+    ASSERT_NE(Find(At("spinBg")), nullptr);
+    const auto* face = Find(At("spinBg"))->GetComponent<WheelFace>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->segments, static_cast<int>(infos.size())) << "one sector per prize";
     EXPECT_EQ(TextAt(At("btnHire/Text")), "Free Spin");
     EXPECT_FALSE(Shown(At("btnHire/icon"))) << "no advert for the free spin";
 }
@@ -121,6 +126,13 @@ TEST_F(SpinWindowTest, TheFreeSpinEasesOutTicksPerSegmentAndPaysThePrizeUnderThe
     EXPECT_EQ(view.spinInfo->refSpin->Index, drawn);
     EXPECT_NEAR(std::fmod(window.WheelAngle() + view.angle + 360.0f, 360.0f), 0.0f, 0.01f);
     EXPECT_EQ(window.TickCount(), 24 + under) << "three turns and the way to the prize";
+    // Every prize rides round upright: its own turn cancels the wheel's and its segment's.
+    for (const SpinView& segment : window.viewList) {
+        const float turn = window.WheelAngle() + segment.angle +
+                           segment.txtCount->transform().localEulerAngles().z;
+        const float off = std::fmod(std::fmod(turn, 360.0f) + 360.0f, 360.0f);
+        EXPECT_NEAR(std::fmin(off, 360.0f - off), 0.0f, 0.01f);
+    }
 
     const RefSpin& row = *view.spinInfo->refSpin;
     const bool diamond = row.RewardType == RewardType::Diamond;

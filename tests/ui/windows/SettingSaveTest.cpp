@@ -73,6 +73,13 @@ TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
 
     ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
     EXPECT_TRUE(ConfirmShown());
+    // The question says when the save was taken (the fixture's clock: 2024-03-10 12:00 UTC).
+    EXPECT_EQ(window->transform()
+                  .Find("Root/Confirm/BG/txtDate")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "Exported 2024-03-10 12:00 UTC");
     ASSERT_TRUE(Press("Root/Confirm/BG/btnNo"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(LocalSave::GetString("Gold"), "20");

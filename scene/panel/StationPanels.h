@@ -1,0 +1,60 @@
+// StationPanels: the panels of the line on screen: the line panel over its next locked slot and
+// the panels of each carriage slot, kept in step with the model through the bus. Whoever shows
+// a line object calls Attach; a press on the ground or on another carriage closes the open
+// carriage panel ("CloseFloorUI").
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "framework/bus/MsgValue.h"
+#include "framework/core/Singleton.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace catline {
+
+class CarriagePanels;
+class FactoryInfo;
+class FactoryUI;
+
+class StationPanels : public Singleton<StationPanels> {
+public:
+    static constexpr int kSlots = 10;
+
+    StationPanels();
+    ~StationPanels() override;
+
+    // Shows the panels of the line object `line` ("FactoryUI", "Room/Carriage_<n>") for the
+    // line `info`; the same pair again only refreshes them.
+    void Attach(engine::GameObject* line, const FactoryInfo* info);
+    void Detach();
+    void Clear() { Detach(); }
+    void Refresh();
+
+    FactoryUI* factoryUI() const { return factoryUI_.get(); }
+    // The panels of carriage slot 1 to 10, or null.
+    CarriagePanels* Carriage(int slot) const;
+    // The slot whose carriage panel is open, 0 when none is.
+    int OpenSlot() const;
+
+private:
+    void Register(bool on);
+    void OnRefresh(MsgArgs args);
+    void OnGold(MsgArgs args);
+    void OnSitView(MsgArgs args);
+    void OnUnlockTime(MsgArgs args);
+    void OnCloseFloorUI(MsgArgs args);
+    void OnFloorEarnCoin(MsgArgs args);
+
+    engine::Weak<engine::GameObject> line_;
+    const FactoryInfo* info_ = nullptr;
+    std::unique_ptr<FactoryUI> factoryUI_;
+    std::array<std::unique_ptr<CarriagePanels>, kSlots> carriages_;
+    bool registered_ = false;
+};
+
+}  // namespace catline

@@ -1,0 +1,81 @@
+// The prize wheel driven through the program: the free spin, a spin paid with an ad-skip
+// ticket, what is refused while the wheel turns, and the prize under the pointer paid.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "CatlineRun.h"
+
+namespace catline::test {
+namespace {
+
+class SpinScript : public CatlineRun {};
+
+// What each prize of the end-to-end spin table pays at 5 cash a second: cash, diamonds.
+struct Prize {
+    double cash;
+    double diamonds;
+};
+constexpr Prize kPrizes[] = {{5000, 0}, {0, 5}, {25000, 0}, {0, 0}, {10000, 0}, {0, 10}};
+
+// A control of a window dump, by its path inside the window, and one of its members.
+Json Control(const Json& controls, const std::string& path, const std::string& member) {
+    auto it = controls.find(path);
+    return it != controls.end() && it->contains(member) ? (*it)[member] : Json();
+}
+
+double Turn(const Json& controls, const std::string& path) {
+    const Json rotation = Control(controls, path, "rotation");
+    return rotation.is_number() ? rotation.get<double>() : 0.0;
+}
+
+TEST_F(SpinScript, TheTicketSpinPaysThePrizeUnderThePointerAndNothingWhileItTurns) {
+    const RunResult run = Run(Script("spin_wheel.txt"), {"--seed", "11"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const std::string button = "/ui/Win_SpinWindow~1Root~1BG~1btnHire";
+    EXPECT_EQ(At(run.Line(10), button + "/Text/text"), "Free Spin");
+    EXPECT_EQ(At(run.Line(10), button + "/icon/active"), false);
+    EXPECT_EQ(At(run.Line(11), "/ok"), true);
+    EXPECT_EQ(At(run.Line(14), button + "/Text/text"), "Spin") << "the free spin is taken";
+    EXPECT_EQ(At(run.Line(14), button + "/icon/active"), true);
+
+    // Turning: both buttons and the back key are refused, and nothing is paid yet.
+    EXPECT_EQ(At(run.Line(17), "/ok"), true);
+    EXPECT_EQ(At(run.Line(19), "/ok"), false);
+    EXPECT_EQ(At(run.Line(20), "/ok"), false);
+    EXPECT_EQ(At(run.Line(21), "/windows"),
+              Json::parse(R"(["MainWindow","TopDataWindow","SpinWindow"])"));
+    const Json before = At(run.Line(16), "/model/currencies");
+    EXPECT_EQ(At(run.Line(22), "/model/currencies/tickets"), 0) << "the ticket paid the advert";
+    EXPECT_EQ(At(run.Line(22), "/model/currencies/cash"), before["cash"]);
+    EXPECT_EQ(At(run.Line(22), "/model/currencies/diamonds"), before["diamonds"]);
+
+    // At rest: the segment whose turn cancels the wheel's sits under the pointer.
+    const Json controls = At(run.Line(25), "/ui/Win_SpinWindow~1Root~1BG");
+    ASSERT_TRUE(controls.is_object()) << run.Line(25).dump();
+    const double wheel = Turn(controls, "spinBg");
+    int under = -1;
+    for (int i = 0; i < 8; ++i) {
+        const std::string item = "spinBg/item" + std::to_string(i);
+        if (Control(controls, item + "/Text", "active") != true) continue;
+        const double off = std::fmod(wheel + Turn(controls, item) + 720.0, 360.0);
+        if (std::min(off, 360.0 - off) < 0.5) under = i;
+    }
+    ASSERT_GE(under, 0) << controls.dump();
+    ASSERT_LT(under, 6) << "only six prizes in the table";
+    EXPECT_NE(under, 3) << "the item prize is never drawn";
+    const std::string item = "spinBg/item" + std::to_string(under);
+    EXPECT_EQ(Control(controls, "prize", "active"), true);
+    EXPECT_EQ(Control(controls, "prize/txtCount", "text"),
+              Control(controls, item + "/Text", "text"));
+    const Json after = At(run.Line(24), "/model/currencies");
+    EXPECT_DOUBLE_EQ(after["cash"].get<double>() - before["cash"].get<double>(),
+                     kPrizes[under].cash);
+    EXPECT_DOUBLE_EQ(after["diamonds"].get<double>() - before["diamonds"].get<double>(),
+                     kPrizes[under].diamonds);
+    EXPECT_EQ(At(run.Line(28), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
+}
+
+}  // namespace
+}  // namespace catline::test
