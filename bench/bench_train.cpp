@@ -47,9 +47,10 @@ struct FullLine {
         RunTrips(8);  // the pool holds enough of every coat by then
     }
     FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
+    // Whole trips in frames of 50 ms (the warm-up and the economy count need no finer step).
     void RunTrips(int trips) {
         const int target = View().Trips() + trips;
-        host.UpdateUntil(60 * 600 * trips, [&] { return View().Trips() >= target; });
+        for (int i = 0; i < 20 * 600 * trips && View().Trips() < target; ++i) host.Step(0.05f);
     }
 };
 
@@ -89,7 +90,7 @@ void BM_FullLineFrame(benchmark::State& state) {
     state.counters["pool_misses"] = static_cast<double>(ObjectPool::Instance().created - missesBefore);
 }
 // Three full trip cycles of frames, about 150 s each at 60 frames a second.
-BENCHMARK(BM_FullLineFrame)->Iterations(2700)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullLineFrame)->Iterations(27000)->Unit(benchmark::kMicrosecond);
 
 // The train view's own steps (train, carriages, cats) and the tween clock, per frame.
 void BM_FullLineTrainStepOnly(benchmark::State& state) {

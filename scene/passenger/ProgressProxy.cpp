@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WorldCanvas.h"
 #include "framework/tools/ToolMgr.h"
 #include "model/factory/FactoryMgr.h"
 
@@ -13,12 +16,46 @@ namespace catline {
 
 ProgressProxy::~ProgressProxy() { tween.Kill(); }
 
+namespace {
+
+constexpr engine::Vec2 kBarSize{110.0f, 22.0f};
+constexpr engine::Color kBarBack{0.18f, 0.227f, 0.349f, 0.9f};   // the panels' navy
+constexpr engine::Color kBarFill{0.965f, 0.647f, 0.231f, 1.0f};  // the highlight orange
+
+engine::Image& BarImage(engine::GameObject& object, engine::Color color) {
+    auto* rt = object.GetComponent<engine::RectTransform>();
+    if (!rt) rt = &object.AddComponent<engine::RectTransform>();
+    rt->SetStretch();
+    auto& image = object.AddComponent<engine::Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace
+
 void ProgressProxy::Init() {
     if (inited_) return;
     inited_ = true;
     fillTran = transform().Find("fillbg");
     fillBar = transform().Find("fillbg/fill");
     if (fillBar) imgProgress = fillBar->gameObject().GetComponent<engine::Image>();
+    if (!imgProgress && fillTran && fillBar && !gameObject().GetComponent<engine::Canvas>()) {
+        // Bare nodes: the bar becomes a small panel over the cat, facing the camera.
+        auto* rt = gameObject().GetComponent<engine::RectTransform>();
+        if (!rt) rt = &gameObject().AddComponent<engine::RectTransform>();
+        rt->sizeDelta = kBarSize;
+        rt->pivot = {0.5f, 0.0f};
+        gameObject().AddComponent<engine::Canvas>().sortingOrder = 9;
+        gameObject().AddComponent<engine::WorldCanvas>();
+        BarImage(fillTran->gameObject(), kBarBack);
+        engine::Image& fill = BarImage(fillBar->gameObject(), kBarFill);
+        fillBar->gameObject().GetComponent<engine::RectTransform>()->SetOffsets({3, 3}, {-3, -3});
+        fill.type = engine::Image::Type::Filled;
+        fill.fillMethod = engine::Image::FillMethod::Horizontal;
+        imgProgress = &fill;
+        faces_ = true;
+    }
     ClearData();
 }
 
@@ -70,6 +107,8 @@ void ProgressProxy::ClearData() {
     if (HasOwner()) gameObject().SetActive(false);
 }
 
-void ProgressProxy::FaceCamera() { transform().SetEulerAngles({120.0f, 150.0f, 0.0f}); }
+void ProgressProxy::FaceCamera() {
+    if (!faces_) transform().SetEulerAngles({120.0f, 150.0f, 0.0f});
+}
 
 }  // namespace catline

@@ -48,6 +48,8 @@ private:
     float fill_ = 0.0f;
     float time_ = 1.0f;
     bool inited_ = false;
+    // A world-space panel turns to the camera by itself.
+    bool faces_ = false;
 };
 
 }  // namespace catline

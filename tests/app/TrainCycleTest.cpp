@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
+#include "framework/table/RefMap.h"
 #include "framework/window/ObjectPool.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
@@ -268,6 +269,26 @@ TEST_F(TrainCycleTest, UnknownCarriagesAndShortTemplatesAreLoggedAndSkipped) {
     view.CheckCarIsReady();
     view.ClearData();
     ASSERT_TRUE(RunTrips(1, 300.0));
+}
+
+TEST_F(TrainCycleTest, ALineWhoseMapNamesNoObjectIsShownOnTheFirstLinesObject) {
+    Open(1, 1);
+    const RefMap original = *RefMap::cacheMap.Find(2);
+    RefMap broken = original;
+    broken.MapName = "Factory_None";
+    RefMap::cacheMap.Set(2, broken);
+    engine::LogCapture log;
+    Send::SendMsg(SendType::NextFactory);
+    ASSERT_EQ(FactoryMgr::Instance().CurFactoryID(), 2);
+    EXPECT_EQ(View().LineId(), 2);
+    EXPECT_EQ(View().ItemGO->name(), "Factory_1_1(Clone)");
+    EXPECT_TRUE(View().ItemGO->activeSelf());
+    EXPECT_GT(log.Count(engine::LogLevel::Warning), 0);
+    // Back on line 1, its own kept view is shown again.
+    Send::SendMsg(SendType::PreFactory);
+    EXPECT_EQ(View().LineId(), 1);
+    EXPECT_EQ(FactoryViewMgr::Instance().ViewsCreated(), 2);
+    RefMap::cacheMap.Set(2, original);
 }
 
 TEST_F(TrainCycleTest, QueuesAndEntrancesServeTheirCarriagesByTheLastDigit) {
