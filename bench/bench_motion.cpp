@@ -29,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTween.h"
 #include "scene/SceneTypes.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
