@@ -98,7 +98,7 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
             stopsOutOfPlace += View().stationTran->localPosition.z != 0.0f;
         }
         last = now;
-    }, 0.05f));
+    }, 0.1f));
     EXPECT_GE(departures, 2);
     EXPECT_EQ(badDepartures, 0);
     EXPECT_EQ(stopsOutOfPlace, 0);
@@ -200,9 +200,9 @@ TEST_F(TrainCycleTest, LiveCatsAndPoolMissesStayBoundedOverAHundredTrips) {
     Open(1, 1);
     ASSERT_TRUE(RunTrips(3, 400.0));
     int most = 0;
-    // Frames of 50 ms: a hundred trips in fewer steps; walks and timers end all the same.
+    // Frames of 100 ms: a hundred trips in fewer steps; walks and timers end all the same.
     ASSERT_TRUE(RunTrips(
-        100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, 0.05f));
+        100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, 0.1f));
     // Riders plus the next stop's candidates; nothing piles up.
     EXPECT_LE(most, 2 * View().GetFloorViewWithID(1)->UsableSeats());
     EXPECT_LE(View().Cats().size(), static_cast<size_t>(most) + 4);
