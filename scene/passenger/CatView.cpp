@@ -19,11 +19,14 @@
 #include "scene/factory/ChairView.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
+#include "scene/passenger/AniEventProxy.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatMoveProxy.h"
+#include "scene/passenger/CatSitActionProxy.h"
 #include "scene/passenger/LinePosView.h"
 #include "scene/passenger/ProgressProxy.h"
 #include "scene/passenger/UnderpassEntranceView.h"
+#include "scene/passenger/Video_CatEmoji.h"
 
 namespace catline {
 namespace {
@@ -57,6 +60,17 @@ CatView::CatView(engine::GameObject& model, FactoryView& factory)
     : ItemGO(&model), Trans(&model.transform()), factoryView(&factory) {
     if (engine::Transform* root = Trans->Find("Root")) {
         animator = root->gameObject().GetComponent<engine::Animator>();
+        aniEventProxy = root->gameObject().GetComponent<AniEventProxy>();
+        if (!aniEventProxy) aniEventProxy = &root->gameObject().AddComponent<AniEventProxy>();
+        aniEventProxy->Drink = [this] { DrinkAction(); };
+        aniEventProxy->DrinkOver = [this] { DrinkOverAction(); };
+    }
+    catSitAction = model.GetComponent<CatSitActionProxy>();
+    if (!catSitAction) catSitAction = &model.AddComponent<CatSitActionProxy>();
+    catSitAction->Init();
+    if (engine::Transform* face = Trans->Find("Root/Cat_Face")) {
+        catEmoji = face->gameObject().GetComponent<Video_CatEmoji>();
+        if (!catEmoji) catEmoji = &face->gameObject().AddComponent<Video_CatEmoji>();
     }
     catMoveProxy = model.GetComponent<CatMoveProxy>();
     if (!catMoveProxy) catMoveProxy = &model.AddComponent<CatMoveProxy>();
@@ -86,6 +100,11 @@ void CatView::SetData(FloorView* floor, LinePosView* pos, UnderpassEntranceView*
     underpassEntrance = entrance;
     info = floorInfo;
     SetShadow(true);
+    catMoveProxy->ClearMoveData();  // the trail of the model's last walk goes
+    ClearProps();
+    SetFace(false);
+    curTime_sitAction = 0.0f;
+    curTime_emoji = 0.0f;
     RefreshSpeed();
     intervalTime_SitAction = ToolMgr::GetRandomFloatInRange(3.0f, 5.0f);
     intervalTime_RandomAction = ToolMgr::GetRandomFloatInRange(10.0f, 15.0f);
@@ -97,6 +116,12 @@ void CatView::ClearData() {
     engine::Tweener::Main().KillTarget(this);
     engine::KillTweens(*Trans);
     ReturnItem();
+    ClearProps();
+    // The model goes back to the pool: its events must not reach this agent any more.
+    if (aniEventProxy) {
+        aniEventProxy->Drink = nullptr;
+        aniEventProxy->DrinkOver = nullptr;
+    }
     // The callbacks stay wired (one may be running now); they test isRecycle.
     if (progressProxy) progressProxy->ClearData();
     catMoveProxy->ClearMoveData();
@@ -115,13 +140,19 @@ void CatView::Update(float dt) {
     if (isRecycle) return;
     catMoveProxy->Step(dt);
     if (isRecycle || state != CatState::Sitting || !floorView) return;
-    if (floorView->CarriageType != CarriageType::Seat) return;
-    curTime_sitAction += dt;
-    const float interval = curActionType == CatSitActionType::Sit ? intervalTime_SitAction
-                                                                   : intervalTime_RandomAction;
-    if (curTime_sitAction >= interval) {
-        curTime_sitAction = 0.0f;
-        SitAction();
+    if (floorView->CarriageType == CarriageType::Seat) {
+        curTime_sitAction += dt;
+        const float interval = curActionType == CatSitActionType::Sit ? intervalTime_SitAction
+                                                                       : intervalTime_RandomAction;
+        if (curTime_sitAction >= interval) {
+            curTime_sitAction = 0.0f;
+            SitAction();
+        }
+    }
+    curTime_emoji += dt;
+    if (curTime_emoji >= intervalGaintime_emiji) {
+        curTime_emoji = 0.0f;
+        ShowEmoji();
     }
 }
 
@@ -299,9 +330,10 @@ void CatView::OnReach() {
 
 void CatView::SitDown() {
     if (!targetSit) return;
+    SetFace(true);
     if (targetSit->IsBed()) {
-        Trigger("Sleep");
         curActionType = CatSitActionType::Sleep;
+        ActionOrder(CatSitActionType::Sleep);
         Place(*targetSit->Trans);
         LayDownItem();
     } else {
@@ -354,6 +386,7 @@ void CatView::WashHands() {
             if (isRecycle || state != CatState::SitOverAction) return;
             Trigger("Wash");
             ChangeState(CatState::Sitting);
+            curTime_emoji = 0.0f;
             GetGain();
             ToolMgr::Instance()
                 .Timer(2.0f, [this] { TryFindCanUseSit(true); })
@@ -370,6 +403,7 @@ void CatView::TryFindCanUseSit(bool isoverrall) {
         return;
     }
     ReturnItem();
+    SitView* from = targetSit;
     if (targetSit) targetSit->SetUse(false);
     next->SetUse(true);
     targetSit = next;
@@ -382,8 +416,28 @@ void CatView::TryFindCanUseSit(bool isoverrall) {
     floorView = now;
     info = now->FloorInfo;
     underpassEntrance = now->underpassEntrance;
-    curActionType = CatSitActionType::Sit;
-    TakeCarAction();
+    ClearProps();
+    SetFace(true);
+    // On its way from now on: no second change and no seated pay while it gets up.
+    ChangeState(CatState::FindSit);
+    StandUp(from, [this] { TakeCarAction(); });
+}
+
+void CatView::StandUp(const SitView* from, std::function<void()> then) {
+    engine::Tweener::Main().KillTarget(this);
+    engine::KillTweens(*Trans);
+    if (from && from->IsBed() && from->downTrans) {
+        // Out of bed beside it, not through the mattress.
+        Place(*from->downTrans);
+        then();
+        return;
+    }
+    const engine::Vec3 p = Trans->position();
+    engine::DoMove(*Trans, {p.x, orinalY, p.z}, kCatSitTime)
+        .SetTarget(this)
+        .OnComplete([this, then = std::move(then)] {
+            if (!isRecycle) then();
+        });
 }
 
 bool CatView::OnCar() const {
@@ -395,17 +449,10 @@ void CatView::CatLeaveCar(engine::Vec3 doorWorld) {
     engine::Tweener::Main().KillTarget(this);
     engine::KillTweens(*Trans);
     ReturnItem();
-    curActionType = CatSitActionType::Sit;
+    ClearProps();
+    SetFace(true);
     const bool fromBed = targetSit && targetSit->IsBed() && state == CatState::Sitting;
-    if (fromBed) {
-        Place(*targetSit->downTrans);
-        MoveTo(doorWorld);
-    } else {
-        const engine::Vec3 p = Trans->position();
-        engine::DoMove(*Trans, {p.x, orinalY, p.z}, kCatSitTime)
-            .SetTarget(this)
-            .OnComplete([this, doorWorld] { MoveTo(doorWorld); });
-    }
+    StandUp(fromBed ? targetSit : nullptr, [this, doorWorld] { MoveTo(doorWorld); });
     if (targetSit) targetSit->SetUse(false);
     targetSit = nullptr;
     ChangeState(CatState::LeaveSit);
@@ -486,27 +533,6 @@ void CatView::DelayGetGain(float time, FloorView* floor) {
 void CatView::RefreshSpeed() {
     catMoveProxy->SpeedChange(FactoryMgr::Instance().BoostOpen ? CatMoveProxy::kBoostSpeed
                                                                : CatMoveProxy::kNormalSpeed);
-}
-
-void CatView::SitAction() {
-    CatSitActionType next = CatSitActionType::Sit;
-    if (curActionType == CatSitActionType::Sit) {
-        if (ToolMgr::Instance().Range(0, 10) < 2) return;
-        next = static_cast<CatSitActionType>(ToolMgr::Instance().Range(1, 6));
-    }
-    curActionType = next;
-    ActionOrder(next);
-}
-
-void CatView::ActionOrder(CatSitActionType action) {
-    switch (action) {
-        case CatSitActionType::Sit: Trigger("Idle"); break;
-        case CatSitActionType::Read: Trigger("Book"); break;
-        case CatSitActionType::Drink: Trigger("Drink"); break;
-        case CatSitActionType::Sleep: Trigger("Sleep"); break;
-        case CatSitActionType::Phone: Trigger("Phone"); break;
-        case CatSitActionType::Switch: Trigger("Book"); break;
-    }
 }
 
 }  // namespace catline

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -17,8 +18,10 @@ class Transform;
 
 namespace catline {
 
+class AniEventProxy;
 class CatLineView;
 class CatMoveProxy;
+class CatSitActionProxy;
 class FactoryView;
 class FloorInfo;
 class FloorView;
@@ -26,6 +29,7 @@ class ProgressProxy;
 class UnderpassEntranceView;
 struct LinePosView;
 struct SitView;
+class Video_CatEmoji;
 
 enum class CatState {
     EnterLine = 0,
@@ -83,6 +87,13 @@ public:
     void GetGain();
     void DelayGetGain(float time, FloorView* floor);
     void RefreshSpeed();
+    // Seated acting: a new sit action now and then, an emoji every few seconds.
+    void SitAction();
+    void ActionOrder(CatSitActionType action);
+    void ShowEmoji();
+    // The drink clip's events: the cup to the mouth and away.
+    void DrinkAction();
+    void DrinkOverAction();
     void ChangeState(CatState next) { state = next; }
     // After all per-frame steps: the check bar faces the camera.
     void LateUpdate();
@@ -92,7 +103,10 @@ public:
     engine::GameObject* ItemGO = nullptr;
     engine::Transform* Trans = nullptr;
     engine::Animator* animator = nullptr;
+    AniEventProxy* aniEventProxy = nullptr;
     CatMoveProxy* catMoveProxy = nullptr;
+    CatSitActionProxy* catSitAction = nullptr;
+    Video_CatEmoji* catEmoji = nullptr;
     ProgressProxy* progressProxy = nullptr;
     engine::GameObject* shadowGo = nullptr;
     FloorView* floorView = nullptr;
@@ -115,8 +129,10 @@ private:
     void ReturnItem();
     void LayDownItem();
     void ReleaseLinePos();
-    void SitAction();
-    void ActionOrder(CatSitActionType action);
+    void ClearProps();
+    // Gets up from `from` (beside a bed, or down to standing height), then `then`.
+    void StandUp(const SitView* from, std::function<void()> then);
+    void SetFace(bool happy);
     void Place(const engine::Transform& at);
     void SetShadow(bool on);
 
@@ -124,6 +140,8 @@ private:
     float curTime_sitAction = 0.0f;
     float intervalTime_SitAction = 4.0f;
     float intervalTime_RandomAction = 12.0f;
+    float curTime_emoji = 0.0f;
+    static constexpr float intervalGaintime_emiji = 6.0f;
 };
 
 }  // namespace catline

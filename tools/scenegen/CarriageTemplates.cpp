@@ -23,6 +23,8 @@ Parts Body(Kind kind, int step) {
     const float wy = kFloorTop + kWallHeight * 0.5f;
     const float hx = kWidth * 0.5f - kWall * 0.5f, hz = kLength * 0.5f - kWall * 0.5f;
     const float sideLen = kLength * 0.5f - kDoorHalf, sideMid = kDoorHalf + sideLen * 0.5f;
+    const float endLen = (kWidth - 2 * kWall - kGangway) * 0.5f,
+                endMid = (kGangway + endLen) * 0.5f;
     Parts p;
     p.Box({3.4f, 0.45f, 1.6f}, {0, 0.35f, -2.5f}, "#2E2E34")
         .Box({3.4f, 0.45f, 1.6f}, {0, 0.35f, 2.5f}, "#2E2E34")
@@ -33,8 +35,16 @@ Parts Body(Kind kind, int step) {
         .Box({kWall, kWallHeight, kLength}, {-hx, wy, 0}, Col::kCream, band)
         .Box({kWall, kWallHeight, sideLen}, {hx, wy, -sideMid}, Col::kCream, band)
         .Box({kWall, kWallHeight, sideLen}, {hx, wy, sideMid}, Col::kCream, band)
-        .Box({kWidth - 2 * kWall, kWallHeight, kWall}, {0, wy, -hz}, Col::kCream, band)
-        .Box({kWidth - 2 * kWall, kWallHeight, kWall}, {0, wy, hz}, Col::kCream, band)
+        // The end walls leave a doorway onto the gangway to the next carriage.
+        .Box({endLen, kWallHeight, kWall}, {-endMid, wy, -hz}, Col::kCream, band)
+        .Box({endLen, kWallHeight, kWall}, {endMid, wy, -hz}, Col::kCream, band)
+        .Box({endLen, kWallHeight, kWall}, {-endMid, wy, hz}, Col::kCream, band)
+        .Box({endLen, kWallHeight, kWall}, {endMid, wy, hz}, Col::kCream, band)
+        // The gangway's bellows, from this carriage's far end to the next one.
+        .Box({kGangway + 0.3f, kWallHeight + 0.1f, kSlotLength - kLength + 0.1f},
+             {0, wy, -(kLength + kSlotLength) * 0.25f}, "#4A4A52", "#3A3A40")
+        .Box({kGangway, 0.06f, kSlotLength - kLength + 0.1f},
+             {0, kFloorTop - 0.03f, -(kLength + kSlotLength) * 0.25f}, Col::kWood)
         // The colour band outside, so the kind reads from every side.
         .Box({0.04f, 0.4f, sideLen}, {kWidth * 0.5f + 0.02f, kFloorTop + 0.95f, -sideMid}, band)
         .Box({0.04f, 0.4f, sideLen}, {kWidth * 0.5f + 0.02f, kFloorTop + 0.95f, sideMid}, band)
@@ -231,7 +241,10 @@ void AddRows(Node& carriage, Kind kind) {
     if (kind == Kind::Restaurant || kind == Kind::Bar) {
         Parts counter;
         if (kind == Kind::Restaurant) {
-            counter.Box({3.4f, 0.9f, 0.5f}, {0, 0.45f, -3.2f}, KindColorDark(kind), Col::kWhite)
+            // Two halves, with the way to the gangway between them.
+            counter
+                .Box({1.3f, 0.9f, 0.5f}, {-1.05f, 0.45f, -3.2f}, KindColorDark(kind), Col::kWhite)
+                .Box({1.3f, 0.9f, 0.5f}, {1.05f, 0.45f, -3.2f}, KindColorDark(kind), Col::kWhite)
                 .Cylinder(0.3f, 0.1f, 7, {-0.8f, 0.95f, -3.2f}, "#F2C14E")
                 .Cylinder(0.3f, 0.1f, 7, {0.8f, 0.95f, -3.2f}, "#F2C14E");
         } else {

@@ -54,14 +54,81 @@ Parts CatBody(const Coat& c, bool inspector) {
     return p;
 }
 
+// Nose and muzzle; the eyes and mouth are the faces below.
 Parts CatFace() {
     Parts p;
-    p.Box({0.08f, 0.11f, 0.03f}, {-0.11f, 1.02f, 0.26f}, "#1E1E24")
-        .Box({0.08f, 0.11f, 0.03f}, {0.11f, 1.02f, 0.26f}, "#1E1E24")
-        .Box({0.02f, 0.04f, 0.03f}, {-0.095f, 1.05f, 0.275f}, "#FFFFFF")
-        .Box({0.02f, 0.04f, 0.03f}, {0.125f, 1.05f, 0.275f}, "#FFFFFF")
-        .Box({0.07f, 0.05f, 0.03f}, {0, 0.93f, 0.265f}, "#F08A9A")
+    p.Box({0.07f, 0.05f, 0.03f}, {0, 0.93f, 0.265f}, "#F08A9A")
         .Box({0.16f, 0.1f, 0.05f}, {0, 0.86f, 0.25f}, "#F7EFE6");
+    return p;
+}
+
+// The ten faces, after the names of the face table: glad ones (dazed, speechless, happy,
+// surprised, star-struck) and bad ones (sad, dead, scared, angry, crying). Eyes sit at
+// x = +-0.11, y = 1.02 on the head's front (z 0.25); the mouth under the nose.
+Parts CatFaceLook(const std::string& name) {
+    const std::string ink = "#1E1E24", white = "#FFFFFF", red = "#E4533D", tear = "#5DADE2";
+    Parts p;
+    auto eyes = [&](V3 size, const std::string& colour, float y = 1.02f, float zRot = 0.0f) {
+        p.Box(size, {-0.11f, y, 0.265f}, colour, "", {0, 0, zRot})
+            .Box(size, {0.11f, y, 0.265f}, colour, "", {0, 0, -zRot});
+    };
+    auto shine = [&](float y) {
+        p.Box({0.02f, 0.04f, 0.03f}, {-0.095f, y, 0.275f}, white)
+            .Box({0.02f, 0.04f, 0.03f}, {0.125f, y, 0.275f}, white);
+    };
+    auto mouth = [&](V3 size, const std::string& colour, float y = 0.84f) {
+        p.Box(size, {0, y, 0.28f}, colour);
+    };
+    if (name == "DaiZhi") {
+        eyes({0.08f, 0.11f, 0.03f}, ink);
+        shine(1.05f);
+    } else if (name == "KaiXin") {  // ^ ^ and an open smile
+        for (float x : {-0.11f, 0.11f}) {
+            p.Box({0.07f, 0.028f, 0.03f}, {x - 0.024f, 1.02f, 0.265f}, ink, "", {0, 0, 35})
+                .Box({0.07f, 0.028f, 0.03f}, {x + 0.024f, 1.02f, 0.265f}, ink, "", {0, 0, -35});
+        }
+        mouth({0.09f, 0.05f, 0.02f}, red);
+    } else if (name == "Shangxin") {  // brows raised in the middle, a small frown
+        eyes({0.06f, 0.07f, 0.03f}, ink, 1.0f);
+        eyes({0.1f, 0.025f, 0.03f}, ink, 1.1f, 20.0f);
+        mouth({0.08f, 0.02f, 0.02f}, ink, 0.83f);
+    } else if (name == "WuYu") {  // flat eyes and a drop of sweat
+        eyes({0.1f, 0.028f, 0.03f}, ink);
+        mouth({0.06f, 0.02f, 0.02f}, ink, 0.83f);
+        p.Box({0.05f, 0.08f, 0.03f}, {0.22f, 1.12f, 0.24f}, tear);
+    } else if (name == "JIngYa") {  // wide eyes, a round mouth
+        eyes({0.1f, 0.14f, 0.03f}, ink);
+        shine(1.06f);
+        mouth({0.05f, 0.06f, 0.02f}, ink, 0.82f);
+    } else if (name == "SiWang") {  // x x
+        for (float x : {-0.11f, 0.11f}) {
+            p.Box({0.11f, 0.028f, 0.03f}, {x, 1.02f, 0.265f}, ink, "", {0, 0, 45})
+                .Box({0.11f, 0.028f, 0.03f}, {x, 1.02f, 0.267f}, ink, "", {0, 0, -45});
+        }
+        mouth({0.07f, 0.02f, 0.02f}, ink, 0.83f);
+    } else if (name == "Jingkong") {  // white eyes with tiny pupils, pale lines on the brow
+        eyes({0.1f, 0.12f, 0.03f}, white);
+        p.Box({0.03f, 0.04f, 0.03f}, {-0.11f, 1.02f, 0.275f}, ink)
+            .Box({0.03f, 0.04f, 0.03f}, {0.11f, 1.02f, 0.275f}, ink);
+        for (float x : {-0.07f, 0.0f, 0.07f})
+            p.Box({0.025f, 0.09f, 0.03f}, {x, 1.2f, 0.245f}, tear);
+        mouth({0.08f, 0.05f, 0.02f}, ink, 0.82f);
+    } else if (name == "ShengQi") {  // red brows in a V, a hard line of a mouth
+        eyes({0.07f, 0.07f, 0.03f}, ink, 1.0f);
+        eyes({0.11f, 0.03f, 0.03f}, red, 1.1f, -25.0f);
+        mouth({0.09f, 0.02f, 0.02f}, ink, 0.83f);
+    } else if (name == "KuQi") {  // shut eyes and running tears
+        eyes({0.09f, 0.025f, 0.03f}, ink, 1.03f);
+        p.Box({0.04f, 0.14f, 0.03f}, {-0.12f, 0.93f, 0.27f}, tear)
+            .Box({0.04f, 0.14f, 0.03f}, {0.12f, 0.93f, 0.27f}, tear);
+        mouth({0.08f, 0.05f, 0.02f}, red, 0.82f);
+    } else {  // XingXing: gold stars for eyes
+        for (float x : {-0.11f, 0.11f}) {
+            p.Box({0.1f, 0.1f, 0.03f}, {x, 1.02f, 0.265f}, Col::kGold)
+                .Box({0.1f, 0.1f, 0.03f}, {x, 1.02f, 0.267f}, Col::kGold, "", {0, 0, 45});
+        }
+        mouth({0.09f, 0.04f, 0.02f}, red);
+    }
     return p;
 }
 
@@ -76,7 +143,12 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Component(nlohmann::json{{"type", "Animator"},
                                   {"controller", kCatController},
                                   {"ints", {{"MoveIndex", (coat - 1) % kCatWalks + 1}}}});
-    root.Child("Cat_Face").Mesh(CatFace());
+    Node& face = root.Child("Cat_Face").Mesh(CatFace());
+    // One face shows at a time (the passenger's code picks it); a dazed look to begin with.
+    for (const char* look : {"DaiZhi", "KaiXin", "Shangxin", "WuYu", "JIngYa", "SiWang", "Jingkong",
+                             "ShengQi", "KuQi", "XingXing"}) {
+        face.Child(look).Active(std::string(look) == "DaiZhi").Mesh(CatFaceLook(look));
+    }
     // Props of the sit actions, hidden until a cat uses one.
     root.Child("coke")
         .Pos({0.2f, 0.7f, 0.3f})

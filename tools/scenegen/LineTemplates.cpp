@@ -230,8 +230,9 @@ void AddLinePanel(Node& line) {
 }
 
 // The walkable areas, in the line's frame (the platform's at rest): the platform, each
-// carriage's doorway and its floor. Cats walk only while the train stands, so the areas
-// that move with the platform during a trip are never walked while away.
+// carriage's doorway and its floor, and the gangways between carriages. The platform and the
+// doorways are walked only while the train stands; during a trip riders keep to the floors
+// and gangways.
 nlohmann::json Walkable() {
     nlohmann::json areas = nlohmann::json::array();
     auto add = [&](const std::string& name, float x0, float x1, float z0, float z1) {
@@ -250,6 +251,13 @@ nlohmann::json Walkable() {
             z + kDoorHalfWidth - 0.15f);
         add("Aisle_" + k, kTrainX - kCarriageWidth * 0.5f + 0.3f, wall - 0.25f,
             z - kCarriageLength * 0.5f + 0.3f, z + kCarriageLength * 0.5f - 0.3f);
+    }
+    // Riders change carriage during trips: through the gangways, never out onto the platform.
+    for (int slot = 1; slot < kSlots; ++slot) {
+        const float aisleEnd = kCarriageLength * 0.5f - 0.3f;
+        add("Gangway_" + std::to_string(slot), kTrainX - kGangway * 0.5f + 0.1f,
+            kTrainX + kGangway * 0.5f - 0.1f, SlotZ(slot + 1) + aisleEnd - 0.05f,
+            SlotZ(slot) - aisleEnd + 0.05f);
     }
     return {{"type", "NavSurface"}, {"areas", areas}};
 }

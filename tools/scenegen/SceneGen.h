@@ -17,6 +17,7 @@ inline constexpr int kSlots = 10;
 inline constexpr float kPlatformTop = 1.0f;  // above the ground
 inline constexpr float kCarriageWidth = 4.2f;
 inline constexpr float kCarriageLength = 7.6f;
+inline constexpr float kGangway = 0.8f;  // width of the passage between neighbouring carriages
 inline constexpr float kDoorHalfWidth = 0.85f;  // half the doorway in the carriage's side
 // The track's centre line: the camera rests at x 6.43 and looks a little to its right.
 inline constexpr float kTrainX = 4.3f;
