@@ -54,20 +54,16 @@ Parts CatBody(const Coat& c, bool inspector) {
     return p;
 }
 
-// Nose and muzzle; the eyes and mouth are the faces below.
-Parts CatFace() {
-    Parts p;
-    p.Box({0.07f, 0.05f, 0.03f}, {0, 0.93f, 0.265f}, "#F08A9A")
-        .Box({0.16f, 0.1f, 0.05f}, {0, 0.86f, 0.25f}, "#F7EFE6");
-    return p;
-}
 
 // The ten faces, after the names of the face table: glad ones (dazed, speechless, happy,
 // surprised, star-struck) and bad ones (sad, dead, scared, angry, crying). Eyes sit at
-// x = +-0.11, y = 1.02 on the head's front (z 0.25); the mouth under the nose.
+// x = +-0.11, y = 1.02 on the head's front (z 0.25); the mouth under the nose. Each face
+// carries the nose and muzzle too, so a cat's face stays one mesh to draw.
 Parts CatFaceLook(const std::string& name) {
     const std::string ink = "#1E1E24", white = "#FFFFFF", red = "#E4533D", tear = "#5DADE2";
     Parts p;
+    p.Box({0.07f, 0.05f, 0.03f}, {0, 0.93f, 0.265f}, "#F08A9A")
+        .Box({0.16f, 0.1f, 0.05f}, {0, 0.86f, 0.25f}, "#F7EFE6");
     auto eyes = [&](V3 size, const std::string& colour, float y = 1.02f, float zRot = 0.0f) {
         p.Box(size, {-0.11f, y, 0.265f}, colour, "", {0, 0, zRot})
             .Box(size, {0.11f, y, 0.265f}, colour, "", {0, 0, -zRot});
@@ -143,7 +139,7 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Component(nlohmann::json{{"type", "Animator"},
                                   {"controller", kCatController},
                                   {"ints", {{"MoveIndex", (coat - 1) % kCatWalks + 1}}}});
-    Node& face = root.Child("Cat_Face").Mesh(CatFace());
+    Node& face = root.Child("Cat_Face");
     // One face shows at a time (the passenger's code picks it); a dazed look to begin with.
     for (const char* look : {"DaiZhi", "KaiXin", "Shangxin", "WuYu", "JIngYa", "SiWang", "Jingkong",
                              "ShengQi", "KuQi", "XingXing"}) {
