@@ -54,7 +54,6 @@ Parts CatBody(const Coat& c, bool inspector) {
     return p;
 }
 
-
 // The ten faces, after the names of the face table: glad ones (dazed, speechless, happy,
 // surprised, star-struck) and bad ones (sad, dead, scared, angry, crying). Eyes sit at
 // x = +-0.11, y = 1.02 on the head's front (z 0.25); the mouth under the nose. Each face
