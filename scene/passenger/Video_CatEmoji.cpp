@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/tools/ToolMgr.h"
 
 namespace catline {
@@ -24,11 +25,22 @@ const char* Video_CatEmoji::NameOf(CatEmoji emoji) {
 void Video_CatEmoji::Look() {
     if (looked_) return;
     looked_ = true;
+    display_ = gameObject().GetComponent<engine::MeshRenderer>();
     for (int i = 0; i < kCatEmojiCount; ++i) {
         if (engine::Transform* t = transform().Find(NameOf(static_cast<CatEmoji>(i)))) {
-            faces_[static_cast<size_t>(i)] = &t->gameObject();
+            faces_[static_cast<size_t>(i)] = t->gameObject().GetComponent<engine::MeshRenderer>();
         }
     }
+}
+
+engine::MeshRenderer* Video_CatEmoji::Display() {
+    Look();
+    return display_;
+}
+
+engine::MeshRenderer* Video_CatEmoji::Carrier(CatEmoji emoji) {
+    Look();
+    return faces_[static_cast<size_t>(emoji)];
 }
 
 CatEmoji Video_CatEmoji::Current() const {
@@ -38,11 +50,15 @@ CatEmoji Video_CatEmoji::Current() const {
 
 void Video_CatEmoji::SetOffset(float x) {
     Look();
+    const CatEmoji before = Current();
     offsetX_ = x;
-    const auto shown = static_cast<size_t>(Current());
-    for (size_t i = 0; i < faces_.size(); ++i) {
-        if (faces_[i] && faces_[i]->activeSelf() != (i == shown)) faces_[i]->SetActive(i == shown);
-    }
+    const CatEmoji now = Current();
+    engine::MeshRenderer* carrier = faces_[static_cast<size_t>(now)];
+    if (!display_ || !carrier || (now == before && shown_)) return;
+    // The carrier keeps the mesh alive as long as the model lives: borrow it.
+    display_->SetMesh(std::shared_ptr<const engine::Mesh>(std::shared_ptr<const engine::Mesh>(),
+                                                          carrier->mesh()));
+    shown_ = true;
 }
 
 void Video_CatEmoji::SetEmoji(CatEmoji emoji) { SetOffset(OffsetOf(emoji)); }

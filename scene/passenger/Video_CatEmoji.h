@@ -1,5 +1,6 @@
-// Video_CatEmoji: on a cat's "Root/Cat_Face": the cat's face. Each face is a child of the face
-// named after it; the face's texture x-offset of the design picks which child shows.
+// Video_CatEmoji: on a cat's "Root/Cat_Face": the cat's face. Each face's mesh is carried by a
+// hidden child named after it; the face's texture x-offset picks the one the face object draws.
+// Swapping the mesh leaves the hierarchy alone (showing and hiding objects would not).
 #pragma once
 
 #include <array>
@@ -7,7 +8,7 @@
 #include "engine/core/Component.h"
 
 namespace engine {
-class GameObject;
+class MeshRenderer;
 }
 
 namespace catline {
@@ -45,6 +46,9 @@ public:
     float Offset() const { return offsetX_; }
     // The face showing, by offset; DaiZhi before any was set.
     CatEmoji Current() const;
+    // The renderer that draws the face, and the hidden carrier of a face's mesh.
+    engine::MeshRenderer* Display();
+    engine::MeshRenderer* Carrier(CatEmoji emoji);
     static float OffsetOf(CatEmoji emoji);
     static const char* NameOf(CatEmoji emoji);
 
@@ -53,8 +57,10 @@ public:
 private:
     void Look();
 
-    std::array<engine::GameObject*, kCatEmojiCount> faces_{};
+    engine::MeshRenderer* display_ = nullptr;
+    std::array<engine::MeshRenderer*, kCatEmojiCount> faces_{};
     bool looked_ = false;
+    bool shown_ = false;
     float offsetX_ = 1.0f;
 };
 

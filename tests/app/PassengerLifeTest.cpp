@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
@@ -186,16 +187,19 @@ TEST_F(PassengerLifeTest, SeatedCatsActNowAndThenAndLookBadUntilTheySitThenHappy
                 wrongFaces += !faceIn(*cat, Video_CatEmoji::kHappyOffsets);
                 actions.insert(cat->curActionType);
             }
+            // The face draws the mesh of the face its offset names; the carriers stay hidden.
             int shown = 0;
             for (engine::Transform* face : cat->catEmoji->transform().children()) {
                 shown += face->gameObject().activeSelf();
             }
             facesShown = std::max(facesShown, shown);
+            const engine::MeshRenderer* carrier = cat->catEmoji->Carrier(cat->catEmoji->Current());
+            wrongFaces += !carrier || cat->catEmoji->Display()->mesh() != carrier->mesh();
         }
         return View().Trips() >= 1;
     }));
     EXPECT_EQ(wrongFaces, 0);
-    EXPECT_EQ(facesShown, 1) << "one face at a time";
+    EXPECT_EQ(facesShown, 0) << "the face draws one mesh; the carriers stay hidden";
     EXPECT_FALSE(seenWaiting.empty());
     // Over a trip of seated cats, most actions come up.
     EXPECT_GE(actions.size(), 4u);

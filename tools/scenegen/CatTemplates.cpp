@@ -138,11 +138,12 @@ Node CatModel(const std::string& name, int coat, bool inspector) {
         .Component(nlohmann::json{{"type", "Animator"},
                                   {"controller", kCatController},
                                   {"ints", {{"MoveIndex", (coat - 1) % kCatWalks + 1}}}});
-    Node& face = root.Child("Cat_Face");
-    // One face shows at a time (the passenger's code picks it); a dazed look to begin with.
+    // The face draws one look at a time, a dazed one to begin with; the hidden children carry
+    // every look's mesh for the passenger's code to pick from.
+    Node& face = root.Child("Cat_Face").Mesh(CatFaceLook("DaiZhi"));
     for (const char* look : {"DaiZhi", "KaiXin", "Shangxin", "WuYu", "JIngYa", "SiWang", "Jingkong",
                              "ShengQi", "KuQi", "XingXing"}) {
-        face.Child(look).Active(std::string(look) == "DaiZhi").Mesh(CatFaceLook(look));
+        face.Child(look).Active(false).Mesh(CatFaceLook(look));
     }
     // Props of the sit actions, hidden until a cat uses one.
     root.Child("coke")
