@@ -3,7 +3,7 @@
 // not count), the hint shows meanwhile and hides after, the inspectors appear and the whole
 // state comes back after a restart; a tutorial finished elsewhere does not start the check of
 // a cat still on its way; the inspector dozes by its gate until a crew member is hired, and a
-// tap on it offers one.
+// tap on it offers one; a crew member shortens the next check, not the one running.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -243,6 +243,23 @@ TEST_F(LineGuideTest, TheInspectorDozesByItsGateUntilACrewMemberIsHiredAndATapOf
     EXPECT_FALSE(inspector.Working());
     EXPECT_TRUE(at(inspector.idlePos, 90.0f));
     EXPECT_TRUE(inspector.sleepFx->IsPlaying());
+}
+
+TEST_F(LineGuideTest, ACrewMemberShortensTheNextCheckNotTheOneRunning) {
+    Start();
+    FactoryMgr::Instance().SetGuideLineClick(true);
+    UnlockFirst();
+    CatLineView& queue = Queue(0);
+    auto checking = [&] {
+        return queue.curCat && queue.curCat->AtCheck() && queue.curCat->progressProxy->Running();
+    };
+    ASSERT_TRUE(RunUntil(20.0, checking));
+    CatView* first = queue.curCat;
+    EXPECT_FLOAT_EQ(first->progressProxy->tween.Duration(), 2.0f);
+    FactoryMgr::Instance().StartCrewMember();
+    EXPECT_FLOAT_EQ(first->progressProxy->tween.Duration(), 2.0f);
+    ASSERT_TRUE(RunUntil(20.0, [&] { return checking() && queue.curCat != first; }));
+    EXPECT_FLOAT_EQ(queue.curCat->progressProxy->tween.Duration(), 0.5f);
 }
 
 }  // namespace
