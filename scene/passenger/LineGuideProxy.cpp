@@ -14,10 +14,13 @@ void LineGuideProxy::Awake() { Bind(); }
 void LineGuideProxy::Bind() {
     if (bound_) return;
     bound_ = true;
-    PanelLayout::Build(gameObject(), "guideClick");
-    if (engine::Transform* t = transform().Find("Hand")) {
-        hand_ = t->gameObject().GetComponent<engine::RectTransform>();
+    // A bare anchor (the line's "guideClick") takes the hint's layout; an interface object (the
+    // line panel's pointer) is the hand itself.
+    if (!gameObject().GetComponent<engine::RectTransform>()) {
+        PanelLayout::Build(gameObject(), "guideClick");
     }
+    engine::Transform* hand = transform().Find("Hand");
+    hand_ = (hand ? hand->gameObject() : gameObject()).GetComponent<engine::RectTransform>();
     if (engine::Transform* t = transform().Find("Glow")) {
         glow_ = t->gameObject().GetComponent<engine::RectTransform>();
     }

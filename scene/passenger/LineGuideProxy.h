@@ -1,6 +1,7 @@
-// LineGuideProxy: on the line's "guideClick": the tutorial's tap hint over the first queue, a
-// hand that keeps pressing down on it while shown (its look from the layout
-// "ui/Panel_guideClick").
+// LineGuideProxy: a tutorial pointer that keeps pressing down while shown: on the line's
+// "guideClick", the tap hint over the first queue (its look from the layout
+// "ui/Panel_guideClick"); in a layout, on the pointing hand itself (the line panel's first
+// unlock).
 #pragma once
 
 #include "engine/core/Component.h"

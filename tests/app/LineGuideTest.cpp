@@ -21,6 +21,8 @@
 #include "model/floor/FloorInfo.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FactoryViewMgr.h"
+#include "scene/panel/FactoryUI.h"
+#include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 #include "scene/passenger/LineGuideProxy.h"
@@ -84,7 +86,16 @@ TEST_F(LineGuideTest, AFreshSaveWaitsForFiveTapsAtTheDoorAndKeepsTheTutorialDone
     EXPECT_EQ(InspectorsShown(&inspectors), 0);
     ASSERT_GT(inspectors, 0);
     EXPECT_FALSE(HintShown());
+    // The line panel's hand presses on the free first carriage's button until it is bought.
+    engine::GameObject* pointer = StationPanels::Instance().factoryUI()->guideGo.get();
+    ASSERT_NE(pointer, nullptr);
+    auto* press = pointer->GetComponent<LineGuideProxy>();
+    ASSERT_NE(press, nullptr);
+    EXPECT_TRUE(pointer->activeInHierarchy());
+    EXPECT_TRUE(press->Pressing());
     UnlockFirst();
+    EXPECT_FALSE(pointer->activeInHierarchy());
+    EXPECT_FALSE(press->Pressing());
 
     // The first passenger is sent to the check; taps on its way there count for nothing.
     CatLineView& queue = Queue(0);
