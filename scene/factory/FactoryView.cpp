@@ -166,6 +166,8 @@ void FactoryView::ClearData() {
     floorViewDic.clear();
     for (FloorView* view : floorViewList) view->ClearData();
     for (const auto& q : catLineViews) q->ClearData();
+    // The tutorial's hint comes back with the next cat that waits at the check.
+    if (lineGuideClick) lineGuideClick->SetActive(false);
     StationPanels::Instance().Detach();
     ItemGO->SetActive(false);
     factoryInfo = nullptr;

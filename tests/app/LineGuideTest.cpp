@@ -121,6 +121,16 @@ TEST_F(LineGuideTest, AFreshSaveWaitsForFiveTapsAtTheDoorAndKeepsTheTutorialDone
     EXPECT_TRUE(hint->Pressing());
     EXPECT_NE(View().lineGuideClick->transform().Find("Hand"), nullptr);
 
+    // The line shown afresh (as after a visit to another line): no hint until a cat waits again.
+    FactoryInfo* line = View().factoryInfo;
+    View().ClearData();
+    View().SetData(line);
+    EXPECT_FALSE(HintShown());
+    ASSERT_TRUE(RunUntil(20.0, [&] { return queue.curCat && queue.curCat->AtCheck(); }));
+    cat = queue.curCat;
+    EXPECT_TRUE(HintShown());
+    EXPECT_TRUE(hint->Pressing());
+
     for (int tap = 1; tap <= 4; ++tap) TapQueue(queue);
     EXPECT_NEAR(cat->progressProxy->fill(), 0.8f, 1e-4f);
     EXPECT_FALSE(FactoryMgr::Instance().GuideLineClick());
