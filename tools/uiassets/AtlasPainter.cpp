@@ -87,7 +87,12 @@ bool AtlasPainter::Write(const std::string& folder, const std::string& name, int
         shelf = std::max(shelf, s->height);
     }
     json << "\n  }\n}\n";
-    return json.good() && engine::SavePng(folder + "/" + name + ".png", image);
+    json.close();
+    if (json.fail() || !engine::SavePng(folder + "/" + name + ".png", image)) {
+        std::cerr << "cannot write the atlas " << name << " into " << folder << "\n";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tools

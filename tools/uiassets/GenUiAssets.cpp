@@ -3,6 +3,7 @@
 // committed; run this again only to change the art:  gen_ui_assets <assets folder>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -173,7 +174,7 @@ void AddIcons(AtlasPainter& atlas) {
     atlas.Add(cat);
 }
 
-void WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
+bool WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
     auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -194,6 +195,9 @@ void WriteWav(const std::string& path, const std::vector<float>& samples, int ra
         const float c = std::fmax(-1.0f, std::fmin(1.0f, s));
         u16(static_cast<uint16_t>(static_cast<int16_t>(c * 32767.0f)));
     }
+    out.close();
+    if (out.fail()) std::cerr << "gen_ui_assets: cannot write " << path << "\n";
+    return !out.fail();
 }
 
 // A tone with a quick attack and an exponential decay.
@@ -207,26 +211,26 @@ void Tone(std::vector<float>& out, int rate, float start, float length, float fr
     }
 }
 
-void WriteSounds(const std::string& folder) {
+bool WriteSounds(const std::string& folder) {
     const int rate = 22050;
     std::vector<float> click;
     Tone(click, rate, 0, 0.06f, 1320, 0.5f);
-    WriteWav(folder + "/click.wav", click, rate);
+    if (!WriteWav(folder + "/click.wav", click, rate)) return false;
     std::vector<float> coin;
     Tone(coin, rate, 0, 0.09f, 1568, 0.45f);
     Tone(coin, rate, 0.07f, 0.2f, 2093, 0.45f);
-    WriteWav(folder + "/coin.wav", coin, rate);
+    if (!WriteWav(folder + "/coin.wav", coin, rate)) return false;
     // The wheel's tick as a segment passes the pointer: short and dry, it repeats quickly.
     std::vector<float> tick;
     Tone(tick, rate, 0, 0.025f, 2400, 0.35f);
-    WriteWav(folder + "/tick.wav", tick, rate);
+    if (!WriteWav(folder + "/tick.wav", tick, rate)) return false;
     // Four bars of a soft arpeggio that loops cleanly (every note ends inside the loop).
     std::vector<float> bgm(static_cast<size_t>(rate * 4.0f), 0.0f);
     const float notes[] = {523.25f, 659.25f, 783.99f, 659.25f, 587.33f, 698.46f, 880.0f,  698.46f,
                            523.25f, 659.25f, 783.99f, 1046.5f, 493.88f, 587.33f, 783.99f, 587.33f};
     for (int i = 0; i < 16; ++i) Tone(bgm, rate, i * 0.25f, 0.24f, notes[i], 0.18f);
     bgm.resize(static_cast<size_t>(rate * 4.0f));
-    WriteWav(folder + "/bgm.wav", bgm, rate);
+    return WriteWav(folder + "/bgm.wav", bgm, rate);
 }
 
 }  // namespace
@@ -237,6 +241,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string assets = argv[1];
+    // A fresh folder gets its atlas and sound folders; a path that cannot hold them is an error.
+    std::error_code ec;
+    for (const char* sub : {"/atlas", "/sound"}) {
+        std::filesystem::create_directories(assets + sub, ec);
+        if (ec) {
+            std::cerr << "gen_ui_assets: cannot make " << assets << sub << ": " << ec.message()
+                      << "\n";
+            return 1;
+        }
+    }
     AtlasPainter atlas;
     atlas.Add(Panel("panel", Hex(0xD8DCE6), Hex(0xFFFFFF)));
     atlas.Add(Panel("panel_dark", Color{0, 0, 0, 0.78f}, Color{0.09f, 0.1f, 0.16f, 0.86f}));
@@ -272,7 +286,10 @@ int main(int argc, char** argv) {
     tools::AddGameIcons(atlas);
     if (!atlas.Write(assets + "/atlas", "SampleUI", 1024)) return 1;
     if (!tools::WriteSpinAtlas(assets + "/atlas")) return 1;
-    WriteSounds(assets + "/sound");
+    AtlasPainter guide;
+    tools::AddGuideIcons(guide);
+    if (!guide.Write(assets + "/atlas", "GuideUI", 128)) return 1;
+    if (!WriteSounds(assets + "/sound")) return 1;
     if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";
     return 0;
