@@ -17,7 +17,11 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    HierarchyStamp::Bump();
+    if (owner_) {
+        owner_->MarkChanged();
+    } else {
+        HierarchyStamp::Bump();
+    }
     if (!owner_ || !owner_->scene() || owner_->destroyed() || !awoken_) return;
     if (!owner_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {
