@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameHost.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/nav/Nav.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
@@ -78,6 +79,7 @@ void BM_FullLineFrame(benchmark::State& state) {
     const int tripsBefore = line.View().Trips();
     double worst = 0.0;
     int frames = 0;
+    const uint64_t stampBefore = engine::HierarchyStamp::Current();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         line.host.Step();
@@ -86,6 +88,8 @@ void BM_FullLineFrame(benchmark::State& state) {
     }
     state.counters["worst_us"] = worst;
     state.counters["frames"] = frames;
+    state.counters["stamps_per_frame"] =
+        static_cast<double>(engine::HierarchyStamp::Current() - stampBefore) / frames;
     state.counters["nav_agents"] = static_cast<double>(engine::Nav::AgentCount());
     state.counters["trips"] = line.View().Trips() - tripsBefore;
     state.counters["cats"] = line.View().LiveCats();

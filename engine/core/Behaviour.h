@@ -19,8 +19,8 @@ namespace engine {
 // behaviour. So an override never calls the base version (there is nothing in it to call).
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other) {}
+    Behaviour() { isBehaviour_ = true; }
+    Behaviour(const Behaviour& other) : Component(other) { isBehaviour_ = true; }
     ~Behaviour() override;
 
     virtual void Update();
@@ -44,6 +44,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Component;
     // The frame's steps, and the scene's lists that hold a behaviour.
     enum : uint8_t {
         kStepUpdate = 1,

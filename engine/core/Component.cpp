@@ -25,12 +25,17 @@ void Component::SetEnabled(bool enabled) {
     if (!owner_ || !owner_->scene() || owner_->destroyed() || !awoken_) return;
     if (!owner_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {
-        enableNotified_ = true;
+        SetEnableNotified(true);
         OnEnable();
     } else if (!enabled && enableNotified_) {
-        enableNotified_ = false;
+        SetEnableNotified(false);
         OnDisable();
     }
+}
+
+void Component::SetEnableNotified(bool on) {
+    enableNotified_ = on;
+    if (isBehaviour_) static_cast<Behaviour*>(this)->StepsChanged();
 }
 
 void Component::Read(const nlohmann::json& fields) {

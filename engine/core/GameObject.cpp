@@ -59,12 +59,12 @@ void GameObject::NotifyActiveChanged(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (nowActive && c.enabled_ && c.awoken_ && !c.enableNotified_) {
-            c.enableNotified_ = true;
+            c.SetEnableNotified(true);
             c.OnEnable();
         } else if (!nowActive) {
             if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
             if (c.enableNotified_) {
-                c.enableNotified_ = false;
+                c.SetEnableNotified(false);
                 c.OnDisable();
             }
         }
@@ -85,7 +85,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
         ref.awoken_ = true;
         ref.Awake();
         if (ref.enabled_ && activeInHierarchy() && !ref.enableNotified_) {
-            ref.enableNotified_ = true;
+            ref.SetEnableNotified(true);
             ref.OnEnable();
         }
     }

@@ -55,15 +55,16 @@ void Scene::Register(Component& component) {
     if (!b || b->order_ != 0) return;
     b->order_ = nextOrder_++;
     behaviours_.push_back(b);
-    if (!b->started_) Insert(starting_, *b, Behaviour::kListStart);
     StepsChanged(*b);
 }
 
 // Whether `b` is to leave the list of `bit` when that list is next compacted.
 bool Scene::Leaves(const Behaviour& b, uint8_t bit) {
     if (b.leaving_) return true;
-    if (bit == Behaviour::kListStart) return b.started_;
     if (bit == Behaviour::kListRoutines) return false;  // a routine host stays
+    // Only what is enabled on an active object takes steps (a pooled cat's take none).
+    if (!b.enableNotified_) return true;
+    if (bit == Behaviour::kListStart) return b.started_;
     return ((b.noStep_ | b.asleep_) & bit) != 0;
 }
 
@@ -90,12 +91,12 @@ void Scene::Compact(StepList& list, uint8_t bit) {
 }
 
 void Scene::StepsChanged(Behaviour& b) {
-    const uint8_t off = static_cast<uint8_t>(b.noStep_ | b.asleep_);
-    const std::pair<StepList*, uint8_t> steps[] = {{&updating_, Behaviour::kStepUpdate},
+    const std::pair<StepList*, uint8_t> steps[] = {{&starting_, Behaviour::kListStart},
+                                                   {&updating_, Behaviour::kStepUpdate},
                                                    {&lateUpdating_, Behaviour::kStepLate},
                                                    {&fixedUpdating_, Behaviour::kStepFixed}};
     for (const auto& [list, bit] : steps) {
-        if ((off & bit) == 0) {
+        if (!Leaves(b, bit)) {
             Insert(*list, b, bit);
         } else if (b.listed_ & bit) {
             list->stale = true;
@@ -131,7 +132,7 @@ void Scene::Wake(GameObject& object) {
     for (Component* c : all) {
         if (c->owner_->destroyed()) continue;
         if (c->enabled_ && !c->enableNotified_ && c->owner_->activeInHierarchy()) {
-            c->enableNotified_ = true;
+            c->SetEnableNotified(true);
             c->OnEnable();
         }
     }
@@ -257,7 +258,7 @@ void Scene::EndFrame() {
             for (Component* c : all) {
                 if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
                 if (c->enableNotified_) {
-                    c->enableNotified_ = false;
+                    c->SetEnableNotified(false);
                     c->OnDisable();
                 }
             }
