@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
@@ -30,7 +31,10 @@ struct StepBox {
 
 struct World {
     std::vector<BoxCollider*> colliders;
-    std::vector<StepBox> boxes;  // the trigger step's, kept for its capacity
+    // The trigger step's boxes: all of them, and those of each tag a trigger asks for (kept
+    // for their capacity).
+    std::vector<StepBox> boxes;
+    std::vector<std::pair<std::string, std::vector<StepBox>>> tagged;
     std::vector<Contact> contacts;
     int64_t syncedFrame = -1;
     uint64_t pass = 0;  // of the last sync (Transform::WorldMatrixInPass)
@@ -206,18 +210,34 @@ void Physics::Step() {
     World& w = W();
     for (Contact& c : w.contacts) c.seen = false;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
-    // The boxes in one array: each trigger tests every collider, most of them far away.
+    // The boxes in arrays: each trigger tests every collider of its tag, most of them far
+    // away. A cat's trigger looks for a few doors among all the cats.
     w.boxes.clear();
+    for (auto& [tag, boxes] : w.tagged) boxes.clear();
+    size_t tags = 0;
     for (BoxCollider* o : w.colliders) {
         if (!o->degenerate_) w.boxes.push_back({o->worldCenter_, o->aabbHalf_, o});
     }
+    auto boxesOfTag = [&](const std::string& tag) -> const std::vector<StepBox>& {
+        for (size_t i = 0; i < tags; ++i) {
+            if (w.tagged[i].first == tag) return w.tagged[i].second;
+        }
+        if (tags == w.tagged.size()) w.tagged.emplace_back();
+        auto& [name, boxes] = w.tagged[tags++];
+        name = tag;
+        for (const StepBox& box : w.boxes) {
+            if (box.collider->gameObject().tag() == tag) boxes.push_back(box);
+        }
+        return boxes;
+    };
     for (BoxCollider* t : w.colliders) {
         if (!t->isTrigger || t->degenerate_) continue;
-        for (const StepBox& box : w.boxes) {
+        const std::vector<StepBox>& candidates =
+            t->triggerTag.empty() ? w.boxes : boxesOfTag(t->triggerTag);
+        for (const StepBox& box : candidates) {
             BoxCollider* o = box.collider;
             if (o == t) continue;
             if (!AabbOverlap(t->worldCenter_, t->aabbHalf_, box.center, box.aabbHalf)) continue;
-            if (!t->triggerTag.empty() && o->gameObject().tag() != t->triggerTag) continue;
             if (!ObbOverlap(t->worldCenter_, t->axis_, t->half_, o->worldCenter_, o->axis_,
                             o->half_))
                 continue;
