@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "app/GameHost.h"
+#include "engine/core/HierarchyStamp.h"
 #include "engine/nav/Nav.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
@@ -54,10 +56,11 @@ struct FullLine {
     }
 };
 
-// One game at a time: the managers are process-wide.
+// One game at a time: the managers are process-wide. Never destroyed at exit, when the
+// managers it reaches may already be gone.
 std::unique_ptr<FullLine>& SharedLine() {
-    static std::unique_ptr<FullLine> line;
-    return line;
+    static auto* line = new std::unique_ptr<FullLine>;
+    return *line;
 }
 
 FullLine& TheLine() {
@@ -76,6 +79,7 @@ void BM_FullLineFrame(benchmark::State& state) {
     const int tripsBefore = line.View().Trips();
     double worst = 0.0;
     int frames = 0;
+    const uint64_t stampBefore = engine::HierarchyStamp::Current();
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         line.host.Step();
@@ -84,10 +88,17 @@ void BM_FullLineFrame(benchmark::State& state) {
     }
     state.counters["worst_us"] = worst;
     state.counters["frames"] = frames;
+    state.counters["stamps_per_frame"] =
+        static_cast<double>(engine::HierarchyStamp::Current() - stampBefore) / frames;
     state.counters["nav_agents"] = static_cast<double>(engine::Nav::AgentCount());
     state.counters["trips"] = line.View().Trips() - tripsBefore;
     state.counters["cats"] = line.View().LiveCats();
     state.counters["pool_misses"] = static_cast<double>(ObjectPool::Instance().created - missesBefore);
+    const engine::Scene::StepCounts steps = line.host.scene().stepCounts();
+    state.counters["behaviours"] = static_cast<double>(steps.behaviours);
+    state.counters["updating"] = static_cast<double>(steps.update);
+    state.counters["late_updating"] = static_cast<double>(steps.lateUpdate);
+    state.counters["colliders"] = static_cast<double>(engine::Physics::ColliderCount());
 }
 // Three full trip cycles of frames, about 150 s each at 60 frames a second.
 BENCHMARK(BM_FullLineFrame)->Iterations(27000)->Unit(benchmark::kMicrosecond);

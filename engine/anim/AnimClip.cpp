@@ -293,6 +293,11 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
             c->transitions.push_back(std::move(tr));
         }
     }
+    c->triggersOnly = std::all_of(c->transitions.begin(), c->transitions.end(), [&](const auto& t) {
+        return std::any_of(t.conditions.begin(), t.conditions.end(), [&](const AnimCondition& k) {
+            return c->params[static_cast<size_t>(k.param)].type == AnimParamType::Trigger;
+        });
+    });
     return c;
 }
 

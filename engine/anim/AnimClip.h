@@ -83,6 +83,8 @@ struct AnimController {
     std::vector<AnimParam> params;
     std::vector<AnimTransition> transitions;
     int defaultState = 0;
+    // Every transition waits for a trigger: while none is set, none can be taken.
+    bool triggersOnly = false;
 
     int FindState(std::string_view stateName) const;
     int FindParam(std::string_view paramName) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/ParticleSystem.h"
@@ -56,6 +57,7 @@ void Animator::Update() { Step(Time::deltaTime()); }
 void Animator::SetController(std::shared_ptr<const AnimController> controller) {
     controller_ = std::move(controller);
     values_.assign(controller_ ? controller_->params.size() : 0, 0);
+    triggerMaybeSet_ = true;
     state_ = -1;
     time_ = 0.0;
     if (!controller_) return;
@@ -145,7 +147,10 @@ int Animator::ParamIndex(std::string_view name, AnimParamType type, const char* 
 
 void Animator::SetTrigger(std::string_view name) {
     const int i = ParamIndex(name, AnimParamType::Trigger, "trigger");
-    if (i >= 0) values_[static_cast<size_t>(i)] = 1;
+    if (i >= 0) {
+        values_[static_cast<size_t>(i)] = 1;
+        triggerMaybeSet_ = true;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -174,6 +179,20 @@ int Animator::GetInteger(std::string_view name, int fallback) const {
 }
 
 bool Animator::TryTransition() {
+    if (controller_->triggersOnly && !triggerMaybeSet_) return false;
+    const bool taken = TakeTransition();
+    if (!taken && controller_->triggersOnly) {
+        // Nothing left to take: remember whether a trigger still waits.
+        triggerMaybeSet_ = false;
+        for (size_t i = 0; i < values_.size() && !triggerMaybeSet_; ++i) {
+            triggerMaybeSet_ =
+                controller_->params[i].type == AnimParamType::Trigger && values_[i] != 0;
+        }
+    }
+    return taken;
+}
+
+bool Animator::TakeTransition() {
     const AnimClip* clip = CurrentClip();
     const bool atEnd = !clip || time_ + 1e-6 >= clip->length;
     // The current state's own transitions first, then those from any state.
@@ -271,9 +290,9 @@ void Animator::Pose() {
         static_cast<size_t>(controller_->states[static_cast<size_t>(state_)].clip);
     if (clipIndex >= bindings_.size()) return;
     const float t = static_cast<float>(std::min(time_, static_cast<double>(clip->length)));
-    const std::vector<Binding>& row = bindings_[clipIndex];
+    std::vector<Binding>& row = bindings_[clipIndex];
     for (size_t i = 0; i < clip->curves.size() && i < row.size(); ++i) {
-        const Binding& b = row[i];
+        Binding& b = row[i];
         if (!b.target || b.alive.expired()) continue;
         const AnimCurve& curve = clip->curves[i];
         const Vec3 v = curve.Sample(t);
@@ -283,7 +302,13 @@ void Animator::Pose() {
                 tr.localPosition = v;
                 break;
             case AnimProperty::Rotation:
-                tr.localRotation = Quat::Euler(v);
+                // Bit for bit: -0 and 0 turn to different zeros.
+                if (!b.turned || std::memcmp(&b.angles, &v, sizeof v) != 0) {
+                    b.turned = true;
+                    b.angles = v;
+                    b.rotation = Quat::Euler(v);
+                }
+                tr.localRotation = b.rotation;
                 break;
             case AnimProperty::Scale:
                 tr.localScale = v;

@@ -72,6 +72,11 @@ private:
     struct Binding {
         Transform* target = nullptr;
         std::weak_ptr<char> alive;
+        // The last rotation posed, by its angles: most curves hold still, and the turn from
+        // angles is the dearest part of a pose.
+        bool turned = false;
+        Vec3 angles;
+        Quat rotation;
     };
 
     const AnimClip* CurrentClip() const;
@@ -81,6 +86,7 @@ private:
     void FireEvents(double from, double to);
     void Fire(const std::string& name);
     bool TryTransition();
+    bool TakeTransition();
     int ParamIndex(std::string_view name, AnimParamType type, const char* what) const;
 
     std::shared_ptr<const AnimController> controller_;
@@ -92,6 +98,8 @@ private:
     std::vector<std::vector<Binding>> bindings_;
     int state_ = -1;
     double time_ = 0.0;
+    // False while surely no trigger is set (a cat's controller moves only on triggers).
+    bool triggerMaybeSet_ = true;
 };
 
 }  // namespace engine

@@ -114,6 +114,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& p) {
         if (p.playing_ && p.emitting_) return;  // already running: carry on, as a replay would
+        p.SetUpdateWanted(true);
         p.playing_ = true;
         p.emitting_ = true;
         p.time_ = 0.0f;
@@ -139,7 +140,14 @@ void ParticleSystem::Start() {
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    // A cat carries a dozen effects that wait to be played: they sleep until Play or Emit.
+    if (particles_.empty() && !playing_) {
+        SetUpdateWanted(false);
+        return;
+    }
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::OnDisable() {
     UnregisterEmitter();
@@ -149,6 +157,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Emit(int count) {
+    if (count > 0) SetUpdateWanted(true);
     for (int i = 0; i < count; ++i) Spawn();
 }
 

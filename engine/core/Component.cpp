@@ -17,16 +17,25 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    HierarchyStamp::Bump();
+    if (owner_) {
+        owner_->MarkChanged();
+    } else {
+        HierarchyStamp::Bump();
+    }
     if (!owner_ || !owner_->scene() || owner_->destroyed() || !awoken_) return;
     if (!owner_->activeInHierarchy()) return;
     if (enabled && !enableNotified_) {
-        enableNotified_ = true;
+        SetEnableNotified(true);
         OnEnable();
     } else if (!enabled && enableNotified_) {
-        enableNotified_ = false;
+        SetEnableNotified(false);
         OnDisable();
     }
+}
+
+void Component::SetEnableNotified(bool on) {
+    enableNotified_ = on;
+    if (isBehaviour_) static_cast<Behaviour*>(this)->StepsChanged();
 }
 
 void Component::Read(const nlohmann::json& fields) {

@@ -64,12 +64,18 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class Behaviour;
+    // Notes that OnEnable (on) or OnDisable (off) is the last one called; a behaviour's
+    // scene then takes it into or out of its per-frame steps.
+    void SetEnableNotified(bool on);
+
     GameObject* owner_ = nullptr;
     std::shared_ptr<char> alive_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
+    bool isBehaviour_ = false;
 };
 
 // A pointer to a component that reads as null once the component is destroyed.

@@ -38,11 +38,19 @@ bool GameObject::activeInHierarchy() const {
     return activeCached_;
 }
 
+void GameObject::MarkChanged() {
+    HierarchyStamp::Bump();
+    const uint64_t now = HierarchyStamp::Current();
+    for (GameObject* g = this; g;
+         g = g->transform_.parent_ ? g->transform_.parent_->owner_ : nullptr)
+        g->subtreeStamp_ = now;
+}
+
 void GameObject::SetActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
-    HierarchyStamp::Bump();
+    MarkChanged();
     bool now = activeInHierarchy();
     if (was != now && scene_ && !destroyed_) NotifyActiveChanged(now);
 }
@@ -51,12 +59,12 @@ void GameObject::NotifyActiveChanged(bool nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (nowActive && c.enabled_ && c.awoken_ && !c.enableNotified_) {
-            c.enableNotified_ = true;
+            c.SetEnableNotified(true);
             c.OnEnable();
         } else if (!nowActive) {
             if (auto* b = dynamic_cast<Behaviour*>(&c)) b->StopAllRoutines();
             if (c.enableNotified_) {
-                c.enableNotified_ = false;
+                c.SetEnableNotified(false);
                 c.OnDisable();
             }
         }
@@ -71,13 +79,13 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
-    HierarchyStamp::Bump();
+    MarkChanged();
     if (scene_ && !destroyed_) {
         scene_->Register(ref);
         ref.awoken_ = true;
         ref.Awake();
         if (ref.enabled_ && activeInHierarchy() && !ref.enableNotified_) {
-            ref.enableNotified_ = true;
+            ref.SetEnableNotified(true);
             ref.OnEnable();
         }
     }
@@ -100,7 +108,7 @@ GameObject& GameObject::AddChild(std::unique_ptr<GameObject> child) {
     ref.transform_.parent_ = &transform_;
     transform_.children_.push_back(&ref.transform_);
     children_.push_back(std::move(child));
-    HierarchyStamp::Bump();
+    MarkChanged();
     if (scene_ && ref.scene_ != scene_) {
         ref.SetSceneRecursive(scene_);
         scene_->Wake(ref);
@@ -117,7 +125,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject& child) {
     auto& kids = transform_.children_;
     kids.erase(std::remove(kids.begin(), kids.end(), &child.transform_), kids.end());
     child.transform_.parent_ = nullptr;
-    HierarchyStamp::Bump();
+    MarkChanged();
     return owned;
 }
 

@@ -33,6 +33,11 @@ public:
     int layer = 0;
     uint64_t id() const { return id_; }
 
+    // The hierarchy stamp of the last change at or below this object (see HierarchyStamp).
+    uint64_t subtreeStamp() const { return subtreeStamp_; }
+    // Moves the hierarchy stamp and marks this object and its ancestors as changed.
+    void MarkChanged();
+
     bool activeSelf() const { return active_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
@@ -93,6 +98,7 @@ private:
     // moves the stamp, so the answer holds until then.
     mutable uint64_t activeStamp_ = 0;
     mutable bool activeCached_ = false;
+    uint64_t subtreeStamp_ = 1;  // the stamp starts at 1: never equal to "not built" (0)
     bool destroyed_ = false;
     uint64_t id_;
     Scene* scene_ = nullptr;

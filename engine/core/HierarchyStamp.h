@@ -1,6 +1,7 @@
 // HierarchyStamp: a counter that moves whenever an object is added, removed, moved among its
 // siblings or switched on or off, or a component is added, enabled or disabled. Caches built
-// from the hierarchy (a canvas's layout) compare it to know when to rebuild. Depends on nothing.
+// from the hierarchy compare it to know when to rebuild: the whole scene's (activeInHierarchy)
+// this counter, one subtree's (a canvas's layout) GameObject::subtreeStamp. Depends on nothing.
 #pragma once
 
 #include <cstdint>

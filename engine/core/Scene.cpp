@@ -1,7 +1,6 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/HierarchyStamp.h"
@@ -45,14 +44,79 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object, Transform* parent) 
     } else {
         ref.SetSceneRecursive(this);
         roots_.push_back(std::move(object));
-        HierarchyStamp::Bump();
+        ref.MarkChanged();
         Wake(ref);
     }
     return ref;
 }
 
 void Scene::Register(Component& component) {
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) behaviours_.push_back(b);
+    auto* b = dynamic_cast<Behaviour*>(&component);
+    if (!b || b->order_ != 0) return;
+    b->order_ = nextOrder_++;
+    behaviours_.push_back(b);
+    StepsChanged(*b);
+}
+
+// Whether `b` is to leave the list of `bit` when that list is next compacted.
+bool Scene::Leaves(const Behaviour& b, uint8_t bit) {
+    if (b.leaving_) return true;
+    if (bit == Behaviour::kListRoutines) return false;  // a routine host stays
+    // Only what is enabled on an active object takes steps (a pooled cat's take none).
+    if (!b.enableNotified_) return true;
+    if (bit == Behaviour::kListStart) return b.started_;
+    return ((b.noStep_ | b.asleep_) & bit) != 0;
+}
+
+void Scene::Insert(StepList& list, Behaviour& b, uint8_t bit) {
+    if (b.listed_ & bit) return;
+    auto at =
+        std::upper_bound(list.items.begin(), list.items.end(), b.order_,
+                         [](uint64_t order, const Behaviour* x) { return order < x->order_; });
+    list.items.insert(at, &b);
+    b.listed_ |= bit;
+}
+
+void Scene::Compact(StepList& list, uint8_t bit) {
+    if (!list.stale) return;
+    list.stale = false;
+    auto& v = list.items;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [bit](Behaviour* b) {
+                               const bool leaves = Leaves(*b, bit);
+                               if (leaves) b->listed_ &= static_cast<uint8_t>(~bit);
+                               return leaves;
+                           }),
+            v.end());
+}
+
+void Scene::StepsChanged(Behaviour& b) {
+    const std::pair<StepList*, uint8_t> steps[] = {{&starting_, Behaviour::kListStart},
+                                                   {&updating_, Behaviour::kStepUpdate},
+                                                   {&lateUpdating_, Behaviour::kStepLate},
+                                                   {&fixedUpdating_, Behaviour::kStepFixed}};
+    for (const auto& [list, bit] : steps) {
+        if (!Leaves(b, bit)) {
+            Insert(*list, b, bit);
+        } else if (b.listed_ & bit) {
+            list->stale = true;
+        }
+    }
+    if (b.routines_) Insert(routineOwners_, b, Behaviour::kListRoutines);
+}
+
+// Visits the entries that joined before `limit`, in order. An entry put in during the visit
+// shifts the later ones: the order, not the index, tells where the walk has got to.
+template <class Fn>
+void Scene::Walk(StepList& list, uint64_t limit, const Fn& visit) {
+    uint64_t last = 0;
+    for (size_t k = 0; k < list.items.size(); ++k) {
+        Behaviour* b = list.items[k];
+        if (b->order_ <= last) continue;
+        if (b->order_ >= limit) break;
+        last = b->order_;
+        visit(*b);
+    }
 }
 
 void Scene::Wake(GameObject& object) {
@@ -68,7 +132,7 @@ void Scene::Wake(GameObject& object) {
     for (Component* c : all) {
         if (c->owner_->destroyed()) continue;
         if (c->enabled_ && !c->enableNotified_ && c->owner_->activeInHierarchy()) {
-            c->enableNotified_ = true;
+            c->SetEnableNotified(true);
             c->OnEnable();
         }
     }
@@ -80,7 +144,7 @@ std::unique_ptr<GameObject> Scene::TakeRoot(GameObject& object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);
-    HierarchyStamp::Bump();
+    owned->MarkChanged();
     return owned;
 }
 
@@ -88,22 +152,25 @@ void Scene::PlaceUnder(std::unique_ptr<GameObject> object, Transform* parent) {
     if (parent) {
         parent->gameObject().AddChild(std::move(object));
     } else {
+        GameObject& ref = *object;
         roots_.push_back(std::move(object));
-        HierarchyStamp::Bump();
+        ref.MarkChanged();
     }
 }
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyed_ || object.scene_ != this) return;
+    object.MarkChanged();
+    const uint64_t now = HierarchyStamp::Current();
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         g->destroyed_ = true;
+        g->subtreeStamp_ = now;  // a canvas below lays out without the destroyed objects
         for (const auto& child : g->children_) stack.push_back(child.get());
     }
     pendingDestroy_.push_back(&object);
-    HierarchyStamp::Bump();
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -131,42 +198,42 @@ GameObject* Scene::FindByName(std::string_view name) const {
     return nullptr;
 }
 
+// One kind of step for every behaviour on the list that has it and is started, active and
+// enabled, up to those that joined before `limit`.
+void Scene::RunStep(StepList& list, uint8_t bit, void (Behaviour::*step)(), uint64_t limit) {
+    Compact(list, bit);
+    Walk(list, limit, [bit, step](Behaviour& b) {
+        if (b.started_ && ((b.noStep_ | b.asleep_) & bit) == 0 && b.isActiveAndEnabled()) {
+            (b.*step)();
+        }
+    });
+}
+
 void Scene::Update() {
-    // Walk by index: behaviours added during the walk join from the next frame.
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->isActiveAndEnabled()) {
-            b->started_ = true;
-            b->Start();
+    // Behaviours that join during the frame take their first steps from the next one.
+    const uint64_t limit = nextOrder_;
+    Compact(starting_, Behaviour::kListStart);
+    Walk(starting_, limit, [this](Behaviour& b) {
+        if (!b.started_ && b.isActiveAndEnabled()) {
+            b.started_ = true;
+            starting_.stale = true;
+            b.Start();
         }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->Update();
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->routines_ && !b->gameObject().destroyed() && b->gameObject().activeInHierarchy()) {
-            b->routines_->Step();
+    });
+    RunStep(updating_, Behaviour::kStepUpdate, &Behaviour::Update, limit);
+    Walk(routineOwners_, limit, [](Behaviour& b) {
+        if (b.routines_ && !b.gameObject().destroyed() && b.gameObject().activeInHierarchy()) {
+            b.routines_->Step();
         }
-    }
+    });
 }
 
 void Scene::LateUpdate() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->LateUpdate();
-    }
+    RunStep(lateUpdating_, Behaviour::kStepLate, &Behaviour::LateUpdate, nextOrder_);
 }
 
 void Scene::FixedUpdate() {
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->started_ && b->isActiveAndEnabled()) b->FixedUpdate();
-    }
+    RunStep(fixedUpdating_, Behaviour::kStepFixed, &Behaviour::FixedUpdate, nextOrder_);
 }
 
 void Scene::EndFrame() {
@@ -191,21 +258,35 @@ void Scene::EndFrame() {
             for (Component* c : all) {
                 if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllRoutines();
                 if (c->enableNotified_) {
-                    c->enableNotified_ = false;
+                    c->SetEnableNotified(false);
                     c->OnDisable();
                 }
             }
             for (Component* c : all) c->OnDestroy();
-            std::unordered_set<Component*> gone(all.begin(), all.end());
-            behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                             [&](Behaviour* b) { return gone.count(b) > 0; }),
-                              behaviours_.end());
+            bool anyBehaviour = false;
+            for (Component* c : all) {
+                if (auto* b = dynamic_cast<Behaviour*>(c); b && b->order_ != 0) {
+                    b->leaving_ = true;
+                    anyBehaviour = true;
+                }
+            }
+            if (anyBehaviour) DropLeaving();
             Transform* parent = g->transform().parent();
             std::unique_ptr<GameObject> owned =
                 parent ? parent->gameObject().DetachChild(*g) : TakeRoot(*g);
             owned.reset();
         }
     }
+}
+
+void Scene::DropLeaving() {
+    auto leaving = [](Behaviour* b) { return b->leaving_; };
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(), leaving),
+                      behaviours_.end());
+    for (StepList* list :
+         {&starting_, &updating_, &lateUpdating_, &fixedUpdating_, &routineOwners_})
+        list->items.erase(std::remove_if(list->items.begin(), list->items.end(), leaving),
+                          list->items.end());
 }
 
 void Scene::SendApplicationFocus(bool focus) {
@@ -233,6 +314,9 @@ void Scene::Clear() {
     EndFrame();
     roots_.clear();
     behaviours_.clear();
+    for (StepList* list :
+         {&starting_, &updating_, &lateUpdating_, &fixedUpdating_, &routineOwners_})
+        list->items.clear();
     clearing_ = false;
 }
 

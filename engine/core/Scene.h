@@ -45,8 +45,19 @@ public:
     }
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
+    // How many behaviours the scene holds, and how many each step visits (benchmarks, tests).
+    struct StepCounts {
+        size_t behaviours = 0, update = 0, lateUpdate = 0, fixedUpdate = 0, routines = 0;
+    };
+    StepCounts stepCounts() const {
+        return {behaviours_.size(), updating_.items.size(), lateUpdating_.items.size(),
+                fixedUpdating_.items.size(), routineOwners_.items.size()};
+    }
+
     // Frame steps, in this order: Update (Start first for new behaviours, then each
     // behaviour's Update, then its routines), LateUpdate, EndFrame (destroys what was marked).
+    // Each step visits the behaviours in the order they joined the scene, and only those that
+    // have that step (see Behaviour): a scene of thousands of idle components costs little.
     void Update();
     void LateUpdate();
     // One fixed step of every started behaviour that is active and enabled.
@@ -62,6 +73,23 @@ public:
 private:
     friend class GameObject;
     friend class Transform;
+    friend class Behaviour;
+    // Behaviours that take one kind of step, in the order they joined. Entries that no longer
+    // take it stay until the next pass begins (`stale`), so a pass never moves the list under
+    // its own feet; one that joins during a pass is met if it comes later in the order.
+    struct StepList {
+        std::vector<Behaviour*> items;
+        bool stale = false;
+    };
+    template <class Fn>
+    static void Walk(StepList& list, uint64_t limit, const Fn& visit);
+    static bool Leaves(const Behaviour& b, uint8_t bit);
+    static void Compact(StepList& list, uint8_t bit);
+    static void Insert(StepList& list, Behaviour& b, uint8_t bit);
+    static void RunStep(StepList& list, uint8_t bit, void (Behaviour::*step)(), uint64_t limit);
+    void StepsChanged(Behaviour& b);
+    // Takes the destroyed behaviours out of every list before they are freed.
+    void DropLeaving();
     void Register(Component& component);
     void Wake(GameObject& object);
     std::unique_ptr<GameObject> TakeRoot(GameObject& object);
@@ -69,7 +97,9 @@ private:
     void ForEachComponent(GameObject& object, void (*fn)(Component&));
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> behaviours_;  // all, for the lifecycle messages
+    StepList starting_, updating_, lateUpdating_, fixedUpdating_, routineOwners_;
+    uint64_t nextOrder_ = 1;
     std::vector<GameObject*> pendingDestroy_;
     bool clearing_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyStamp.h"
@@ -81,7 +82,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    HierarchyStamp::Bump();
+    owner_->MarkChanged();
     auto move = [index](auto& list, auto pred) {
         auto it = std::find_if(list.begin(), list.end(), pred);
         if (it == list.end()) return;
@@ -152,6 +153,36 @@ Vec3 Transform::lossyScale() const {
     Vec3 s = localScale;
     for (const Transform* t = parent_; t; t = t->parent_) s = Scale(t->localScale, s);
     return s;
+}
+
+uint64_t Transform::NewPass() {
+    static uint64_t pass = 0;
+    return ++pass;
+}
+
+const Mat4& Transform::WorldMatrixInPass(uint64_t pass) const {
+    WorldCache& c = world_;
+    if (c.pass == pass && c.version != 0) return c.world;
+    const Mat4 identity;
+    const Mat4& parentWorld = parent_ ? parent_->WorldMatrixInPass(pass) : identity;
+    const uint64_t parentVersion = parent_ ? parent_->world_.version : 0;
+    // Bit for bit: the same inputs give the same matrix, so it stands.
+    const bool same = c.version != 0 && c.parent == parent_ && c.parentVersion == parentVersion &&
+                      std::memcmp(&c.position, &localPosition, sizeof(Vec3)) == 0 &&
+                      std::memcmp(&c.rotation, &localRotation, sizeof(Quat)) == 0 &&
+                      std::memcmp(&c.scale, &localScale, sizeof(Vec3)) == 0;
+    if (!same) {
+        static uint64_t versions = 0;
+        c.world = parentWorld * localToParent();
+        c.version = ++versions;
+        c.parent = parent_;
+        c.parentVersion = parentVersion;
+        c.position = localPosition;
+        c.rotation = localRotation;
+        c.scale = localScale;
+    }
+    c.pass = pass;
+    return c.world;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

@@ -2,6 +2,7 @@
 // world matrix and lookup of descendants by "A/B/C" path. Depends on core.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -66,7 +67,27 @@ public:
     Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // For a pass that reads many world matrices at one moment (the physics sync): the parent's
+    // world matrix times the local one, worked out at most once per pass, and not again while
+    // neither this object nor an ancestor has moved. Pass numbers come from NewPass().
+    const Mat4& WorldMatrixInPass(uint64_t pass) const;
+    // Changes whenever the matrix of WorldMatrixInPass does (0 before the first).
+    uint64_t worldVersion() const { return world_.version; }
+    static uint64_t NewPass();
+
 private:
+    // What WorldMatrixInPass worked out, and from what.
+    struct WorldCache {
+        uint64_t pass = 0;
+        uint64_t version = 0;
+        uint64_t parentVersion = 0;
+        const Transform* parent = nullptr;
+        Vec3 position, scale;
+        Quat rotation;
+        Mat4 world;
+    };
+    mutable WorldCache world_;
+
     friend class GameObject;
     friend class Scene;
     GameObject* owner_;

@@ -2,6 +2,7 @@
 // trigger volume, reports the colliders that enter and leave it. Depends on core and physics.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ private:
     Vec3 half_{0.5f, 0.5f, 0.5f};
     Vec3 aabbHalf_{0.5f, 0.5f, 0.5f};
     bool degenerate_ = false;
+    // What the box was worked out from: the world matrix's version (0: none), centre and size.
+    uint64_t syncedVersion_ = 0;
+    Vec3 syncedCenter_{}, syncedSize_{};
 };
 
 }  // namespace engine

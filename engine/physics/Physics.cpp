@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
@@ -21,45 +23,21 @@ struct Contact {
     bool seen = false;
 };
 
-// The world matrices of the colliders' ancestors during one sync: colliders under the same
-// carriage or row share most of their chain, so each link is worked out once.
-class MatrixMemo {
-public:
-    void Clear() {
-        if (++now_ == 0) {  // the stamps wrapped: forget them for real
-            std::fill(stamps_.begin(), stamps_.end(), 0u);
-            now_ = 1;
-        }
-    }
-    Mat4 WorldOf(const Transform* t) {
-        if (!t) return Mat4::Identity();
-        size_t slot = (reinterpret_cast<uintptr_t>(t) >> 4) & (kSlots - 1);
-        for (int probe = 0; probe < 8; ++probe, slot = (slot + 1) & (kSlots - 1)) {
-            if (stamps_[slot] == now_ && keys_[slot] == t) return values_[slot];
-            if (stamps_[slot] != now_) {
-                const Mat4 m = WorldOf(t->parent()) * t->localToParent();
-                stamps_[slot] = now_;
-                keys_[slot] = t;
-                values_[slot] = m;
-                return m;
-            }
-        }
-        return t->localToWorldMatrix();  // crowded: work it out whole
-    }
-
-private:
-    static constexpr size_t kSlots = 1024;
-    std::vector<const Transform*> keys_ = std::vector<const Transform*>(kSlots);
-    std::vector<Mat4> values_ = std::vector<Mat4>(kSlots);
-    std::vector<uint32_t> stamps_ = std::vector<uint32_t>(kSlots, 0u);
-    uint32_t now_ = 0;
+// A collider's world box as the trigger step reads it, side by side with the others.
+struct StepBox {
+    Vec3 center, aabbHalf;
+    BoxCollider* collider;
 };
 
 struct World {
     std::vector<BoxCollider*> colliders;
+    // The trigger step's boxes: all of them, and those of each tag a trigger asks for (kept
+    // for their capacity).
+    std::vector<StepBox> boxes;
+    std::vector<std::pair<std::string, std::vector<StepBox>>> tagged;
     std::vector<Contact> contacts;
     int64_t syncedFrame = -1;
-    MatrixMemo memo;
+    uint64_t pass = 0;  // of the last sync (Transform::WorldMatrixInPass)
 };
 
 World& W() {
@@ -142,13 +120,28 @@ void Physics::Remove(BoxCollider& collider) {
 
 void Physics::Sync(BoxCollider& c, bool shared) {
     const Transform& t = c.transform();
-    const Mat4 world =
-        shared ? W().memo.WorldOf(t.parent()) * t.localToParent() : t.localToWorldMatrix();
-    const Mat4 box = world * Mat4::TRS(c.center, Quat::Identity(), Vec3{1.0f, 1.0f, 1.0f});
-    c.worldCenter_ = box.Translation();
-    const Vec3 full[3] = {box.MultiplyVector({c.size.x, 0, 0}),
-                          box.MultiplyVector({0, c.size.y, 0}),
-                          box.MultiplyVector({0, 0, c.size.z})};
+    Mat4 whole;
+    const Mat4* world = &whole;
+    if (shared) {
+        // Colliders under the same carriage or row share most of their chain: each link is
+        // worked out once per sync, and again only once it has moved.
+        world = &t.WorldMatrixInPass(W().pass);
+        const bool still = c.syncedVersion_ == t.worldVersion() &&
+                           std::memcmp(&c.syncedCenter_, &c.center, sizeof(Vec3)) == 0 &&
+                           std::memcmp(&c.syncedSize_, &c.size, sizeof(Vec3)) == 0;
+        if (still) return;
+        c.syncedVersion_ = t.worldVersion();
+        c.syncedCenter_ = c.center;
+        c.syncedSize_ = c.size;
+    } else {
+        whole = t.localToWorldMatrix();
+        c.syncedVersion_ = 0;  // the next shared sync works it out its own way
+    }
+    const Mat4& m = *world;
+    // The box is the object's frame moved to the centre: same axes, centre through the matrix.
+    c.worldCenter_ = m.MultiplyPoint(c.center);
+    const Vec3 full[3] = {m.MultiplyVector({c.size.x, 0, 0}), m.MultiplyVector({0, c.size.y, 0}),
+                          m.MultiplyVector({0, 0, c.size.z})};
     float half[3];
     c.degenerate_ = false;
     for (int i = 0; i < 3; ++i) {
@@ -169,7 +162,7 @@ void Physics::Sync(BoxCollider& c, bool shared) {
 
 void Physics::SyncTransforms() {
     World& w = W();
-    w.memo.Clear();
+    w.pass = Transform::NewPass();
     for (BoxCollider* c : w.colliders) Sync(*c, true);
     w.syncedFrame = Time::frameCount();
 }
@@ -217,13 +210,34 @@ void Physics::Step() {
     World& w = W();
     for (Contact& c : w.contacts) c.seen = false;
     std::vector<std::pair<BoxCollider*, BoxCollider*>> began;
+    // The boxes in arrays: each trigger tests every collider of its tag, most of them far
+    // away. A cat's trigger looks for a few doors among all the cats.
+    w.boxes.clear();
+    for (auto& [tag, boxes] : w.tagged) boxes.clear();
+    size_t tags = 0;
+    for (BoxCollider* o : w.colliders) {
+        if (!o->degenerate_) w.boxes.push_back({o->worldCenter_, o->aabbHalf_, o});
+    }
+    auto boxesOfTag = [&](const std::string& tag) -> const std::vector<StepBox>& {
+        for (size_t i = 0; i < tags; ++i) {
+            if (w.tagged[i].first == tag) return w.tagged[i].second;
+        }
+        if (tags == w.tagged.size()) w.tagged.emplace_back();
+        auto& [name, boxes] = w.tagged[tags++];
+        name = tag;
+        for (const StepBox& box : w.boxes) {
+            if (box.collider->gameObject().tag() == tag) boxes.push_back(box);
+        }
+        return boxes;
+    };
     for (BoxCollider* t : w.colliders) {
         if (!t->isTrigger || t->degenerate_) continue;
-        for (BoxCollider* o : w.colliders) {
-            if (o == t || o->degenerate_) continue;
-            if (!t->triggerTag.empty() && o->gameObject().tag() != t->triggerTag) continue;
-            if (!AabbOverlap(t->worldCenter_, t->aabbHalf_, o->worldCenter_, o->aabbHalf_))
-                continue;
+        const std::vector<StepBox>& candidates =
+            t->triggerTag.empty() ? w.boxes : boxesOfTag(t->triggerTag);
+        for (const StepBox& box : candidates) {
+            BoxCollider* o = box.collider;
+            if (o == t) continue;
+            if (!AabbOverlap(t->worldCenter_, t->aabbHalf_, box.center, box.aabbHalf)) continue;
             if (!ObbOverlap(t->worldCenter_, t->axis_, t->half_, o->worldCenter_, o->axis_,
                             o->half_))
                 continue;

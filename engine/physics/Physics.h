@@ -50,7 +50,8 @@ private:
     static void Remove(BoxCollider& collider);
     // Drops the collider without callbacks.
     static void Forget(BoxCollider& collider);
-    // With `shared`, the ancestors' matrices come from this sync's memo.
+    // With `shared`, the world matrices come from this sync's pass (Transform::WorldMatrixInPass)
+    // and a box whose matrix, centre and size stand is left as it is.
     static void Sync(BoxCollider& collider, bool shared = false);
 };
 

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/HierarchyStamp.h"
 #include "engine/platform/Display.h"
 #include "engine/render/TextMetrics.h"
 #include "engine/ui/CanvasGroup.h"
@@ -95,7 +94,7 @@ bool Canvas::Rebuild() {
     worldSpace_ = world && world->enabled();
     const auto* scaler = worldSpace_ ? nullptr : gameObject().GetComponent<CanvasScaler>();
     const float scale = scaler ? scaler->ScaleFor(w, h) : 1.0f;
-    if (structureStamp_ != HierarchyStamp::Current()) {
+    if (structureStamp_ != gameObject().subtreeStamp()) {
         BuildNodes();
     } else if (screen == laidOutScreen_ && scale == scale_ && !InputsChanged()) {
         return false;
@@ -114,7 +113,7 @@ bool Canvas::Rebuild() {
 }
 
 void Canvas::BuildNodes() {
-    structureStamp_ = HierarchyStamp::Current();
+    structureStamp_ = gameObject().subtreeStamp();
     nodes_.clear();
     nodeGraphics_.clear();
     Collect(gameObject(), -1);

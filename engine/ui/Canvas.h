@@ -1,10 +1,10 @@
 // Canvas: the root of one layer of the interface. Its layout pass places every rectangle below
 // it (running layout groups and size fitters), numbers the drawn graphics in draw order (their
 // depth) and gathers them for drawing and hit tests. The pass runs only when something it reads
-// changed: the hierarchy (objects, active flags, components: HierarchyStamp), a rectangle, a
-// transform, an opacity group or the screen. Canvases draw in their sorting order, later ones
-// over earlier ones. A canvas with a WorldCanvas beside it lays out in its own rectangle and
-// is drawn where the camera sees its object (ui/WorldCanvas).
+// changed: its part of the hierarchy (objects, active flags, components: its object's subtree
+// stamp), a rectangle, a transform, an opacity group or the screen. Canvases draw in their
+// sorting order, later ones over earlier ones. A canvas with a WorldCanvas beside it lays out
+// in its own rectangle and is drawn where the camera sees its object (ui/WorldCanvas).
 // Depends on core, ui/RectTransform, ui/Graphic, ui/LayoutGroup, platform.
 #pragma once
 
