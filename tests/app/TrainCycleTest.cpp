@@ -198,9 +198,9 @@ TEST_F(TrainCycleTest, ATrainWithNobodyWaitingFillsItsSeatsAndLeavesAgain) {
 
 TEST_F(TrainCycleTest, LiveCatsAndPoolMissesStayBoundedOverAHundredTrips) {
     Open(1, 1);
-    ASSERT_TRUE(RunTrips(3, 400.0));
-    int most = 0;
     // Frames of 100 ms: a hundred trips in fewer steps; walks and timers end all the same.
+    ASSERT_TRUE(RunTrips(3, 400.0, {}, 0.1f));
+    int most = 0;
     ASSERT_TRUE(RunTrips(
         100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, 0.1f));
     // Riders plus the next stop's candidates; nothing piles up.
