@@ -27,5 +27,5 @@ if(CATLINE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # The sanitizer pass hunts faults, not speed: -O1 with line tables only builds in far less time
   # than -O2 -g and still names the file and line of every frame of a report.
-  add_compile_options(-O1 -g1 -fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+  add_compile_options(-O1 -g1)
 endif()
