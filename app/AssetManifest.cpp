@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/BuildPlace.h"
 #include "engine/hash/Sha256.h"
 
 namespace catline {
@@ -119,9 +120,7 @@ fs::path AssetManifest::Find(const fs::path& assets) {
     std::error_code ec;
     const fs::path own = assets / kFileName;
     if (fs::exists(own, ec)) return own;
-#if defined(CATLINE_SOURCE_ASSETS) && defined(CATLINE_ASSET_MANIFEST)
-    if (fs::equivalent(assets, CATLINE_SOURCE_ASSETS, ec)) return CATLINE_ASSET_MANIFEST;
-#endif
+    if (fs::equivalent(assets, build_place::SourceAssets(), ec)) return build_place::AssetManifest();
     return {};
 }
 

@@ -1,11 +1,6 @@
 #include "app/AssetsLookup.h"
 
-#ifndef CATLINE_SOURCE_ASSETS
-#define CATLINE_SOURCE_ASSETS "assets"
-#endif
-#ifndef CATLINE_BUILD_DIR
-#define CATLINE_BUILD_DIR ""
-#endif
+#include "app/BuildPlace.h"
 
 namespace catline {
 namespace {
@@ -32,7 +27,9 @@ AssetsSearch FindAssets(const std::string& given, const fs::path& executable) {
         candidates.push_back(given);
     } else {
         const fs::path bin = executable.parent_path();
-        if (SameFolder(bin, CATLINE_BUILD_DIR)) candidates.push_back(CATLINE_SOURCE_ASSETS);
+        if (SameFolder(bin, build_place::BuildDir())) {
+            candidates.push_back(build_place::SourceAssets());
+        }
         candidates.push_back((bin / ".." / "share" / "catline").lexically_normal());
     }
     for (const fs::path& folder : candidates) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/BuildPlace.h"
 #include "app/Launch.h"
 #include "app/SaveNotice.h"
 #include "engine/anim/Animator.h"
@@ -34,12 +35,8 @@
 
 namespace catline {
 
-#ifndef CATLINE_SOURCE_ASSETS
-#define CATLINE_SOURCE_ASSETS "assets"
-#endif
-
 GameHost::GameHost(GameConfig config) : config_(std::move(config)) {
-    if (config_.assetsDir.empty()) config_.assetsDir = CATLINE_SOURCE_ASSETS;
+    if (config_.assetsDir.empty()) config_.assetsDir = build_place::SourceAssets();
     engine::Assets::SetRoot(config_.assetsDir);
     SetUpEngine();
     if (config_.clock) engine::DeviceClock::SetFixed(*config_.clock);

@@ -11,6 +11,7 @@
 
 #include "app/AssetManifest.h"
 #include "app/AssetsLookup.h"
+#include "app/BuildPlace.h"
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/SaveTransfer.h"
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
     if (!options.skipAssetCheck) {
         std::string error;
         const std::string assets =
-            config.assetsDir.empty() ? CATLINE_SOURCE_ASSETS : config.assetsDir;
+            config.assetsDir.empty() ? catline::build_place::SourceAssets() : config.assetsDir;
         if (!catline::AssetManifest::Verify(assets, error)) {
             std::cerr << "catline: " << error << "\n";
             engine::Log::SetStderrEnabled(false);

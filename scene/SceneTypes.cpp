@@ -12,7 +12,9 @@
 #include "scene/passenger/CatLineClickProxy.h"
 #include "scene/passenger/CatMoveProxy.h"
 #include "scene/passenger/DoorProxy.h"
+#include "scene/passenger/LineGuideProxy.h"
 #include "scene/passenger/ProgressProxy.h"
+#include "scene/passenger/TicketCatView.h"
 #include "scene/station/SitProxy.h"
 
 namespace catline {
@@ -28,7 +30,9 @@ void RegisterSceneTypes() {
     engine::ComponentRegistry::Register<CatMoveProxy>();
     engine::ComponentRegistry::Register<CatLineClickProxy>();
     engine::ComponentRegistry::Register<DoorProxy>();
+    engine::ComponentRegistry::Register<LineGuideProxy>();
     engine::ComponentRegistry::Register<ProgressProxy>();
+    engine::ComponentRegistry::Register<TicketCatView>();
     engine::ComponentRegistry::Register<LightProxy>();
     engine::ComponentRegistry::Register<FxLifeProxy>();
     engine::ComponentRegistry::Register<FxEarnProxy>();

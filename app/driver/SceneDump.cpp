@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ScenePass.h"
 #include "framework/window/ObjectPool.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryView.h"
@@ -18,6 +19,7 @@
 #include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/TicketCatView.h"
 
 namespace catline::driver {
 namespace {
@@ -91,6 +93,24 @@ void DumpLine(Json& scene) {
     scene["cats"] = {{"total", total}, {"byState", std::move(byState)}, {"pooled", pooled}};
 }
 
+// The tutorial at the first queue (done, its hint shown) and the shown ticket inspectors.
+Json DumpGuide() {
+    const FactoryView* view = FactoryViewMgr::Instance().CurrentView();
+    Json inspectors = Json::array();
+    bool hint = false;
+    if (view) {
+        hint = view->lineGuideClick && view->lineGuideClick->activeInHierarchy();
+        for (const auto& queue : view->CatLineViews()) {
+            const TicketCatView* cat = queue->ticketCatView;
+            if (cat && cat->isActiveAndEnabled())
+                inspectors.push_back(cat->Working() ? "working" : "dozing");
+        }
+    }
+    return {{"done", FactoryMgr::Instance().GuideLineClick()},
+            {"hint", hint},
+            {"inspectors", std::move(inspectors)}};
+}
+
 }  // namespace
 
 Json DumpScene(GameHost& host) {
@@ -126,6 +146,7 @@ Json DumpScene(GameHost& host) {
     DumpLine(scene);
     scene["objects"] = DumpSceneObjects(host.scene());
     scene["panels"] = DumpPanels();
+    scene["guide"] = DumpGuide();
     // What the scene pass would draw now.
     engine::DrawList list;
     list.Reset(engine::Camera::pixelWidth(), engine::Camera::pixelHeight());

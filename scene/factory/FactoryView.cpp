@@ -17,6 +17,7 @@
 #include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/LineGuideProxy.h"
 #include "scene/passenger/UnderpassEntranceView.h"
 
 namespace catline {
@@ -63,7 +64,11 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     FloorParent = Trans->Find("Room");
     headstockTran = Trans->Find("HeadStock");
     if (headstockTran) headStorkOrinalPos = headstockTran->localPosition;
-    if (engine::Transform* guide = Trans->Find("guideClick")) lineGuideClick = &guide->gameObject();
+    if (engine::Transform* guide = Trans->Find("guideClick")) {
+        lineGuideClick = &guide->gameObject();
+        // The hint's look and its pressing hand.
+        if (!lineGuideClick->GetComponent<LineGuideProxy>()) lineGuideClick->AddComponent<LineGuideProxy>();
+    }
     stationTran = Trans->Find("Station");
     if (!stationTran) {
         // Without a platform the cats still need something to stand on that can move.
@@ -161,6 +166,8 @@ void FactoryView::ClearData() {
     floorViewDic.clear();
     for (FloorView* view : floorViewList) view->ClearData();
     for (const auto& q : catLineViews) q->ClearData();
+    // The tutorial's hint comes back with the next cat that waits at the check.
+    if (lineGuideClick) lineGuideClick->SetActive(false);
     StationPanels::Instance().Detach();
     ItemGO->SetActive(false);
     factoryInfo = nullptr;

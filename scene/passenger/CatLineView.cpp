@@ -11,6 +11,7 @@
 #include "scene/factory/FloorView.h"
 #include "scene/passenger/CatLineClickProxy.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/TicketCatView.h"
 
 namespace catline {
 
@@ -25,7 +26,11 @@ CatLineView::CatLineView(engine::GameObject& go, FactoryView& factory)
         engine::Log::Warning("CatLineView: " + Trans->Path() +
                              " has no queue places; its cats wait at their carriages");
     }
-    if (engine::Transform* t = Trans->Find("ticketCat")) ticketCat = &t->gameObject();
+    if (engine::Transform* t = Trans->Find("ticketCat")) {
+        ticketCat = &t->gameObject();
+        ticketCatView = ticketCat->GetComponent<TicketCatView>();
+        if (!ticketCatView) ticketCatView = &ticketCat->AddComponent<TicketCatView>();
+    }
     // The queue takes taps on its own collider (one is added when the scene has none).
     if (!go.GetComponent<engine::BoxCollider>()) {
         auto& box = go.AddComponent<engine::BoxCollider>();
@@ -121,8 +126,10 @@ void CatLineView::Forget(CatView* cat) {
     std::erase(catViews, cat);
 }
 
+// A cat still on its way to the door starts its check when it gets there (the tutorial is
+// done by then); starting its bar now would board it before it reached the door.
 void CatLineView::FinishGuideLine() {
-    if (curCat) curCat->StartCheckBar(5.0f);
+    if (curCat && curCat->AtCheck()) curCat->StartCheckBar(kGuideFinishCheckTime);
 }
 
 void CatLineView::OnClick() {

@@ -19,9 +19,13 @@ namespace catline {
 class CatView;
 class FactoryView;
 class FloorView;
+class TicketCatView;
 
 class CatLineView {
 public:
+    // The check of the first queue's cat when the tutorial ends elsewhere.
+    static constexpr float kGuideFinishCheckTime = 5.0f;
+
     CatLineView(engine::GameObject& go, FactoryView& factory);
     ~CatLineView();
     CatLineView(const CatLineView&) = delete;
@@ -52,6 +56,7 @@ public:
     CatView* curCat = nullptr;
     TurnstileView turnstile;
     engine::GameObject* ticketCat = nullptr;
+    TicketCatView* ticketCatView = nullptr;
 
 private:
     void OnGuide(MsgArgs args);

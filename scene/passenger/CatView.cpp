@@ -200,14 +200,20 @@ void CatView::StartCheckBar(float time) {
     }
 }
 
+bool CatView::AtCheck() const {
+    return !isRecycle && state == CatState::TicketsChecked && !catMoveProxy->Walking();
+}
+
 void CatView::ResumeCheck() {
-    if (isRecycle || state != CatState::TicketsChecked || catMoveProxy->Walking()) return;
+    if (!AtCheck()) return;
     if (progressProxy && progressProxy->Running()) return;
     StartCheckBar(FactoryMgr::Instance().IsCrewMember ? kCatCrewCheckTime : kCatCheckTime);
 }
 
+// Taps count only once the cat stands at the check: a bar filled on its way would let it
+// board without ever reaching the door.
 void CatView::TapCheck() {
-    if (state != CatState::TicketsChecked || catMoveProxy->Walking()) return;
+    if (!AtCheck()) return;
     if (progressProxy) progressProxy->TryAddProgress();
 }
 

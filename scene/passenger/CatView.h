@@ -76,6 +76,8 @@ public:
     void TapCheck();
     // A cat waiting at the door for the tutorial starts its check.
     void ResumeCheck();
+    // Standing at its carriage's door for the ticket check (not still walking there).
+    bool AtCheck() const;
 
     void TryFindCanUseSit(bool isoverrall);
     // Sitting, on its way to its place, or fetching its item.

@@ -581,4 +581,16 @@ void AddGameIcons(AtlasPainter& atlas) {
     }
 }
 
+// The tutorial's pointing hand, finger down: a fist with its index finger out, a cuff.
+void AddGuideIcons(AtlasPainter& atlas) {
+    const Sdf fist = Union({Box(36, 24, 15, 12, 7), Box(22, 27, 6, 9, 5)});
+    const Sdf finger = Box(27, 44, 5.5f, 14, 5.5f);
+    atlas.Add(Icon("guide_hand",
+                   {Fill(Box(37, 8, 16, 5, 2), Rgb(0x58C3FF)),
+                    Fill(Union({fist, finger}), Rgb(0xFFF3DC)),
+                    Fill(Line({{35, 30}, {49, 30}}, 1.6f), kInk, false),
+                    Fill(Line({{36, 24}, {50, 24}}, 1.6f), kInk, false),
+                    Shine(Box(26, 47, 2, 8, 2), 0.6f)}));
+}
+
 }  // namespace tools

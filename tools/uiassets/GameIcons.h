@@ -8,5 +8,7 @@
 namespace tools {
 
 void AddGameIcons(AtlasPainter& atlas);
+// The "GuideUI" atlas: the tutorial's pointing hand.
+void AddGuideIcons(AtlasPainter& atlas);
 
 }  // namespace tools

@@ -272,6 +272,9 @@ int main(int argc, char** argv) {
     tools::AddGameIcons(atlas);
     if (!atlas.Write(assets + "/atlas", "SampleUI", 1024)) return 1;
     if (!tools::WriteSpinAtlas(assets + "/atlas")) return 1;
+    AtlasPainter guide;
+    tools::AddGuideIcons(guide);
+    if (!guide.Write(assets + "/atlas", "GuideUI", 128)) return 1;
     WriteSounds(assets + "/sound");
     if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";
