@@ -58,6 +58,10 @@ protected:
         return n;
     }
 
+    // Frames of 100 ms, for the runs that only bring the line to the moment a test looks at, or
+    // that only show the line still runs: walks and timers end all the same, in fewer steps.
+    static constexpr float kCoarse = 0.1f;
+
     // Steps frames of `step` seconds until the train has made `trips` trips (false after
     // `maxSeconds`).
     bool RunTrips(int trips, double maxSeconds, const std::function<void()>& eachFrame = {},
@@ -71,9 +75,10 @@ protected:
         return View().Trips() >= trips;
     }
 
-    bool RunUntilPhase(TrainPhase phase, double maxSeconds) {
-        return host->UpdateUntil(static_cast<int>(maxSeconds * 60.0),
-                                 [&] { return View().Phase() == phase; });
+    bool RunUntilPhase(TrainPhase phase, double maxSeconds, float step = 1.0f / 60.0f) {
+        const int frames = static_cast<int>(maxSeconds / step);
+        for (int i = 0; i < frames && View().Phase() != phase; ++i) host->Step(step);
+        return View().Phase() == phase;
     }
 };
 
@@ -98,7 +103,7 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
             stopsOutOfPlace += View().stationTran->localPosition.z != 0.0f;
         }
         last = now;
-    }, 0.1f));
+    }, kCoarse));
     EXPECT_GE(departures, 2);
     EXPECT_EQ(badDepartures, 0);
     EXPECT_EQ(stopsOutOfPlace, 0);
@@ -110,7 +115,7 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
 
 TEST_F(TrainCycleTest, BoardingWaitsForTheLeaversAndDepartureForTheLastBoarder) {
     Open(2, 4);
-    ASSERT_TRUE(RunTrips(1, 400.0));
+    ASSERT_TRUE(RunTrips(1, 400.0, {}, kCoarse));
     ASSERT_GT(CatsIn(CatState::LeaveSit), 0);
     // A passenger reaching an empty queue while the riders get off waits in it.
     FloorView& floor = *View().GetFloorViewWithID(1);
@@ -140,7 +145,7 @@ TEST_F(TrainCycleTest, BoardingWaitsForTheLeaversAndDepartureForTheLastBoarder) 
 
 TEST_F(TrainCycleTest, ACatSittingDownWhileTheTrainBrakesDoesNotRestartTheTrip) {
     Open(2, 2);
-    ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 400.0));
+    ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 400.0, kCoarse));
     const int trips = View().Trips();
     Send::SendMsg(SendType::CheckCarIsReady);
     EXPECT_EQ(View().Phase(), TrainPhase::Braking);
@@ -151,7 +156,7 @@ TEST_F(TrainCycleTest, ACatSittingDownWhileTheTrainBrakesDoesNotRestartTheTrip) 
 
 TEST_F(TrainCycleTest, PassengersMadeHalfwayWithAFullQueueWaitAtTheirCarriageAndBoard) {
     Open(2, 4);  // 28 places for a queue of 6
-    ASSERT_TRUE(RunTrips(1, 400.0));
+    ASSERT_TRUE(RunTrips(1, 400.0, {}, kCoarse));
     ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 400.0));
     CatLineView& queue = *View().GetCatLineView(1);
     int waiting = 0;
@@ -172,13 +177,13 @@ TEST_F(TrainCycleTest, PassengersMadeHalfwayWithAFullQueueWaitAtTheirCarriageAnd
     EXPECT_EQ(lost, 0);
     // They board at the stop: the next trips still carry passengers.
     const int trips = View().Trips();
-    ASSERT_TRUE(RunTrips(trips + 2, 600.0));
+    ASSERT_TRUE(RunTrips(trips + 2, 600.0, {}, kCoarse));
 }
 
 TEST_F(TrainCycleTest, ATrainWithNobodyWaitingFillsItsSeatsAndLeavesAgain) {
     Open(1, 2);
-    ASSERT_TRUE(RunTrips(1, 300.0));
-    ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 300.0));
+    ASSERT_TRUE(RunTrips(1, 300.0, {}, kCoarse));
+    ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 300.0, kCoarse));
     // Every passenger for the coming stop goes away (a failed draw, a rebuild...).
     FloorView& floor = *View().GetFloorViewWithID(1);
     const std::vector<CatView*> cats = floor.catViews;
@@ -198,11 +203,10 @@ TEST_F(TrainCycleTest, ATrainWithNobodyWaitingFillsItsSeatsAndLeavesAgain) {
 
 TEST_F(TrainCycleTest, LiveCatsAndPoolMissesStayBoundedOverAHundredTrips) {
     Open(1, 1);
-    ASSERT_TRUE(RunTrips(3, 400.0));
+    ASSERT_TRUE(RunTrips(3, 400.0, {}, kCoarse));
     int most = 0;
-    // Frames of 100 ms: a hundred trips in fewer steps; walks and timers end all the same.
     ASSERT_TRUE(RunTrips(
-        100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, 0.1f));
+        100, 100 * 120.0, [&] { most = std::max(most, View().LiveCats()); }, kCoarse));
     // Riders plus the next stop's candidates; nothing piles up.
     EXPECT_LE(most, 2 * View().GetFloorViewWithID(1)->UsableSeats());
     EXPECT_LE(View().Cats().size(), static_cast<size_t>(most) + 4);
@@ -230,7 +234,7 @@ TEST_F(TrainCycleTest, AWorldChangeWithTheSameCurrentLineStillShowsIt) {
     EXPECT_TRUE(View().ItemGO->activeSelf());
     EXPECT_EQ(View().State, ItemState::InUse);
     EXPECT_EQ(FactoryViewMgr::Instance().ViewsCreated(), 1);
-    ASSERT_TRUE(RunTrips(1, 300.0));
+    ASSERT_TRUE(RunTrips(1, 300.0, {}, kCoarse));
 }
 
 TEST_F(TrainCycleTest, AHiddenLinesTimersDoNotFire) {
@@ -268,7 +272,7 @@ TEST_F(TrainCycleTest, UnknownCarriagesAndShortTemplatesAreLoggedAndSkipped) {
     view.CheckCatIsLeave();
     view.CheckCarIsReady();
     view.ClearData();
-    ASSERT_TRUE(RunTrips(1, 300.0));
+    ASSERT_TRUE(RunTrips(1, 300.0, {}, kCoarse));
 }
 
 TEST_F(TrainCycleTest, ALineWhoseMapNamesNoObjectIsShownOnTheFirstLinesObject) {

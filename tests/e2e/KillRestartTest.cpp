@@ -12,8 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "CatlineRun.h"
 #include "engine/prefs/PrefStore.h"
@@ -48,6 +50,27 @@ struct Dump {
     int64_t frame;
     double cash;
 };
+
+// The frame and the balance of a model dump line; none for other lines. Only the dump's head
+// (the frame, clock, state and currencies lead it) is parsed: parsing every whole dump here
+// cost as much as the game's own runs under the sanitizers.
+std::optional<Dump> KillRestartDumpHead(const std::string& line) {
+    const size_t model = line.find("\"model\":{");
+    if (model == std::string::npos) return std::nullopt;
+    const size_t open = model + std::string_view("\"model\":").size();
+    const size_t currencies = line.find("\"currencies\":{", open);
+    const size_t close = currencies == std::string::npos ? currencies : line.find('}', currencies);
+    const Json head = close == std::string::npos
+                          ? Json()
+                          : Json::parse(line.substr(open, close + 1 - open) + "}", nullptr, false);
+    const Json frame = At(head, "/frame");
+    const Json cash = At(head, "/currencies/cash");
+    if (!frame.is_number_integer() || !cash.is_number()) {
+        ADD_FAILURE() << "a model dump without its frame and cash: " << line.substr(0, 200);
+        return std::nullopt;
+    }
+    return Dump{frame.get<int64_t>(), cash.get<double>()};
+}
 
 class KillRestartTest : public CatlineRun {
 protected:
@@ -95,12 +118,10 @@ protected:
             if (n <= 0) break;
             pending.append(buffer, static_cast<size_t>(n));
             for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-                const Json line = Json::parse(pending.substr(0, end), nullptr, false);
+                const std::optional<Dump> dump = KillRestartDumpHead(pending.substr(0, end));
                 pending.erase(0, end + 1);
-                const Json model = At(line, "/model");
-                if (!model.is_object()) continue;
-                seen.push_back(
-                    {model["frame"].get<int64_t>(), model["currencies"]["cash"].get<double>()});
+                if (!dump) continue;
+                seen.push_back(*dump);
                 if (!killed && static_cast<int>(seen.size()) >= dumps) {
                     kill(pid, SIGKILL);
                     killed = true;

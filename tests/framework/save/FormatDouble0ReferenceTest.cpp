@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -22,7 +23,7 @@ namespace catline {
 namespace {
 
 // Adds one to the digit run [0, end); returns whether it carried out of the first digit.
-bool ReferenceIncrement(std::string& digits, size_t end) {
+bool ReferenceIncrement(char* digits, size_t end) {
     for (size_t i = end; i-- > 0;) {
         if (digits[i] != '9') {
             ++digits[i];
@@ -66,37 +67,49 @@ std::string ReferenceFormatDouble0(double value) {
     }
 
     // Exact decimal expansion: a double's lowest bit is 2^(exponent - 53), which needs
-    // 53 - exponent fraction digits (at most 54 here, since magnitude >= 0.4).
+    // 53 - exponent fraction digits (at most 54 here, since magnitude >= 0.4). The digits are
+    // worked in place in a plain array: the test formats millions of numbers.
     int exponent = 0;
     std::frexp(magnitude, &exponent);
     const int fractionDigits = std::max(0, 53 - exponent);
     char buffer[400];
     const int length = std::snprintf(buffer, sizeof buffer, "%.*f", fractionDigits, magnitude);
-    std::string digits(buffer, static_cast<size_t>(length));
-    size_t integerDigits = digits.find('.');
-    if (integerDigits == std::string::npos) {
-        integerDigits = digits.size();
-    } else {
-        digits.erase(integerDigits, 1);
-    }
-
-    const size_t cut = digits.find_first_not_of('0') + 15;
-    if (cut < digits.size()) {
-        const bool roundUp = digits[cut] >= '5';
-        std::fill(digits.begin() + static_cast<std::ptrdiff_t>(cut), digits.end(), '0');
-        if (roundUp && ReferenceIncrement(digits, cut)) {
-            digits.insert(digits.begin(), '1');
-            ++integerDigits;
+    char digits[sizeof buffer + 2];
+    size_t count = 0;
+    size_t integerDigits = std::string::npos;
+    for (int i = 0; i < length; ++i) {
+        if (buffer[i] == '.') {
+            integerDigits = count;
+        } else {
+            digits[count++] = buffer[i];
         }
     }
-    if (integerDigits < digits.size() && digits[integerDigits] >= '5' &&
-        ReferenceIncrement(digits, integerDigits)) {
-        digits.insert(digits.begin(), '1');
+    if (integerDigits == std::string::npos) integerDigits = count;
+    const auto prependOne = [&] {
+        std::memmove(digits + 1, digits, count);
+        digits[0] = '1';
+        ++count;
         ++integerDigits;
+    };
+
+    const auto firstNonZero = [&] {
+        return static_cast<size_t>(
+            std::find_if(digits, digits + count, [](char c) { return c != '0'; }) - digits);
+    };
+
+    const size_t cut = firstNonZero() + 15;
+    if (cut < count) {
+        const bool roundUp = digits[cut] >= '5';
+        std::fill(digits + cut, digits + count, '0');
+        if (roundUp && ReferenceIncrement(digits, cut)) prependOne();
     }
-    digits.resize(integerDigits);
-    const size_t lead = std::min(digits.find_first_not_of('0'), digits.size() - 1);
-    const std::string result = digits.substr(lead);
+    if (integerDigits < count && digits[integerDigits] >= '5' &&
+        ReferenceIncrement(digits, integerDigits)) {
+        prependOne();
+    }
+    count = integerDigits;
+    const size_t lead = std::min(firstNonZero(), count - 1);
+    const std::string result(digits + lead, count - lead);
     if (result == "0") return result;
     return negative ? "-" + result : result;
 }

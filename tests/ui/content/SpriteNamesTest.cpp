@@ -2,13 +2,14 @@
 // "SampleUI" atlas (a missing one would draw as a plain rectangle).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "support/BuildPaths.h"
 
@@ -66,16 +67,66 @@ void FromTables(Wanted& wanted) {
     }
 }
 
+// A cursor over a text for the few fixed patterns below, matched by hand: std::regex took
+// seconds to search the layouts and the sources.
+struct SpriteScan {
+    const std::string& text;
+    size_t at;
+
+    void Spaces() {
+        while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    }
+    void Word() {
+        while (at < text.size() &&
+               (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_')) {
+            ++at;
+        }
+    }
+    bool Take(std::string_view literal) {
+        if (text.compare(at, literal.size(), literal) != 0) return false;
+        at += literal.size();
+        return true;
+    }
+    // One or more characters up to the next double quote, which is passed.
+    bool Quoted(std::string& out) {
+        const size_t close = text.find('"', at);
+        if (close == std::string::npos || close == at) return false;
+        out = text.substr(at, close - at);
+        at = close + 1;
+        return true;
+    }
+};
+
+// Calls `match` at every place `start` occurs in `text`, with a cursor just after it; `match`
+// returns the name found there, or an empty one.
+template <typename Match>
+void EverySpriteAfter(const std::string& text, std::string_view start, Match match, Wanted& wanted,
+                      const std::string& where) {
+    for (size_t at = text.find(start); at != std::string::npos; at = text.find(start, at + 1)) {
+        SpriteScan scan{text, at + start.size()};
+        std::string name = match(scan);
+        if (!name.empty()) wanted.emplace(std::move(name), where);
+    }
+}
+
+// "sprite" : "SampleUI/NAME"
 void FromLayouts(Wanted& wanted) {
-    const std::regex sprite(R"re("sprite"\s*:\s*"SampleUI/([^"]+)")re");
     for (const char* folder : {"ui", "templates"}) {
         for (const auto& entry :
              fs::recursive_directory_iterator(fs::path(CATLINE_ASSETS) / folder)) {
             if (entry.path().extension() != ".json") continue;
             const std::string text = ReadAll(entry.path());
-            for (std::sregex_iterator it(text.begin(), text.end(), sprite), end; it != end; ++it) {
-                wanted.emplace((*it)[1].str(), entry.path().filename().string());
-            }
+            EverySpriteAfter(
+                text, "\"sprite\"",
+                [](SpriteScan& scan) {
+                    std::string name;
+                    scan.Spaces();
+                    if (!scan.Take(":")) return name;
+                    scan.Spaces();
+                    if (scan.Take("\"SampleUI/")) scan.Quoted(name);
+                    return name;
+                },
+                wanted, entry.path().filename().string());
         }
     }
 }
@@ -84,19 +135,41 @@ void FromLayouts(Wanted& wanted) {
 // constants that are handed to it.
 void FromCode(Wanted& wanted) {
     const fs::path root = fs::path(CATLINE_ASSETS).parent_path();
-    const std::regex call(R"re(SetSprite\([^,;]+,\s*"([^"]+)")re");
-    const std::regex constant(R"re(kSprite\w*\s*=\s*"([^"]+)")re");
     for (const char* folder : {"framework", "model", "services", "scene", "ui", "app"}) {
         if (!fs::exists(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h") continue;
             const std::string text = ReadAll(entry.path());
-            for (const std::regex* re : {&call, &constant}) {
-                for (std::sregex_iterator it(text.begin(), text.end(), *re), end; it != end; ++it) {
-                    wanted.emplace((*it)[1].str(), entry.path().filename().string());
-                }
-            }
+            const std::string where = entry.path().filename().string();
+            // SetSprite(ANYTHING BUT , OR ;, "NAME"
+            EverySpriteAfter(
+                text, "SetSprite(",
+                [](SpriteScan& scan) {
+                    std::string name;
+                    const size_t comma = scan.text.find_first_of(",;", scan.at);
+                    if (comma == std::string::npos || comma == scan.at || scan.text[comma] != ',') {
+                        return name;
+                    }
+                    scan.at = comma + 1;
+                    scan.Spaces();
+                    if (scan.Take("\"")) scan.Quoted(name);
+                    return name;
+                },
+                wanted, where);
+            // kSpriteWORD = "NAME"
+            EverySpriteAfter(
+                text, "kSprite",
+                [](SpriteScan& scan) {
+                    std::string name;
+                    scan.Word();
+                    scan.Spaces();
+                    if (!scan.Take("=")) return name;
+                    scan.Spaces();
+                    if (scan.Take("\"")) scan.Quoted(name);
+                    return name;
+                },
+                wanted, where);
         }
     }
     // Names the code composes: "ranking" + the prestige level (1 to 10, and the next one up
