@@ -80,13 +80,20 @@ void BM_FullLineFrame(benchmark::State& state) {
     double worst = 0.0;
     int frames = 0;
     const uint64_t stampBefore = engine::HierarchyStamp::Current();
+    // The worst frame apart from those that had to make a new cat (a pool miss clones a template).
+    double worstWithoutMiss = 0.0;
     for (auto _ : state) {
+        const int64_t created = ObjectPool::Instance().created;
         const Clock::time_point start = Clock::now();
         line.host.Step();
-        worst = std::max(worst, Micros(Clock::now() - start));
+        const double took = Micros(Clock::now() - start);
+        worst = std::max(worst, took);
+        if (ObjectPool::Instance().created == created)
+            worstWithoutMiss = std::max(worstWithoutMiss, took);
         ++frames;
     }
     state.counters["worst_us"] = worst;
+    state.counters["worst_no_miss_us"] = worstWithoutMiss;
     state.counters["frames"] = frames;
     state.counters["stamps_per_frame"] =
         static_cast<double>(engine::HierarchyStamp::Current() - stampBefore) / frames;

@@ -10,6 +10,7 @@
 #include "framework/bus/Send.h"
 #include "framework/window/ObjectPool.h"
 #include "model/factory/FactoryInfo.h"
+#include "scene/panel/StationPanels.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/factory/FactoryView.h"
@@ -95,6 +96,7 @@ void FactoryViewMgr::Update() {
 
 void FactoryViewMgr::LateUpdate() {
     if (currentFactoryView) currentFactoryView->LateUpdate(engine::Time::deltaTime());
+    StationPanels::Instance().LateUpdate();
 }
 
 FactoryView* FactoryViewMgr::GetFactoryView(int factoryID) const {

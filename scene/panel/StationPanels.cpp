@@ -102,7 +102,12 @@ int StationPanels::OpenSlot() const {
 
 void StationPanels::OnRefresh(MsgArgs /*args*/) { Refresh(); }
 
-void StationPanels::OnGold(MsgArgs /*args*/) {
+// A stop's fares change the cash many times in one frame; the panels follow once, at its end.
+void StationPanels::OnGold(MsgArgs /*args*/) { goldChanged_ = true; }
+
+void StationPanels::LateUpdate() {
+    if (!goldChanged_) return;
+    goldChanged_ = false;
     for (auto& c : carriages_) {
         if (c) c->RefreshUI();
     }

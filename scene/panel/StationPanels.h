@@ -34,6 +34,8 @@ public:
     void Detach();
     void Clear() { Detach(); }
     void Refresh();
+    // Once a frame, after the game's steps: brings the panels up to date with the cash.
+    void LateUpdate();
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<FactoryUI> factoryUI_;
     std::array<std::unique_ptr<CarriagePanels>, kSlots> carriages_;
     bool registered_ = false;
+    bool goldChanged_ = false;
 };
 
 }  // namespace catline

@@ -91,7 +91,11 @@ protected:
         ASSERT_TRUE(Floor(slot).TryUnlock(true));
         ShowCarriages();
     }
-    static void Cash(double amount) { CurrencyMgr::Instance().SetGold(amount); }
+    // Sets the cash; the panels follow it at the end of the frame.
+    static void Cash(double amount) {
+        CurrencyMgr::Instance().SetGold(amount);
+        StationPanels::Instance().LateUpdate();
+    }
 
     FactoryInfo* info = nullptr;
     GameObject* line = nullptr;
