@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "app/GameFixture.h"
+#include "app/StationFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
@@ -37,27 +37,11 @@ constexpr int kLifeLavatory = 4;
 constexpr int kLifeBar = 5;
 constexpr int kLifeSleeper = 6;
 
-class PassengerLifeTest : public GameFixture {
+class PassengerLifeTest : public StationFixture {
 protected:
-    void SetUp() override {
-        GameConfig config;
-        config.seed = 11;
-        BootToMain(config);
-        FactoryMgr::Instance().SetGuideLineClick(true);
-    }
+    void SetUp() override { BootStation(11); }
 
-    FactoryInfo& Line() { return *FactoryMgr::Instance().GetCurrentFactory(); }
-    FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
     FloorView& Floor(int id) { return *View().GetFloorViewWithID(id); }
-
-    void Open(int count, int rows) {
-        CurrencyMgr::Instance().AddCoin(1e40);
-        for (int i = 0; i < count; ++i) {
-            FloorInfo& floor = *Line().FloorDic()[static_cast<size_t>(i)];
-            ASSERT_TRUE(floor.TryUnlock(true)) << "carriage " << i + 1;
-            floor.SetSitCount(rows);
-        }
-    }
     // Buys seat rows as the panel would: the carriage shows them at once.
     void SetRows(int id, int rows) {
         Line().FloorDic()[static_cast<size_t>(id - 1)]->SetSitCount(rows);

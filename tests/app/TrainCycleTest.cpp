@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "app/GameFixture.h"
+#include "app/StationFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tweener.h"
@@ -29,28 +29,9 @@
 namespace catline::test {
 namespace {
 
-class TrainCycleTest : public GameFixture {
+class TrainCycleTest : public StationFixture {
 protected:
-    void SetUp() override {
-        GameConfig config;
-        config.seed = 7;
-        BootToMain(config);
-        // The tutorial's first check is the player's; these runs start after it.
-        FactoryMgr::Instance().SetGuideLineClick(true);
-    }
-
-    FactoryInfo& Line() { return *FactoryMgr::Instance().GetCurrentFactory(); }
-    FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
-
-    // Unlocks the first `count` carriages with `rows` seat rows each, as the player would.
-    void Open(int count, int rows) {
-        CurrencyMgr::Instance().AddCoin(1e40);
-        for (int i = 0; i < count; ++i) {
-            FloorInfo& floor = *Line().FloorDic()[static_cast<size_t>(i)];
-            ASSERT_TRUE(floor.TryUnlock(true)) << "carriage " << i + 1;
-            floor.SetSitCount(rows);
-        }
-    }
+    void SetUp() override { BootStation(7); }
 
     int CatsIn(CatState state) {
         int n = 0;
