@@ -142,6 +142,15 @@ void FactoryView::CreateFloorView() {
                                      std::to_string(key));
                 continue;
             }
+            // Two carriages on one object draw and seat their cats in the same place.
+            for (const auto& owned : ownedFloors_) {
+                if (owned->ItemGO != car) continue;
+                engine::Log::Warning("FactoryView: " + Trans->Path() + " carriage " +
+                                     std::to_string(ref->ProductID) +
+                                     " serves two floors; floor " + std::to_string(key) +
+                                     " shares it");
+                break;
+            }
             ownedFloors_.push_back(
                 std::make_unique<FloorView>(*car, SlotAt(lineRootList, ref->ProductID - 1), *this));
             view = ownedFloors_.back().get();

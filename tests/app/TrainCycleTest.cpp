@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
+#include "framework/table/RefFloor.h"
 #include "framework/table/RefMap.h"
 #include "framework/window/ObjectPool.h"
 #include "model/currency/CurrencyMgr.h"
@@ -254,6 +255,25 @@ TEST_F(TrainCycleTest, UnknownCarriagesAndShortTemplatesAreLoggedAndSkipped) {
     view.CheckCarIsReady();
     view.ClearData();
     ASSERT_TRUE(RunTrips(1, 300.0, {}, kCoarse));
+}
+
+TEST_F(TrainCycleTest, TwoFloorsOnOneCarriageObjectAreLogged) {
+    const RefFloor original = *RefFloor::cacheMap.Find(2);
+    RefFloor shared = original;
+    shared.ProductID = 1;
+    RefFloor::cacheMap.Set(2, shared);
+    engine::LogCapture log;
+    engine::GameObject* line = ObjectPool::Instance().Get("Factory", "Factory_1_1", true);
+    ASSERT_NE(line, nullptr);
+    {
+        FactoryView view(*line);
+        view.SetData(&Line());
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning,
+                            "carriage 1 serves two floors; floor 2 shares it"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+        view.ClearData();
+    }
+    RefFloor::cacheMap.Set(2, original);
 }
 
 TEST_F(TrainCycleTest, ALineWhoseMapNamesNoObjectIsShownOnTheFirstLinesObject) {
