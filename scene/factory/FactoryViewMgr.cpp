@@ -65,7 +65,6 @@ std::vector<std::pair<SendType, BroadcastCallBack>> FactoryViewMgr::Handlers() {
         {S::RefreshFloorView, B::Of<&FactoryViewMgr::OnRefreshUI>(this)},
         {S::UnlockFloorSuccess, B::Of<&FactoryViewMgr::OnUnlockFloorSuccess>(this)},
         {S::FloorPrestigeUpgrade, B::Of<&FactoryViewMgr::OnFloorPrestigeUpgrade>(this)},
-        {S::CheckUnlockTimeChange, B::Of<&FactoryViewMgr::OnCheckUnlockTimeChange>(this)},
         {S::RefreshAllFloorGain, B::Of<&FactoryViewMgr::OnRefreshAllFloorGain>(this)},
         {S::CheckCarIsReady, B::Of<&FactoryViewMgr::OnCheckCarIsReady>(this)},
         {S::CheckCatIsLeave, B::Of<&FactoryViewMgr::OnCheckCatIsLeave>(this)},
@@ -217,9 +216,6 @@ void FactoryViewMgr::OnFloorPrestigeUpgrade(MsgArgs /*args*/) {
     currentFactoryView->RefreshFloor();
     currentFactoryView->RefreshSpeed();
 }
-
-// The line panel's unlock countdown lands with the world-space panels.
-void FactoryViewMgr::OnCheckUnlockTimeChange(MsgArgs /*args*/) {}
 
 void FactoryViewMgr::OnRefreshAllFloorGain(MsgArgs /*args*/) {
     if (currentFactoryView) currentFactoryView->RefreshAllFloorIncome();

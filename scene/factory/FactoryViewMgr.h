@@ -65,7 +65,6 @@ private:
     void OnRefreshSpeed(MsgArgs args);
     void OnUnlockFloorSuccess(MsgArgs args);
     void OnFloorPrestigeUpgrade(MsgArgs args);
-    void OnCheckUnlockTimeChange(MsgArgs args);
     void OnRefreshAllFloorGain(MsgArgs args);
     void OnCheckCarIsReady(MsgArgs args);
     void OnCheckCatIsLeave(MsgArgs args);

@@ -489,11 +489,15 @@ void CatView::EnterUnderpassEntrance() {
         gone();
         return;
     }
-    Place(*underpassEntrance->enterPath[0]);
-    engine::DoMove(*Trans, underpassEntrance->enterPath[1]->position(), kCatStairTime)
+    WalkStair(underpassEntrance->enterPath, gone);
+}
+
+void CatView::WalkStair(const std::vector<engine::Transform*>& path, std::function<void()> done) {
+    Place(*path[0]);
+    engine::DoMove(*Trans, path[1]->position(), kCatStairTime)
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
-        .OnComplete(gone);
+        .OnComplete(std::move(done));
 }
 
 void CatView::OutUnderpassEntrance() {
@@ -510,11 +514,7 @@ void CatView::OutUnderpassEntrance() {
         arrived();
         return;
     }
-    Place(*underpassEntrance->outPath[0]);
-    engine::DoMove(*Trans, underpassEntrance->outPath[1]->position(), kCatStairTime)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(this)
-        .OnComplete(arrived);
+    WalkStair(underpassEntrance->outPath, arrived);
 }
 
 void CatView::GetGain() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -134,6 +135,8 @@ private:
     void ClearProps();
     // Gets up from `from` (beside a bed, or down to standing height), then `then`.
     void StandUp(const SitView* from, std::function<void()> then);
+    // Up or down an underpass stair: from the path's first point to its second.
+    void WalkStair(const std::vector<engine::Transform*>& path, std::function<void()> done);
     void SetFace(bool happy);
     void Place(const engine::Transform& at);
     void SetShadow(bool on);
