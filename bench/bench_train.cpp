@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "app/GameHost.h"
@@ -72,6 +73,12 @@ double Micros(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Whole frames of the game (interface, model, train, cats, tweens, navigation), no drawing.
 void BM_FullLineFrame(benchmark::State& state) {
     FullLine& line = TheLine();
@@ -82,11 +89,16 @@ void BM_FullLineFrame(benchmark::State& state) {
     const uint64_t stampBefore = engine::HierarchyStamp::Current();
     // The worst frame apart from those that had to make a new cat (a pool miss clones a template).
     double worstWithoutMiss = 0.0;
+    // The worst frame in this thread's own CPU time: a frame the machine took the core away
+    // from does not count it (a virtual machine's stolen time may still).
+    double worstCpu = 0.0;
     for (auto _ : state) {
         const int64_t created = ObjectPool::Instance().created;
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadMicros();
         line.host.Step();
         const double took = Micros(Clock::now() - start);
+        worstCpu = std::max(worstCpu, ThreadMicros() - cpuStart);
         worst = std::max(worst, took);
         if (ObjectPool::Instance().created == created)
             worstWithoutMiss = std::max(worstWithoutMiss, took);
@@ -94,6 +106,7 @@ void BM_FullLineFrame(benchmark::State& state) {
     }
     state.counters["worst_us"] = worst;
     state.counters["worst_no_miss_us"] = worstWithoutMiss;
+    state.counters["worst_cpu_us"] = worstCpu;
     state.counters["frames"] = frames;
     state.counters["stamps_per_frame"] =
         static_cast<double>(engine::HierarchyStamp::Current() - stampBefore) / frames;

@@ -33,15 +33,24 @@ Mat4 Camera::worldToCameraMatrix() const {
     return Mat4::TRS(t.position(), t.rotation(), Vec3::One()).InverseAffine();
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 v = worldToCameraMatrix().MultiplyPoint(world);
-    const float a = aspect();
-    if (a <= 0.0f || std::fabs(v.z) < 1e-6f) return {0, 0, v.z};
-    const float f = 1.0f / std::tan(fieldOfView() * kDeg2Rad * 0.5f);
-    const float nx = v.x * f / a / v.z, ny = v.y * f / v.z;
-    return {(nx * 0.5f + 0.5f) * static_cast<float>(pixelWidth()),
-            (ny * 0.5f + 0.5f) * static_cast<float>(pixelHeight()), v.z};
+ScreenProjection Camera::Projection() const {
+    ScreenProjection p;
+    p.worldToCamera = worldToCameraMatrix();
+    p.aspect = aspect();
+    p.focal = 1.0f / std::tan(fieldOfView() * kDeg2Rad * 0.5f);
+    p.width = static_cast<float>(pixelWidth());
+    p.height = static_cast<float>(pixelHeight());
+    return p;
 }
+
+Vec3 ScreenProjection::WorldToScreenPoint(Vec3 world) const {
+    const Vec3 v = worldToCamera.MultiplyPoint(world);
+    if (aspect <= 0.0f || std::fabs(v.z) < 1e-6f) return {0, 0, v.z};
+    const float nx = v.x * focal / aspect / v.z, ny = v.y * focal / v.z;
+    return {(nx * 0.5f + 0.5f) * width, (ny * 0.5f + 0.5f) * height, v.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return Projection().WorldToScreenPoint(world); }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Transform& t = transform();

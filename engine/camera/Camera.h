@@ -11,6 +11,16 @@ namespace engine {
 
 class Scene;
 
+// The camera's world-to-screen projection at one moment, for projecting many points at once
+// (the same figures as Camera::WorldToScreenPoint).
+struct ScreenProjection {
+    Mat4 worldToCamera;
+    float aspect = 0.0f;
+    float focal = 0.0f;  // 1 / tan(fov / 2)
+    float width = 0.0f, height = 0.0f;
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+};
+
 // Looks along its object's +z. Screen points are pixels from the bottom left, as Input gives them.
 class Camera final : public Component {
     ENGINE_COMPONENT(Camera)
@@ -41,6 +51,7 @@ public:
     // World point to (x, y) in pixels from the bottom left and z, the distance in front of the
     // camera along its forward axis (negative behind it).
     Vec3 WorldToScreenPoint(Vec3 world) const;
+    ScreenProjection Projection() const;
     // The ray from the near plane through a screen point; straight ahead for a zero-size view.
     Ray ScreenPointToRay(Vec2 screen) const;
     // World to camera space (x right, y up, z forward), unscaled.

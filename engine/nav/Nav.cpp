@@ -20,6 +20,7 @@ struct Registry {
     std::vector<NavAgent*> agents;
     std::vector<NavObstacle*> obstacles;
     uint64_t nextOrder = 1;
+    uint64_t obstaclesVersion = 1;
     // The step's neighbour lists, kept so a steady crowd allocates nothing.
     std::vector<uint32_t> near, nearFrom;
 };
@@ -158,15 +159,21 @@ void Nav::Remove(NavAgent& agent) {
 
 void Nav::Add(NavObstacle& obstacle) {
     auto& list = R().obstacles;
-    if (std::find(list.begin(), list.end(), &obstacle) == list.end()) list.push_back(&obstacle);
+    if (std::find(list.begin(), list.end(), &obstacle) != list.end()) return;
+    list.push_back(&obstacle);
+    ++R().obstaclesVersion;
 }
 
 void Nav::Remove(NavObstacle& obstacle) {
     auto& list = R().obstacles;
-    list.erase(std::remove(list.begin(), list.end(), &obstacle), list.end());
+    const auto gone = std::remove(list.begin(), list.end(), &obstacle);
+    if (gone == list.end()) return;
+    list.erase(gone, list.end());
+    ++R().obstaclesVersion;
 }
 
 const std::vector<NavObstacle*>& Nav::Obstacles() { return R().obstacles; }
+uint64_t Nav::ObstaclesVersion() { return R().obstaclesVersion; }
 void Nav::RegisterComponents() {
     ComponentRegistry::Register<NavSurface>();
     ComponentRegistry::Register<NavAgent>();
@@ -178,6 +185,7 @@ size_t Nav::AgentCount() { return R().agents.size(); }
 void Nav::Reset() {
     R().agents.clear();
     R().obstacles.clear();
+    ++R().obstaclesVersion;
 }
 
 void Nav::Step() { Step(Time::deltaTime()); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,8 @@ private:
     static void Add(NavObstacle& obstacle);
     static void Remove(NavObstacle& obstacle);
     static const std::vector<NavObstacle*>& Obstacles();
+    // Moves whenever an obstacle joins or leaves the list above.
+    static uint64_t ObstaclesVersion();
 };
 
 }  // namespace engine

@@ -75,19 +75,20 @@ bool NavAgent::Warp(Vec3 world) {
 }
 
 bool NavAgent::SetDestination(Vec3 world) {
-    const std::string who = HasOwner() ? transform().Path() : std::string("(none)");
+    // Named only in a log line: a walk starts often, and the path is built by walking up.
+    auto who = [this] { return HasOwner() ? transform().Path() : std::string("(none)"); };
     if (!isActiveAndEnabled()) {
-        Log::Warning("NavAgent " + who + ": switched off, cannot walk");
+        Log::Warning("NavAgent " + who() + ": switched off, cannot walk");
         return false;
     }
     NavSurface* s = Surface();
     if (!Finite(world)) {
-        Log::Warning("NavAgent " + who + ": destination is not a number; the walk ends");
+        Log::Warning("NavAgent " + who() + ": destination is not a number; the walk ends");
         End(false);
         return false;
     }
     if (!s || s->areas().empty()) {
-        Log::Warning("NavAgent " + who + ": no walkable surface; the walk ends");
+        Log::Warning("NavAgent " + who() + ": no walkable surface; the walk ends");
         End(false);
         return false;
     }
@@ -99,13 +100,13 @@ bool NavAgent::SetDestination(Vec3 world) {
         here.x = start.x;
         here.z = start.y;
         transform().SetPosition(s->transform().TransformPoint(here));
-        Log::Info("NavAgent " + who + ": started off the walkable area, placed on it");
+        Log::Info("NavAgent " + who() + ": started off the walkable area, placed on it");
     }
     const Vec3 target = s->transform().InverseTransformPoint(world);
     goal_ = s->Snap({target.x, target.z});
     s->RefreshBlockers();
     if (!s->FindPath(start, goal_, path_)) {
-        Log::Warning("NavAgent " + who + ": no way around the obstacles; walking straight");
+        Log::Warning("NavAgent " + who() + ": no way around the obstacles; walking straight");
         path_.assign(1, goal_);
     }
     walking_ = true;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <queue>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -57,12 +58,12 @@ Vec2 Clamp(Vec2 p, const NavArea& a) {
 void NavSurface::AddArea(std::string name, Vec2 c, Vec2 size) {
     const Vec2 h{std::fabs(size.x) * 0.5f, std::fabs(size.y) * 0.5f};
     areas_.push_back({std::move(name), c - h, c + h});
-    graphBuilt_ = false;
+    portalsBuilt_ = false;
 }
 
 void NavSurface::ClearAreas() {
     areas_.clear();
-    graphBuilt_ = false;
+    portalsBuilt_ = false;
 }
 
 bool NavSurface::Contains(Vec2 p) const {
@@ -86,28 +87,47 @@ Vec2 NavSurface::Snap(Vec2 p) const {
     return best;
 }
 
-bool NavSurface::SegmentWalkable(Vec2 a, Vec2 b) const {
-    // Covered by the areas: the inside intervals of the areas join up from 0 to 1.
-    std::vector<std::pair<float, float>> intervals;
-    intervals.reserve(8);
+bool NavSurface::Covered(Vec2 a, Vec2 b) const {
+    // A rectangle holding both ends holds the whole segment.
+    for (const NavArea& area : areas_) {
+        if (Inside(a, area, kEdge) && Inside(b, area, kEdge)) return true;
+    }
+    // Otherwise the inside intervals of the areas must join up from 0 to 1.
+    constexpr size_t kMost = 64;
+    std::pair<float, float> onStack[kMost];
+    std::vector<std::pair<float, float>> onHeap;
+    size_t count = 0;
     for (const NavArea& area : areas_) {
         float t0, t1;
-        if (Clip(a, b, area.min, area.max, kEdge, t0, t1)) intervals.emplace_back(t0, t1);
+        if (!Clip(a, b, area.min, area.max, kEdge, t0, t1)) continue;
+        if (count < kMost) {
+            onStack[count] = {t0, t1};
+        } else {
+            if (onHeap.empty()) onHeap.assign(onStack, onStack + kMost);
+            onHeap.emplace_back(t0, t1);
+        }
+        ++count;
     }
-    std::sort(intervals.begin(), intervals.end());
+    std::pair<float, float>* first = onHeap.empty() ? onStack : onHeap.data();
+    std::sort(first, first + count);
     float reach = 0.0f;
     constexpr float kSlack = 1e-4f;
-    for (const auto& [t0, t1] : intervals) {
-        if (t0 > reach + kSlack) break;
-        reach = std::max(reach, t1);
+    for (size_t i = 0; i < count; ++i) {
+        if (first[i].first > reach + kSlack) break;
+        reach = std::max(reach, first[i].second);
     }
-    if (reach < 1.0f - kSlack) return false;
+    return reach >= 1.0f - kSlack;
+}
+
+bool NavSurface::Blocked(Vec2 a, Vec2 b) const {
     for (const NavArea& o : blockers_) {
         float t0, t1;
-        if (Clip(a, b, o.min, o.max, -kEdge, t0, t1) && t1 - t0 > 1e-5f) return false;
+        if (Clip(a, b, o.min, o.max, -kEdge, t0, t1) && t1 - t0 > 1e-5f) return true;
     }
-    return true;
+    return false;
 }
+
+bool NavSurface::SegmentWalkable(Vec2 a, Vec2 b) const { return Covered(a, b) && !Blocked(a, b); }
 
 Vec2 NavSurface::PushOutOfBlockers(Vec2 p, float margin) const {
     for (const NavArea& o : blockers_) {
@@ -133,13 +153,48 @@ Vec2 NavSurface::PushOutOfBlockers(Vec2 p, float margin) const {
     return p;
 }
 
+bool NavSurface::BlockersUnchanged(uint64_t pass) const {
+    if (seenObstacles_ != Nav::ObstaclesVersion() || seenSurfaces_ != surfacesVersion_)
+        return false;
+    transform().WorldMatrixInPass(pass);
+    if (seenWorld_ != transform().worldVersion()) return false;
+    // Every obstacle, this surface's or not: one moved under it would count from now on.
+    const std::vector<NavObstacle*>& all = Nav::Obstacles();
+    if (all.size() != seen_.size()) return false;
+    for (size_t i = 0; i < all.size(); ++i) {
+        const NavObstacle& o = *all[i];
+        const SeenObstacle& s = seen_[i];
+        if (s.obstacle != &o || !o.HasOwner()) return false;
+        o.transform().WorldMatrixInPass(pass);
+        if (s.worldVersion != o.transform().worldVersion() ||
+            std::memcmp(&s.center, &o.center, sizeof(Vec3)) != 0 ||
+            std::memcmp(&s.size, &o.size, sizeof(Vec3)) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void NavSurface::RefreshBlockers() {
+    const uint64_t pass = Transform::NewPass();
+    if (BlockersUnchanged(pass)) return;
+    transform().WorldMatrixInPass(pass);
     std::vector<NavArea> now;
+    seen_.clear();
     for (NavObstacle* o : Nav::Obstacles()) {
+        uint64_t version = 0;
+        if (o->HasOwner()) {
+            o->transform().WorldMatrixInPass(pass);
+            version = o->transform().worldVersion();
+        }
+        seen_.push_back({o, version, o->center, o->size});
         if (o->Surface() != this || !o->isActiveAndEnabled()) continue;
         NavArea r;
         if (o->Footprint(*this, r.min, r.max)) now.push_back(r);
     }
+    seenObstacles_ = Nav::ObstaclesVersion();
+    seenSurfaces_ = surfacesVersion_;
+    seenWorld_ = transform().worldVersion();
     const bool same =
         now.size() == blockers_.size() && std::equal(now.begin(), now.end(), blockers_.begin(),
                                                      [](const NavArea& x, const NavArea& y) {
@@ -148,12 +203,11 @@ void NavSurface::RefreshBlockers() {
                                                      });
     if (same) return;
     blockers_ = std::move(now);
-    graphBuilt_ = false;
+    cornersBuilt_ = false;
 }
 
-void NavSurface::BuildGraph() const {
+void NavSurface::BuildPortals() const {
     nodes_.clear();
-    edges_.clear();
     // Portals: the middle of where two areas meet.
     for (size_t i = 0; i < areas_.size(); ++i) {
         for (size_t j = i + 1; j < areas_.size(); ++j) {
@@ -165,7 +219,21 @@ void NavSurface::BuildGraph() const {
             nodes_.push_back((mn + mx) * 0.5f);
         }
     }
-    // Corners around obstacles that are on.
+    portalCount_ = nodes_.size();
+    portalsCovered_.assign(portalCount_ * portalCount_, 0);
+    for (size_t i = 0; i < portalCount_; ++i) {
+        for (size_t j = i + 1; j < portalCount_; ++j) {
+            const char c = Covered(nodes_[i], nodes_[j]) ? 1 : 0;
+            portalsCovered_[i * portalCount_ + j] = c;
+            portalsCovered_[j * portalCount_ + i] = c;
+        }
+    }
+    portalsBuilt_ = true;
+    cornersBuilt_ = false;
+}
+
+void NavSurface::BuildCorners() const {
+    nodes_.resize(portalCount_);
     for (const NavArea& o : blockers_) {
         const float m = kCornerMargin;
         const Vec2 corners[4] = {{o.min.x - m, o.min.y - m},
@@ -176,16 +244,15 @@ void NavSurface::BuildGraph() const {
             if (Contains(c)) nodes_.push_back(c);
         }
     }
-    edges_.assign(nodes_.size(), {});
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        for (size_t j = i + 1; j < nodes_.size(); ++j) {
-            if (!SegmentWalkable(nodes_[i], nodes_[j])) continue;
-            const float d = Dist(nodes_[i], nodes_[j]);
-            edges_[i].push_back({static_cast<int>(j), d});
-            edges_[j].push_back({static_cast<int>(i), d});
-        }
+    cornersBuilt_ = true;
+}
+
+bool NavSurface::NodesSeeEachOther(int i, int j) const {
+    const size_t a = static_cast<size_t>(i), b = static_cast<size_t>(j);
+    if (a < portalCount_ && b < portalCount_) {
+        return portalsCovered_[a * portalCount_ + b] && !Blocked(nodes_[a], nodes_[b]);
     }
-    graphBuilt_ = true;
+    return SegmentWalkable(nodes_[a], nodes_[b]);
 }
 
 bool NavSurface::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
@@ -194,49 +261,46 @@ bool NavSurface::FindPath(Vec2 from, Vec2 to, std::vector<Vec2>& out) const {
         out.push_back(to);
         return true;
     }
-    if (!graphBuilt_) BuildGraph();
-    // Dijkstra over the graph with the two ends joined to every node they see.
+    if (!portalsBuilt_) BuildPortals();
+    if (!cornersBuilt_) BuildCorners();
+    // A* over the nodes, the straight line to the goal as the estimate. A step is checked
+    // for walls and obstacles only when the search takes it, so a short walk looks at a few
+    // steps instead of every pair of nodes.
     const int n = static_cast<int>(nodes_.size());
-    const int start = n, goal = n + 1;
-    std::vector<float> dist(static_cast<size_t>(n + 2), std::numeric_limits<float>::infinity());
-    std::vector<int> prev(static_cast<size_t>(n + 2), -1);
-    std::vector<char> seesGoal(static_cast<size_t>(n), 0);
-    for (int i = 0; i < n; ++i) seesGoal[static_cast<size_t>(i)] = SegmentWalkable(nodes_[i], to);
-    using Item = std::pair<float, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
-    dist[static_cast<size_t>(start)] = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        if (!SegmentWalkable(from, nodes_[i])) continue;
-        dist[static_cast<size_t>(i)] = Dist(from, nodes_[i]);
-        prev[static_cast<size_t>(i)] = start;
-        open.push({dist[static_cast<size_t>(i)], i});
-    }
-    while (!open.empty()) {
-        auto [d, u] = open.top();
-        open.pop();
-        if (d > dist[static_cast<size_t>(u)]) continue;
-        if (u == goal) break;
-        if (seesGoal[static_cast<size_t>(u)]) {
-            const float nd = d + Dist(nodes_[u], to);
-            if (nd < dist[static_cast<size_t>(goal)]) {
-                dist[static_cast<size_t>(goal)] = nd;
-                prev[static_cast<size_t>(goal)] = u;
-                open.push({nd, goal});
-            }
-        }
-        for (const auto& [v, w] : edges_[static_cast<size_t>(u)]) {
-            const float nd = d + w;
-            if (nd < dist[static_cast<size_t>(v)]) {
-                dist[static_cast<size_t>(v)] = nd;
-                prev[static_cast<size_t>(v)] = u;
-                open.push({nd, v});
+    const int goal = n, start = n + 1;
+    auto at = [&](int v) {
+        return v == goal ? to : v == start ? from : nodes_[static_cast<size_t>(v)];
+    };
+    open_.clear();
+    closed_.assign(static_cast<size_t>(n + 1), 0);
+    prev_.assign(static_cast<size_t>(n + 1), -1);
+    auto push = [&](int v, int via, float g) {
+        open_.push_back({g + Dist(at(v), to), g, v, via});
+        std::push_heap(open_.begin(), open_.end(), std::greater<Open>{});
+    };
+    for (int i = 0; i < n; ++i) push(i, start, Dist(from, nodes_[static_cast<size_t>(i)]));
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), std::greater<Open>{});
+        const Open e = open_.back();
+        open_.pop_back();
+        if (closed_[static_cast<size_t>(e.node)]) continue;
+        const bool walkable = e.from == start || e.node == goal
+                                  ? SegmentWalkable(at(e.from), at(e.node))
+                                  : NodesSeeEachOther(e.from, e.node);
+        if (!walkable) continue;
+        closed_[static_cast<size_t>(e.node)] = 1;
+        prev_[static_cast<size_t>(e.node)] = e.from;
+        if (e.node == goal) break;
+        const Vec2 here = nodes_[static_cast<size_t>(e.node)];
+        push(goal, e.node, e.g + Dist(here, to));
+        for (int v = 0; v < n; ++v) {
+            if (!closed_[static_cast<size_t>(v)]) {
+                push(v, e.node, e.g + Dist(here, nodes_[static_cast<size_t>(v)]));
             }
         }
     }
-    if (prev[static_cast<size_t>(goal)] < 0) return false;
-    for (int v = goal; v != start; v = prev[static_cast<size_t>(v)]) {
-        out.push_back(v == goal ? to : nodes_[static_cast<size_t>(v)]);
-    }
+    if (!closed_[static_cast<size_t>(goal)]) return false;
+    for (int v = goal; v != start; v = prev_[static_cast<size_t>(v)]) out.push_back(at(v));
     std::reverse(out.begin(), out.end());
     return true;
 }
@@ -262,7 +326,7 @@ void NavSurface::Read(const nlohmann::json& fields) {
         AddArea(a.value("name", std::string{}), {(*c)[0].get<float>(), (*c)[1].get<float>()},
                 {(*s)[0].get<float>(), (*s)[1].get<float>()});
     }
-    graphBuilt_ = false;
+    portalsBuilt_ = false;
 }
 
 void NavSurface::Write(nlohmann::json& fields) const {

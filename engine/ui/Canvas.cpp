@@ -48,11 +48,15 @@ void Canvas::Unregister() {
 
 std::vector<Canvas*> Canvas::Sorted() {
     std::vector<Canvas*> out = Registry();
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    const auto before = [](const Canvas* a, const Canvas* b) {
         if (a->sortingLayer != b->sortingLayer) return a->sortingLayer < b->sortingLayer;
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
         return a->enableSeq_ < b->enableSeq_;
-    });
+    };
+    // Asked several times a frame; the list often is in order already.
+    if (!std::is_sorted(out.begin(), out.end(), before)) {
+        std::stable_sort(out.begin(), out.end(), before);
+    }
     return out;
 }
 

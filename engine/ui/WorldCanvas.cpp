@@ -59,6 +59,11 @@ Canvas* WorldCanvas::canvas() const {
 }
 
 bool WorldCanvas::Project(const Camera* camera) {
+    if (!camera) return Project(nullptr, ScreenProjection{});
+    return Project(camera, camera->Projection());
+}
+
+bool WorldCanvas::Project(const Camera* camera, const ScreenProjection& projection) {
     Canvas* c = canvas();
     if (!c) return false;
     const float h = static_cast<float>(Display::height());
@@ -68,7 +73,7 @@ bool WorldCanvas::Project(const Camera* camera) {
     }
     const Transform& t = transform();
     const Vec3 world = t.position();
-    const Vec3 screen = camera->WorldToScreenPoint(world);
+    const Vec3 screen = projection.WorldToScreenPoint(world);
     const float depth = screen.z;
     if (depth <= camera->nearClipPlane) {
         c->SetProjection({}, depth, false);
@@ -117,11 +122,12 @@ void WorldCanvas::ProjectAll() {
     PanelRegistry& r = Panels();
     r.panels.clear();
     const Camera* camera = Camera::Main();
+    const ScreenProjection projection = camera ? camera->Projection() : ScreenProjection{};
     for (WorldCanvas* w : r.all) {
         if (!w->isActiveAndEnabled()) continue;
         Canvas* c = w->canvas();
         if (!c || !c->isActiveAndEnabled() || !c->worldSpace()) continue;
-        if (w->Project(camera)) r.panels.push_back(w);
+        if (w->Project(camera, projection)) r.panels.push_back(w);
     }
     // Far first; equal depths keep their canvases' own order.
     std::stable_sort(r.panels.begin(), r.panels.end(), [](WorldCanvas* a, WorldCanvas* b) {

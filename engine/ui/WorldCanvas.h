@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+struct ScreenProjection;
 class Canvas;
 
 class WorldCanvas final : public BaseRaycaster {
@@ -33,6 +34,8 @@ public:
 
     // Projects this canvas through the camera (none: not shown); false when it is not shown.
     bool Project(const Camera* camera);
+    // The same through a projection taken once for many canvases.
+    bool Project(const Camera* camera, const ScreenProjection& projection);
     void Raycast(const PointerEventData& event, std::vector<RaycastResult>& results) override;
     Canvas* canvas() const;
 

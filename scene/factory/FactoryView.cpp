@@ -166,6 +166,7 @@ void FactoryView::ClearData() {
     Speed = 0.0f;
     driveOn = false;
     boarding_ = false;
+    leaving_.clear();
     InitTrain();
     for (const auto& [id, view] : floorViewDic) {
         if (std::find(floorViewList.begin(), floorViewList.end(), view) == floorViewList.end()) {
@@ -185,6 +186,7 @@ void FactoryView::ClearData() {
 
 void FactoryView::Update(float dt) {
     if (sweepPending_) SweepCats();
+    if (!leaving_.empty() && !LeaveNextCarriage()) CheckCatIsLeave();
     for (const auto& [id, view] : floorViewDic) {
         if (view->State == ItemState::InUse) view->CatUpdate(dt);
     }
@@ -336,16 +338,32 @@ void FactoryView::TrainStop() {
     InitTrain();
     ++trips_;
     SetDoorOpen(true);
-    for (const auto& [id, view] : floorViewDic) view->CatLeaveTrail();
+    leaving_.clear();
+    for (const auto& [id, view] : floorViewDic) leaving_.push_back(id);
+    const bool more = LeaveNextCarriage();
     for (const auto& q : catLineViews) q->turnstile.OpenDoor();
     SetCanCloseDoor(false);
     Send::SendMsg(SendType::CameraOffestMove, {MsgValue(true)});
     // A stop without riders has no last leaver to open boarding.
-    CheckCatIsLeave();
+    if (!more) CheckCatIsLeave();
+}
+
+bool FactoryView::LeaveNextCarriage() {
+    while (!leaving_.empty()) {
+        const int id = leaving_.front();
+        leaving_.erase(leaving_.begin());
+        const auto it = floorViewDic.find(id);
+        if (it == floorViewDic.end()) continue;  // cleared since the stop
+        const bool riders = !it->second->onTrainCatViews.empty();
+        it->second->CatLeaveTrail();
+        if (riders) break;
+    }
+    return !leaving_.empty();
 }
 
 void FactoryView::CheckCatIsLeave() {
-    if (State != ItemState::InUse || !Standing() || boarding_) return;
+    // Riders still in their seats until their carriage's turn count as leaving.
+    if (State != ItemState::InUse || !Standing() || boarding_ || !leaving_.empty()) return;
     for (const auto& [id, view] : floorViewDic) {
         if (!view->CatIsLeave()) return;
     }

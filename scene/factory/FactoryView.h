@@ -44,8 +44,8 @@ public:
     static constexpr float MaxSpeed = 15.0f;
     static constexpr float stationLength = 217.1f;
     // Next-stop passengers made per frame: the platform is far behind then, and making all
-    // of a full line's at once would cost a millisecond in one frame.
-    static constexpr int kLineCatsPerFrame = 12;
+    // of a full line's at once would cost a millisecond in one frame (one costs 50 to 100 us).
+    static constexpr int kLineCatsPerFrame = 3;
 
     explicit FactoryView(engine::GameObject& go);
     ~FactoryView();
@@ -142,6 +142,10 @@ private:
     // Makes up to `budget` of the next stop's picked passengers, carriage by carriage.
     void FlushLineCats(int budget);
     bool Standing() const { return !driveOn && Speed <= 0.0f; }
+    // Sends the riders of the next carriage out; true while carriages are left. One carriage a
+    // frame: a full train standing up at once cost a millisecond in one frame, and again when
+    // they all reached their feet together.
+    bool LeaveNextCarriage();
 
     std::map<int, FloorView*> floorViewDic;
     std::vector<FloorView*> floorViewList;
@@ -149,6 +153,8 @@ private:
     std::vector<std::unique_ptr<CatView>> cats_;
     bool boarding_ = false;
     bool sweepPending_ = false;
+    // Carriages whose riders have yet to get up at this stop, front first.
+    std::vector<int> leaving_;
     int trips_ = 0;
     double earned_ = 0.0;
 };

@@ -312,9 +312,13 @@ TEST_F(PassengerLifeTest, RestaurantAndBarGuestsFetchTheirItemSitWithItAndGiveIt
         // Seat carriages serve nothing.
         for (CatView* cat : Floor(1).onTrainCatViews) EXPECT_EQ(cat->itemView, nullptr);
     }
-    // At the next stop the leavers give them back to the pool.
+    // At the next stop the leavers give them back to the pool, carriage after carriage.
     const int trips = View().Trips();
     ASSERT_TRUE(StepUntil(200.0, [&] { return View().Trips() > trips; }));
+    StepUntil(0.5, [&] {
+        return std::none_of(items.begin(), items.end(),
+                            [](const engine::GameObject* item) { return item->activeSelf(); });
+    });
     for (engine::GameObject* item : items) EXPECT_FALSE(item->activeSelf());
     for (int id : {kLifeRestaurant, kLifeBar}) {
         for (CatView* cat : Floor(id).catViews) {

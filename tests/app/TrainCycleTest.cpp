@@ -125,6 +125,50 @@ TEST_F(TrainCycleTest, BoardingWaitsForTheLeaversAndDepartureForTheLastBoarder) 
     EXPECT_TRUE(View().BoardingOpen());
 }
 
+// A full train standing up at once made one frame cost a millisecond: at a stop the riders
+// get up carriage by carriage, a carriage a frame, and boarding waits for the last of them
+// even when every earlier leaver is gone already.
+TEST_F(TrainCycleTest, AtAStopTheCarriagesLetTheirRidersOutOneAFrame) {
+    Open(3, 4);
+    ASSERT_TRUE(RunTrips(1, 400.0, {}, kCoarse));
+    ASSERT_TRUE(RunTrips(2, 400.0, {}, kCoarse));
+    auto seated = [&](int id) {
+        int n = 0;
+        for (CatView* cat : View().GetFloorViewWithID(id)->catViews) {
+            n += cat->state == CatState::Sitting || cat->state == CatState::SitPreAction ||
+                 cat->state == CatState::FindSit;
+        }
+        return n;
+    };
+    auto leaving = [&](int id) {
+        int n = 0;
+        for (CatView* cat : View().GetFloorViewWithID(id)->catViews) {
+            n += cat->state == CatState::LeaveSit;
+        }
+        return n;
+    };
+    // The stop's own frame: the first carriage is on its way out, the others still sit.
+    ASSERT_GT(leaving(1), 0);
+    EXPECT_EQ(seated(1), 0);
+    ASSERT_GT(seated(2), 0);
+    ASSERT_GT(seated(3), 0);
+    // Every leaver of the first carriage gone before the others got up (as if they walked
+    // very fast): still no boarding.
+    for (CatView* cat : std::vector<CatView*>(View().GetFloorViewWithID(1)->catViews)) {
+        if (cat->state == CatState::LeaveSit) cat->ClearData();
+    }
+    Send::SendMsg(SendType::CheckCatIsLeave);
+    EXPECT_FALSE(View().BoardingOpen());
+    host->Step();
+    EXPECT_GT(leaving(2), 0);
+    EXPECT_EQ(seated(2), 0);
+    EXPECT_GT(seated(3), 0);
+    host->Step();
+    EXPECT_EQ(seated(3), 0);
+    EXPECT_FALSE(View().BoardingOpen());
+    ASSERT_TRUE(RunUntilPhase(TrainPhase::Accelerating, 200.0, kCoarse));
+}
+
 TEST_F(TrainCycleTest, ACatSittingDownWhileTheTrainBrakesDoesNotRestartTheTrip) {
     Open(2, 2);
     ASSERT_TRUE(RunUntilPhase(TrainPhase::Braking, 400.0, kCoarse));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -150,6 +152,147 @@ TEST_F(NavTest, ObstaclesThatAreOnAreWalkedAroundAndOffAreWalkedThrough) {
     obstacle.SetEnabled(false);
     ASSERT_TRUE(a.SetDestination({-5, 0, 0}));
     EXPECT_NEAR(a.remainingDistance(), 10.0f, 0.1f);  // straight through
+}
+
+// The shortest walk by brute force: every corner and portal joined to every other it sees.
+float ShortestByBruteForce(const NavSurface& s, Vec2 from, Vec2 to) {
+    std::vector<Vec2> nodes{from, to};
+    const auto& areas = s.areas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t j = i + 1; j < areas.size(); ++j) {
+            const Vec2 mn{std::max(areas[i].min.x, areas[j].min.x),
+                          std::max(areas[i].min.y, areas[j].min.y)};
+            const Vec2 mx{std::min(areas[i].max.x, areas[j].max.x),
+                          std::min(areas[i].max.y, areas[j].max.y)};
+            if (mn.x <= mx.x + 1e-4f && mn.y <= mx.y + 1e-4f) nodes.push_back((mn + mx) * 0.5f);
+        }
+    }
+    for (const NavArea& o : s.blockers()) {
+        const float m = 0.35f;
+        for (Vec2 c : {Vec2{o.min.x - m, o.min.y - m}, Vec2{o.max.x + m, o.min.y - m},
+                       Vec2{o.min.x - m, o.max.y + m}, Vec2{o.max.x + m, o.max.y + m}}) {
+            if (s.Contains(c)) nodes.push_back(c);
+        }
+    }
+    const size_t n = nodes.size();
+    std::vector<float> dist(n, std::numeric_limits<float>::infinity());
+    std::vector<char> done(n, 0);
+    dist[0] = 0.0f;
+    for (size_t round = 0; round < n; ++round) {
+        size_t u = n;
+        for (size_t i = 0; i < n; ++i) {
+            if (!done[i] && (u == n || dist[i] < dist[u])) u = i;
+        }
+        if (u == n || !std::isfinite(dist[u])) break;
+        done[u] = 1;
+        for (size_t v = 0; v < n; ++v) {
+            if (done[v] || !s.SegmentWalkable(nodes[u], nodes[v])) continue;
+            dist[v] = std::min(dist[v], dist[u] + (nodes[u] - nodes[v]).Length());
+        }
+    }
+    return dist[1];
+}
+
+// Seeded layouts of corridors and rooms with walls switched on: the search that checks only
+// the steps it takes finds walks exactly as short as the brute-force search, every step of
+// them walkable, and says so when there is none.
+TEST_F(NavTest, PathsAreTheShortestAroundTheObstaclesThatAreOn) {
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    int found = 0, none = 0;
+    for (int layout = 0; layout < 40; ++layout) {
+        scene_.Clear();
+        ground_ = &scene_.CreateGameObject("Ground");
+        surface_ = &ground_->AddComponent<NavSurface>();
+        // A platform with carriages off one side, joined by doorways, like a station.
+        surface_->AddArea("platform", {0, 0}, {4, 40});
+        const int rooms = 3 + layout % 4;
+        for (int r = 0; r < rooms; ++r) {
+            const float z = -15.0f + 30.0f * static_cast<float>(r) / static_cast<float>(rooms);
+            surface_->AddArea("door", {-2.5f, z}, {1.2f, next(0.8f, 1.6f)});
+            surface_->AddArea("room", {-5.0f, z}, {4.0f, next(3.0f, 6.0f)});
+        }
+        for (int w = 0; w < 1 + layout % 5; ++w) {
+            GameObject& wall = scene_.CreateGameObject("Wall", &ground_->transform());
+            wall.transform().localPosition = {next(-1.5f, 1.5f), 0, next(-18.0f, 18.0f)};
+            auto& o = wall.AddComponent<NavObstacle>();
+            o.size = {next(0.5f, 4.5f), 1, next(0.5f, 3.0f)};
+        }
+        surface_->RefreshBlockers();
+        for (int q = 0; q < 12; ++q) {
+            const Vec2 from = surface_->Snap({next(-7, 2), next(-20, 20)});
+            const Vec2 to = surface_->Snap({next(-7, 2), next(-20, 20)});
+            std::vector<Vec2> path;
+            const bool ok = surface_->FindPath(from, to, path);
+            const float best = ShortestByBruteForce(*surface_, from, to);
+            ASSERT_EQ(ok, std::isfinite(best)) << "layout " << layout << " walk " << q;
+            if (!ok) {
+                ++none;
+                continue;
+            }
+            ++found;
+            ASSERT_FALSE(path.empty());
+            EXPECT_EQ(path.back().x, to.x);
+            EXPECT_EQ(path.back().y, to.y);
+            float length = 0.0f;
+            Vec2 at = from;
+            for (const Vec2& p : path) {
+                EXPECT_TRUE(surface_->SegmentWalkable(at, p)) << "layout " << layout;
+                length += (p - at).Length();
+                at = p;
+            }
+            EXPECT_NEAR(length, best, 1e-3f * std::max(1.0f, best)) << "layout " << layout;
+        }
+    }
+    EXPECT_GT(found, 300);
+    EXPECT_GT(none, 0);  // some walls close a doorway or the platform
+}
+
+// The obstacles are read again only when something about them changed; every kind of change
+// is still seen: the obstacle or its parent moved, its box changed, it was switched off, it
+// was moved under another surface.
+TEST_F(NavTest, BlockersFollowEveryChangeOfTheirObstacles) {
+    surface_->AddArea("hall", {0, 0}, {20, 20});
+    GameObject& platform = scene_.CreateGameObject("Platform", &ground_->transform());
+    GameObject& gate = scene_.CreateGameObject("Gate", &platform.transform());
+    auto& obstacle = gate.AddComponent<NavObstacle>();
+    obstacle.size = {2, 1, 2};
+    auto centreX = [&] {
+        surface_->RefreshBlockers();
+        const auto& b = surface_->blockers();
+        return b.size() == 1 ? (b[0].min.x + b[0].max.x) * 0.5f : 1e9f;
+    };
+    EXPECT_FLOAT_EQ(centreX(), 0.0f);
+    EXPECT_FLOAT_EQ(centreX(), 0.0f);  // nothing moved
+    platform.transform().localPosition.x = 3.0f;
+    EXPECT_FLOAT_EQ(centreX(), 3.0f);
+    gate.transform().localPosition.x = 1.0f;
+    EXPECT_FLOAT_EQ(centreX(), 4.0f);
+    obstacle.center = {-1, 0, 0};
+    EXPECT_FLOAT_EQ(centreX(), 3.0f);
+    ground_->transform().localPosition.x = 5.0f;  // the surface and all on it: no change
+    EXPECT_FLOAT_EQ(centreX(), 3.0f);
+    obstacle.size = {4, 1, 2};
+    surface_->RefreshBlockers();
+    ASSERT_EQ(surface_->blockers().size(), 1u);
+    EXPECT_FLOAT_EQ(surface_->blockers()[0].max.x - surface_->blockers()[0].min.x, 4.0f);
+    obstacle.SetEnabled(false);
+    surface_->RefreshBlockers();
+    EXPECT_TRUE(surface_->blockers().empty());
+    obstacle.SetEnabled(true);
+    EXPECT_FLOAT_EQ(centreX(), 3.0f);
+    // Moved onto a surface of its own: no longer this one's.
+    GameObject& other = scene_.CreateGameObject("Other");
+    other.AddComponent<NavSurface>().AddArea("yard", {0, 0}, {4, 4});
+    gate.transform().SetParent(&other.transform());
+    surface_->RefreshBlockers();
+    EXPECT_TRUE(surface_->blockers().empty());
+    gate.transform().SetParent(&platform.transform());
+    surface_->RefreshBlockers();
+    EXPECT_EQ(surface_->blockers().size(), 1u);
 }
 
 TEST_F(NavTest, StopResumeResetAndBadDestinationsAlwaysEndTheWalk) {
