@@ -106,6 +106,7 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     earned_ = 0.0;
     // A line shown afresh has no riders: boarding is open from the start.
     boarding_ = true;
+    leaving_.clear();
     RefreshTailstock();
     ToolMgr::Instance()
         .Timer(0.5f,
