@@ -3,6 +3,7 @@
 // scene for them. Depends on core math and render/Color.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -48,6 +49,7 @@ protected:
 
 private:
     bool registered_ = false;
+    mutable size_t index_ = 0;  // its place in All()'s list while registered
 };
 
 }  // namespace engine

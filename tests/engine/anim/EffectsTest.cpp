@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
@@ -173,6 +174,39 @@ TEST_F(EffectsTest, TrailKeepsRecentPointsFadesThemAndStopsWhenNotEmitting) {
     trail.Simulate(0.01f);
     trail.Clear();
     EXPECT_TRUE(trail.points().empty());
+}
+
+// Effects leave the drawing list cheaply and it closes up later: the list keeps the order in
+// which effects were switched on, through any run of ons and offs.
+TEST_F(EffectsTest, TheDrawingListKeepsTheOrderEffectsWereSwitchedOnIn) {
+    std::vector<const QuadEmitter*> mine;
+    std::vector<GameObject*> objects;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        GameObject& o = scene_.CreateGameObject(name);
+        mine.push_back(&o.AddComponent<ParticleSystem>());
+        objects.push_back(&o);
+    }
+    auto order = [&] {
+        std::vector<const QuadEmitter*> seen;
+        for (const QuadEmitter* e : QuadEmitter::All()) {
+            if (std::find(mine.begin(), mine.end(), e) != mine.end()) seen.push_back(e);
+        }
+        return seen;
+    };
+    const auto [a, b, c, d] = std::tuple{mine[0], mine[1], mine[2], mine[3]};
+    EXPECT_EQ(order(), (std::vector{a, b, c, d}));
+    objects[1]->SetActive(false);
+    objects[3]->SetActive(false);
+    objects[1]->SetActive(true);  // before the list closed up
+    EXPECT_EQ(order(), (std::vector{a, c, b}));
+    objects[0]->SetActive(false);
+    objects[0]->SetActive(true);
+    objects[3]->SetActive(true);
+    EXPECT_EQ(order(), (std::vector{c, b, a, d}));
+    objects[2]->SetActive(false);  // after it closed up: the places were renumbered
+    objects[0]->SetActive(false);
+    EXPECT_EQ(order(), (std::vector{b, d}));
+    EXPECT_EQ(std::count(QuadEmitter::All().begin(), QuadEmitter::All().end(), nullptr), 0);
 }
 
 TEST_F(EffectsTest, EffectsRegisterForDrawingOnlyWhileEnabledInTheScene) {
