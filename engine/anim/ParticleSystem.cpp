@@ -8,6 +8,7 @@
 #include "engine/core/RandomSource.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Fields.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -98,7 +99,8 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       boxSize(o.boxSize),
       sizeOverLife(o.sizeOverLife),
       colorOverLife(o.colorOverLife),
-      worldSpace(o.worldSpace) {}
+      worldSpace(o.worldSpace),
+      sprite(o.sprite) {}
 
 template <class Fn>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn fn) {
@@ -277,6 +279,13 @@ void ParticleSystem::AppendQuads(const QuadView& view, std::vector<BillboardQuad
     const Vec3 right = view.right, up = view.up, forward = view.forward;
     if (particles_.empty()) return;
     const Mat4 toWorld = HasOwner() ? transform().localToWorldMatrix() : Mat4::Identity();
+    if (pictureOf_ != sprite) {
+        pictureOf_ = sprite;
+        picture_ = sprite.empty() ? nullptr : LoadSpriteRef(sprite);
+        if (!sprite.empty() && !picture_) {
+            Log::Warning("ParticleSystem: no picture " + sprite + "; its particles are squares");
+        }
+    }
     for (const Particle& p : particles_) {
         const float h = SizeOf(p) * 0.5f;
         if (h <= 0.0f) continue;
@@ -289,6 +298,10 @@ void ParticleSystem::AppendQuads(const QuadView& view, std::vector<BillboardQuad
         q.corners[3] = c - r + u;
         q.color = ColorOf(p);
         q.depth = Dot(c, forward);
+        if (picture_) {
+            q.texture = picture_->texture.get();
+            q.src = picture_->rect;
+        }
         out.push_back(q);
     }
 }
@@ -311,6 +324,7 @@ void ParticleSystem::Read(const nlohmann::json& f) {
     ReadField(f, "boxSize", boxSize);
     ReadField(f, "sizeOverLife", sizeOverLife);
     ReadField(f, "worldSpace", worldSpace);
+    ReadField(f, "sprite", sprite);
     std::string shapeName;
     ReadField(f, "shape", shapeName);
     if (!shapeName.empty() && !ReadShape(shapeName, shape)) {

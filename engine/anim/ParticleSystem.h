@@ -1,10 +1,13 @@
 // ParticleSystem: a simple effect: particles emitted by rate and bursts from a shape, moving
 // with speed and gravity, their size and colour changing over their life, drawn as flat
 // quads facing the camera. Play and Stop reach child systems too. Depends on core, time,
-// render (Color, QuadEmitter) and the engine's random source.
+// render (Color, QuadEmitter), resources (the particles' picture) and the engine's random
+// source.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
 #include "engine/render/QuadEmitter.h"
+#include "engine/resources/Sprite.h"
 
 namespace engine {
 
@@ -62,6 +66,9 @@ public:
     Vec2 sizeOverLife{1.0f, 1.0f};        // multiplier at birth and at death
     std::vector<ColorKey> colorOverLife;  // multiplies startColor; empty keeps it
     bool worldSpace = false;
+    // "Pack/Name" of an atlas picture each particle shows, tinted by its colour; empty or
+    // unknown: plain coloured squares.
+    std::string sprite;
 
     void Play(bool withChildren = true);
     // Stops emitting; the particles alive live out their life unless `clear`.
@@ -99,6 +106,9 @@ private:
     void Spawn();
 
     std::vector<Particle> particles_;
+    // The picture of `sprite`, looked up when first drawn.
+    mutable std::shared_ptr<const Sprite> picture_;
+    mutable std::string pictureOf_;
     bool playing_ = false;
     bool emitting_ = false;
     float time_ = 0.0f;  // since Play, the delay included

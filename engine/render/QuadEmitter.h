@@ -8,16 +8,20 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
 class Scene;
 
-// One flat quad in world space, drawn unlit and blended, from both sides.
+// One flat quad in world space, drawn unlit and blended, from both sides: filled with its
+// colour, or, with a texture, that piece of it tinted by the colour.
 struct BillboardQuad {
     Vec3 corners[4];
     Color color;
     float depth = 0.0f;  // along the camera's forward axis, for sorting
+    const Texture* texture = nullptr;
+    PixelRect src;
 };
 
 // The camera as the effects see it.

@@ -140,7 +140,9 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
         if (t.rect) {
             flush();
             DrawCmd& cmd = cmds_.emplace_back();
-            cmd.kind = DrawKind::Fill;
+            cmd.kind = t.texture ? DrawKind::Sprite : DrawKind::Fill;
+            cmd.texture = t.texture;
+            cmd.src = t.src;
             cmd.dst = {t.v[0].x, t.v[0].y, t.v[1].x - t.v[0].x, t.v[1].y - t.v[0].y};
             cmd.color = {t.v[0].r / 255.0f, t.v[0].g / 255.0f, t.v[0].b / 255.0f,
                          t.v[0].a / 255.0f};
@@ -368,6 +370,8 @@ void ScenePass::AddEffectQuad(const BillboardQuad& q, const View& view, uint64_t
         r.v[0].y = std::min(sv[0].y, sv[2].y);
         r.v[1].x = std::max(sv[0].x, sv[2].x);
         r.v[1].y = std::max(sv[0].y, sv[2].y);
+        r.texture = q.texture;
+        r.src = q.src;
         keys_.push_back(key | (tris_.size() - 1));
         return;
     }

@@ -46,6 +46,9 @@ private:
     struct Tri {
         DrawVertex v[3];
         bool rect = false;
+        // A rectangle showing this piece of a texture instead of its colour alone.
+        const Texture* texture = nullptr;
+        PixelRect src;
     };
     // Sort key: layer (2 bits), order (3 bits), far before near (28 bits), the triangle's
     // index (31 bits).

@@ -15,6 +15,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Assets.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TemplateLoader.h"
 #include "scene/SceneTypes.h"
 #include "scene/passenger/Video_CatEmoji.h"
@@ -98,7 +99,10 @@ TEST_F(CatLifeContentTest, EveryCatHasEachFaceHiddenPropsAndItsEmojiLists) {
             ASSERT_NE(t, nullptr) << list;
             EXPECT_EQ(t->childCount(), 3u) << list;
             for (engine::Transform* fx : t->children()) {
-                EXPECT_NE(fx->gameObject().GetComponent<engine::ParticleSystem>(), nullptr);
+                const auto* ps = fx->gameObject().GetComponent<engine::ParticleSystem>();
+                ASSERT_NE(ps, nullptr);
+                // Each emoji is a picture, not a puff of coloured squares.
+                EXPECT_NE(engine::LoadSpriteRef(ps->sprite), nullptr) << ps->sprite;
             }
         }
     }

@@ -35,6 +35,7 @@ struct Fx {
     V3 box{1, 1, 1};
     float grow[2] = {1.0f, 1.0f};                     // size multiplier at birth and at death
     std::vector<std::pair<float, std::string>> fade;  // colour over life
+    std::string sprite;                               // "Pack/Name": a picture, not a square
 
     json Json() const {
         json j = {{"type", "ParticleSystem"},
@@ -53,6 +54,7 @@ struct Fx {
                   {"boxSize", Vec(box)},
                   {"sizeOverLife", {Num(grow[0]), Num(grow[1])}}};
         if (delay > 0.0f) j["startDelay"] = Num(delay);
+        if (!sprite.empty()) j["sprite"] = sprite;
         json b = json::array();
         for (const auto& [t, n] : bursts) b.push_back({Num(t), n});
         j["bursts"] = b;
@@ -253,14 +255,14 @@ bool BuildEffect(Node& n, const std::string& name) {
     return true;
 }
 
-// Colours of the three emoji of each carriage kind: glad, charmed, surprised.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& EmojiColours() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> kColours = {
-        {"Seat", {"#FF6F91", "#FFD54A", "#7FD8FF"}},
-        {"bar", {"#F2A737", "#B197E0", "#74D3AA"}},
-        {"lavatory", {"#8FD3F0", "#74D3AA", "#FFFFFF"}},
-        {"Restaurant", {"#FF8A5C", "#E4533D", "#FFE066"}}};
-    return kColours;
+// The three emoji of each carriage kind, pictures of the "EmojiFx" atlas.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& EmojiPictures() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> kPictures = {
+        {"Seat", {"emoji_smile", "emoji_heart", "emoji_star"}},
+        {"bar", {"emoji_note", "emoji_heart", "emoji_sparkle"}},
+        {"lavatory", {"emoji_drop", "emoji_sparkle", "emoji_smile"}},
+        {"Restaurant", {"emoji_heart", "emoji_smile", "emoji_star"}}};
+    return kPictures;
 }
 
 }  // namespace
@@ -275,11 +277,17 @@ Node& AddEffect(Node& node) {
 }
 
 void AddEmoji(Node& emoji) {
-    for (const auto& [kind, colours] : EmojiColours()) {
+    for (const auto& [kind, pictures] : EmojiPictures()) {
         Node& list = emoji.Child(kind);
-        for (size_t i = 0; i < colours.size(); ++i) {
-            list.Child("Emoji_" + std::to_string(i + 1))
-                .Component(Float(4, 0, colours[i], 0.22f).Json());
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            // One picture rising slowly over the cat's head, and fading.
+            Fx f = Float(1, 0, "#FFFFFF", 1.05f);
+            f.angle = 5.0f;
+            f.life[0] = 1.4f, f.life[1] = 1.6f;
+            f.speed[0] = 0.45f, f.speed[1] = 0.55f;
+            f.grow[0] = 0.7f, f.grow[1] = 1.1f;
+            f.sprite = "EmojiFx/" + pictures[i];
+            list.Child("Emoji_" + std::to_string(i + 1)).Component(f.Json());
         }
     }
 }

@@ -593,4 +593,33 @@ void AddGuideIcons(AtlasPainter& atlas) {
                     Shine(Box(26, 47, 2, 8, 2), 0.6f)}));
 }
 
+// The cats' emoji, drawn large and simple: each shows as one rising picture over a seated cat.
+void AddEmojiIcons(AtlasPainter& atlas) {
+    atlas.Add(Icon("emoji_heart",
+                   {Fill(Union({Disc(22, 25, 13), Disc(42, 25, 13),
+                                Poly({{10.5f, 31}, {53.5f, 31}, {32, 55}})}),
+                         Rgb(0xFF5A7A)),
+                    Shine(Disc(19, 21, 4.5f))}));
+    atlas.Add(Icon("emoji_star", {Fill(Star(32, 34, 27, 12), Rgb(0xFFD54A)),
+                                  Shine(Disc(26, 26, 3.5f))}));
+    atlas.Add(Icon("emoji_note",
+                   {Fill(Union({Disc(18, 47, 8), Disc(45, 41, 8), Box(24.5f, 29, 2.4f, 18, 1),
+                                Box(51.5f, 23, 2.4f, 18, 1),
+                                Poly({{22, 9}, {54, 3}, {54, 11}, {22, 17}})}),
+                         Rgb(0xB197E0))}));
+    atlas.Add(Icon("emoji_drop",
+                   {Fill(Union({Disc(32, 40, 15), Poly({{32, 5}, {18.5f, 34}, {45.5f, 34}})}),
+                         Rgb(0x7FD8FF)),
+                    Shine(Disc(26, 40, 4))}));
+    atlas.Add(Icon("emoji_sparkle",
+                   {Fill(Poly({{32, 4}, {38, 26}, {60, 32}, {38, 38}, {32, 60}, {26, 38},
+                               {4, 32}, {26, 26}}),
+                         Rgb(0xFFF3A0))}));
+    atlas.Add(Icon("emoji_smile",
+                   {Fill(Disc(32, 32, 26), Rgb(0xFFD54A)),
+                    Fill(Disc(23, 27, 3.8f), kInk, false), Fill(Disc(41, 27, 3.8f), kInk, false),
+                    Fill(Line({{20, 38}, {26, 45}, {38, 45}, {44, 38}}, 3.6f), kInk, false),
+                    Shine(Disc(22, 19, 4))}));
+}
+
 }  // namespace tools

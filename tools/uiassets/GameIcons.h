@@ -10,5 +10,7 @@ namespace tools {
 void AddGameIcons(AtlasPainter& atlas);
 // The "GuideUI" atlas: the tutorial's pointing hand.
 void AddGuideIcons(AtlasPainter& atlas);
+// The "EmojiFx" atlas: the pictures the cats' emoji show.
+void AddEmojiIcons(AtlasPainter& atlas);
 
 }  // namespace tools

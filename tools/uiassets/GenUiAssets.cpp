@@ -289,6 +289,9 @@ int main(int argc, char** argv) {
     AtlasPainter guide;
     tools::AddGuideIcons(guide);
     if (!guide.Write(assets + "/atlas", "GuideUI", 128)) return 1;
+    AtlasPainter emoji;
+    tools::AddEmojiIcons(emoji);
+    if (!emoji.Write(assets + "/atlas", "EmojiFx", 256)) return 1;
     if (!WriteSounds(assets + "/sound")) return 1;
     if (!tools::WriteAppIcons(assets)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";

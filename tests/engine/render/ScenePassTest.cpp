@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Light.h"
 #include "engine/core/Scene.h"
@@ -13,6 +16,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadEmitter.h"
 #include "engine/render/ScenePass.h"
+#include "engine/resources/Assets.h"
+#include "engine/resources/SpriteAtlas.h"
+#include "support/BuildPaths.h"
 
 namespace engine {
 namespace {
@@ -174,6 +180,40 @@ TEST_F(ScenePassTest, ParticlesBecomeRectanglesAndEffectQuadsAreCutAtTheNearPlan
         // The far ribbon comes first: its corners sit higher on screen (nearer the horizon).
         EXPECT_LT(list.vertices[list.cmds[0].first].y, list.vertices[list.cmds[2].first].y);
     }
+}
+
+// A particle system with a picture draws each particle as that atlas piece, tinted by the
+// particle's colour; one whose picture is missing says so once and draws squares.
+TEST_F(ScenePassTest, ParticlesWithAPictureDrawItTintedAndAMissingOneFallsBackToSquares) {
+    const std::filesystem::path saved = Assets::Root();
+    Assets::SetRoot(CATLINE_ASSETS);
+    const std::shared_ptr<const Sprite> heart = LoadSpriteRef("EmojiFx/emoji_heart");
+    ASSERT_NE(heart, nullptr);
+    GameObject& go = scene.CreateGameObject("Emoji");
+    go.transform().localPosition = {0, 0, 10};
+    auto& ps = go.AddComponent<ParticleSystem>();
+    ps.Read({{"sprite", "EmojiFx/emoji_heart"},
+             {"startSpeed", {0, 0}},
+             {"startSize", {1, 1}},
+             {"startColor", "#FFFFFF80"},
+             {"shape", "Point"}});
+    ps.Emit(1);
+    Draw();
+    ASSERT_EQ(list.cmds.size(), 1u);
+    EXPECT_EQ(list.cmds[0].kind, DrawKind::Sprite);
+    EXPECT_EQ(list.cmds[0].texture, heart->texture.get());
+    EXPECT_EQ(list.cmds[0].src, heart->rect);
+    EXPECT_NEAR(list.cmds[0].color.a, 0.5f, 0.01f);
+    EXPECT_NEAR(list.cmds[0].dst.w, list.cmds[0].dst.h, 0.01f);
+
+    LogCapture capture;
+    ps.sprite = "EmojiFx/no_such_picture";
+    Draw();
+    Draw();
+    ASSERT_EQ(list.cmds.size(), 1u);
+    EXPECT_EQ(list.cmds[0].kind, DrawKind::Fill);
+    EXPECT_EQ(capture.Lines().size(), 1u);
+    Assets::SetRoot(saved);
 }
 
 TEST_F(ScenePassTest, FarBeforeNearAndGroundBeforeSolidsAndEffectsLast) {
