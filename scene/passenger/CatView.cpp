@@ -13,6 +13,7 @@
 #include "framework/window/ObjectPool.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -35,8 +36,8 @@ constexpr float kCatTurnTime = 0.3f;
 constexpr float kCatSitTime = 0.2f;
 constexpr float kCatWashTime = 0.25f;
 constexpr float kCatStairTime = 2.0f;
-constexpr float kCatCheckTime = 2.0f;
-constexpr float kCatCrewCheckTime = 0.5f;
+constexpr float kCatCheckTime = station::kCheckSeconds;
+constexpr float kCatCrewCheckTime = station::kCrewCheckSeconds;
 constexpr float kCatItemHeight = 1.5f;
 
 }  // namespace
@@ -522,7 +523,7 @@ void CatView::GetGain() {
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
-    const double fare = info->gain() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    const double fare = info->GetFare();
     Send::SendMsg(SendType::FlyText,
                   {MsgValue(fare), MsgValue(Trans->position() + engine::Vec3{0.0f, 1.5f, 0.0f})});
 }
