@@ -26,9 +26,12 @@ constexpr double kChangeShare = 0.6;
 
 double WalkToPlace(CarriageKind kind) {
     switch (kind) {
-        case CarriageKind::Restaurant: return 2.5;
-        case CarriageKind::Bar: return 2.1;
-        default: return 1.2;
+        case CarriageKind::Restaurant:
+            return 2.5;
+        case CarriageKind::Bar:
+            return 2.1;
+        default:
+            return 1.2;
     }
 }
 
@@ -118,9 +121,9 @@ LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when
         return index >= 0 && index < 10 && slots[static_cast<size_t>(index)].floor != nullptr;
     };
     auto roomIn = [&](int index) {
-        return usable(index) ? slots[static_cast<size_t>(index)].places -
-                                   riders[static_cast<size_t>(index)]
-                             : 0.0;
+        return usable(index)
+                   ? slots[static_cast<size_t>(index)].places - riders[static_cast<size_t>(index)]
+                   : 0.0;
     };
     for (size_t i = 0; i < slots.size(); ++i) {
         riders[i] = slots[i].riders;
@@ -151,8 +154,9 @@ LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when
         const double done = tripTrain * step / kSteps;
         for (size_t i = 0; i < slots.size(); ++i) {
             if (slots[i].floor == nullptr) continue;
-            const double ticks = std::floor(done * static_cast<double>(slots[i].floor->efficiencyMul) /
-                                            static_cast<double>(kRideFareSeconds));
+            const double ticks =
+                std::floor(done * static_cast<double>(slots[i].floor->efficiencyMul) /
+                           static_cast<double>(kRideFareSeconds));
             if (ticks > ticksDone[i]) {
                 fares[i] += (ticks - ticksDone[i]) * riders[i];
                 ticksDone[i] = ticks;
@@ -160,8 +164,8 @@ LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when
         }
     }
 
-    const double fareMul = static_cast<double>(when.boostMul) *
-                           (when.speedBoost ? kSpeedBoostFareMul : 1.0);
+    const double fareMul =
+        static_cast<double>(when.boostMul) * (when.speedBoost ? kSpeedBoostFareMul : 1.0);
     for (size_t i = 0; i < slots.size(); ++i) {
         const Slot& slot = slots[i];
         if (slot.floor == nullptr) continue;

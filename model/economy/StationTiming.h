@@ -43,11 +43,16 @@ struct CarriageLayout {
 
 inline constexpr CarriageLayout LayoutOf(CarriageKind kind) {
     switch (kind) {
-        case CarriageKind::Seat: return {4, 4, false};
-        case CarriageKind::Restaurant: return {3, 4, false};
-        case CarriageKind::Lavatory: return {4, 2, true};
-        case CarriageKind::Bar: return {3, 3, false};
-        case CarriageKind::Sleeper: return {4, 2, false};
+        case CarriageKind::Seat:
+            return {4, 4, false};
+        case CarriageKind::Restaurant:
+            return {3, 4, false};
+        case CarriageKind::Lavatory:
+            return {4, 2, true};
+        case CarriageKind::Bar:
+            return {3, 3, false};
+        case CarriageKind::Sleeper:
+            return {4, 2, false};
     }
     return {4, 4, false};
 }
@@ -55,11 +60,10 @@ inline constexpr CarriageLayout LayoutOf(CarriageKind kind) {
 // Every line opens with plain seats; the later slots take turns through the other kinds,
 // shifted per line so that no two lines look the same. `slot` is 1 to 10.
 inline constexpr CarriageKind KindOf(int line, int slot) {
-    constexpr CarriageKind kCycle[] = {CarriageKind::Restaurant, CarriageKind::Seat,
-                                       CarriageKind::Lavatory,   CarriageKind::Bar,
-                                       CarriageKind::Sleeper,    CarriageKind::Seat,
-                                       CarriageKind::Restaurant, CarriageKind::Bar,
-                                       CarriageKind::Sleeper};
+    constexpr CarriageKind kCycle[] = {
+        CarriageKind::Restaurant, CarriageKind::Seat,    CarriageKind::Lavatory,
+        CarriageKind::Bar,        CarriageKind::Sleeper, CarriageKind::Seat,
+        CarriageKind::Restaurant, CarriageKind::Bar,     CarriageKind::Sleeper};
     if (slot <= 1) return CarriageKind::Seat;
     const int index = (slot - 2 + (line - 1) * 2) % 9;
     return kCycle[index < 0 ? index + 9 : index];

@@ -14,12 +14,15 @@ TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     // A new save shows no menu: the research button takes no press.
     EXPECT_EQ(At(run.Line(6), "/ok"), false) << run.output;
-    EXPECT_EQ(At(run.Line(10), "/model/incomePerSecond"), 15.0) << "the boost triples the fares";
+    // Four riders, three fares of 100 each over a 53.51 s cycle: 22.43 a second, x3 under the
+    // speed boost (the station twice as fast, each fare worth half as much again).
+    EXPECT_NEAR(At(run.Line(10), "/model/incomePerSecond").get<double>(), 3 * 22.427, 0.01)
+        << "the boost triples the income";
     EXPECT_EQ(At(run.Line(12), "/ok"), true) << "an offer after a minute of income";
     EXPECT_EQ(At(run.Line(13), "/windows"),
               Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
-    // 1000 granted + 5 x 300 by hand; the ticket is spent.
-    EXPECT_EQ(At(run.Line(17), "/model/currencies/cash"), 2500.0) << run.output;
+    // 1000 granted + 300 s of the unboosted 22.427 a second; the ticket is spent.
+    EXPECT_EQ(At(run.Line(17), "/model/currencies/cash"), 7728.0) << run.output;
     EXPECT_EQ(At(run.Line(17), "/model/currencies/tickets"), 0);
     EXPECT_EQ(At(run.Line(18), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
 }

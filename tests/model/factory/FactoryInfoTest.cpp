@@ -184,12 +184,12 @@ TEST_F(FactoryInfoTest, OfflineEarningsOfALine) {
         double gold;
     };
     const std::vector<Case> cases = {
-        {300, 1, 0, 673.0},  // 300 x 22.427 (LoneIncome(100)) x 0.1f = 672.8
-        {300, 1, 1, 1346.0}, // x 0.2f
-        {7, 1, 0, 16.0},     // 7 x 22.427 x 0.1f = 15.7
-        {0, 1, 0, 0.0},      // nothing for no time
-        {-50, 1, 0, 0.0},    // a clock set back earns nothing
-        {300, 0, 0, 0.0},    // nor a line without income
+        {300, 1, 0, 673.0},   // 300 x 22.427 (LoneIncome(100)) x 0.1f = 672.8
+        {300, 1, 1, 1346.0},  // x 0.2f
+        {7, 1, 0, 16.0},      // 7 x 22.427 x 0.1f = 15.7
+        {0, 1, 0, 0.0},       // nothing for no time
+        {-50, 1, 0, 0.0},     // a clock set back earns nothing
+        {300, 0, 0, 0.0},     // nor a line without income
     };
     for (const Case& c : cases) {
         Wipe();

@@ -179,14 +179,14 @@ TEST_F(OfflineEarningsTest, EachLineIsPaidATenthOfItsIncomeWithOwedBoosts) {
     // 1700), a row each: four riders each paying three fares over a 68.53 s cycle (the two
     // share a queue: 2.06 s for the leavers, 4 x 3.45 s and 4 x 3.43 s of walks and checks,
     // 2.5 s to a restaurant place, the 36.45 s trip).
-    const double income = 12 * 1800 / (2.06 + 4 * 3.45 + 4 * 3.43 + 2.5 + 2 * 7.5 +
-                                       (2 * 217.1 / 15 - 7.5));
+    const double income =
+        12 * 1800 / (2.06 + 4 * 3.45 + 4 * 3.43 + 2.5 + 2 * 7.5 + (2 * 217.1 / 15 - 7.5));
     const std::vector<Case> cases = {
-        {3600, 0, 0, 300 * income * 0.1f},                      // capped at 300 s
-        {299, 0, 0, 299 * income * 0.1f},                       // counted as it was
+        {3600, 0, 0, 300 * income * 0.1f},                         // capped at 300 s
+        {299, 0, 0, 299 * income * 0.1f},                          // counted as it was
         {3600, 100, 0, (2 * income * 100 + 200 * income) * 0.1f},  // 100 s owed at x2
-        {3600, 0, 1, 600 * income * 0.15f},                     // 10 min at 0.15
-        {0, 0, 0, 0.0},                                         // no absence, nothing paid
+        {3600, 0, 1, 600 * income * 0.15f},                        // 10 min at 0.15
+        {0, 0, 0, 0.0},                                            // no absence, nothing paid
     };
     for (const Case& c : cases) {
         StoreLevel(1, 1, 1);
