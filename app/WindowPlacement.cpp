@@ -87,8 +87,8 @@ void WindowPlacement::KeepOnScreen(const std::vector<DesktopRect>& areas) {
     for (const DesktopRect& a : areas) {
         const int left = std::max(x, a.x), right = std::min(x + width, a.x + a.width);
         const int top = std::max(y, a.y), bottom = std::min(y + kGripHeight, a.y + a.height);
-        reachable = reachable || (right - left >= std::min(kGripWidth, width) && bottom - top > 0 &&
-                                  y >= a.y);
+        reachable = reachable ||
+                    (right - left >= std::min(kGripWidth, width) && bottom - top > 0 && y >= a.y);
     }
     if (!hasPosition || !reachable) {
         hasPosition = true;
@@ -99,10 +99,8 @@ void WindowPlacement::KeepOnScreen(const std::vector<DesktopRect>& areas) {
 
 bool WindowPlacement::Store(const std::string& folder) const {
     const std::filesystem::path path = std::filesystem::path(folder) / kFileName;
-    nlohmann::json json = {{"width", width},
-                           {"height", height},
-                           {"maximized", maximized},
-                           {"fullscreen", fullscreen}};
+    nlohmann::json json = {
+        {"width", width}, {"height", height}, {"maximized", maximized}, {"fullscreen", fullscreen}};
     if (hasPosition) {
         json["x"] = x;
         json["y"] = y;

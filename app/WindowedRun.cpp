@@ -60,7 +60,8 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     // for this run only, shrunk to what the screen can show.
     WindowPlacement placement;
     std::optional<WindowPlacement> stored;
-    if (!options.sizeGiven && !config.saveDir.empty()) stored = WindowPlacement::Load(config.saveDir);
+    if (!options.sizeGiven && !config.saveDir.empty())
+        stored = WindowPlacement::Load(config.saveDir);
     if (stored) {
         placement = *stored;
         placement.KeepOnScreen(areas);
@@ -69,14 +70,14 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     } else {
         placement.width = options.width;
         placement.height = options.height;
-        if (!areas.empty()) WindowPlacement::CapToArea(placement.width, placement.height, areas.front());
+        if (!areas.empty())
+            WindowPlacement::CapToArea(placement.width, placement.height, areas.front());
     }
     std::optional<engine::WindowRect> position;
     if (placement.hasPosition) {
         position = engine::WindowRect{placement.x, placement.y, placement.width, placement.height};
     }
-    if (!window.Open("Catline", placement.width, placement.height, position,
-                     placement.maximized)) {
+    if (!window.Open("Catline", placement.width, placement.height, position, placement.maximized)) {
         return -1;
     }
     window.SetIcon((engine::Assets::Root() / kWindowIcon).string());

@@ -89,7 +89,8 @@ void UIRootTwoD::FitWindows() {
         for (engine::Transform* window : canvas->transform().children()) {
             if (!window->gameObject().activeInHierarchy()) continue;
             engine::Transform* root = window->Find("Root");
-            auto* rootRt = root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            auto* rootRt =
+                root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
             if (!rootRt || !root->gameObject().activeSelf()) continue;
             // The window's panels: its Root when it has a size of its own, and Root's direct
             // children of a fixed size (full-screen dimmers and overlays are left out).
@@ -97,8 +98,8 @@ void UIRootTwoD::FitWindows() {
             bool any = false;
             const auto add = [&](const engine::RectTransform& rt) {
                 const bool fixed = rt.anchorMin == rt.anchorMax;
-                const bool panelSized = rt.sizeDelta.x <= 2 * kReferenceWidth &&
-                                        rt.sizeDelta.y <= 2 * kReferenceHeight;
+                const bool panelSized =
+                    rt.sizeDelta.x <= 2 * kReferenceWidth && rt.sizeDelta.y <= 2 * kReferenceHeight;
                 if (!fixed || !panelSized) return;
                 const engine::UiRect& r = rt.worldRect();
                 if (r.width() <= 0 || r.height() <= 0) return;  // not laid out yet
@@ -120,8 +121,7 @@ void UIRootTwoD::FitWindows() {
             const float laidOut = rootRt->worldScale().x;
             const float own = root->localScale.x;
             if (laidOut <= 0 || own <= 0) continue;
-            const float fit =
-                FitScale(bounds, rootRt->worldPivot(), laidOut, size, kWindowMargin);
+            const float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, size, kWindowMargin);
             if (std::fabs(fit - own) > 0.001f) root->localScale = {fit, fit, 1.0f};
         }
     }

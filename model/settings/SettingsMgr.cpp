@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/log/Log.h"
-
 #include "framework/bus/Send.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
