@@ -15,7 +15,8 @@ namespace catline {
 std::string ApplyScreenOptions(const Options& options);
 
 // Runs the game in a window until it is closed, `stop` is set or --seconds have passed; then
-// writes --screenshot and quits. -1 when no window could be opened (the caller goes headless).
+// writes --screenshot and quits. -1 when no window could be opened (the caller goes headless);
+// 2, before the save is opened, when SDL offers only a driver that shows nothing.
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop);
 
 }  // namespace catline
