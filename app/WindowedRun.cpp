@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -32,7 +33,8 @@ std::string ApplyScreenOptions(const Options& options) {
     float x = 0, y = 0, w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f%c", &x, &y, &w, &h, &tail) != 4 ||
-        x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > options.width || y + h > options.height) {
+        !std::isfinite(x + y + w + h) || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+        x + w > options.width || y + h > options.height) {
         return "bad --safe-area (X,Y,W,H inside the screen): " + options.safeArea;
     }
     engine::Display::SetSafeArea({x, y, w, h});
@@ -97,7 +99,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
             engine::Display::TargetFrameRate() > 0 ? engine::Display::TargetFrameRate() : 60;
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
-    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
     if (!config.saveDir.empty()) {
         WindowPlacement{window.windowedWidth(), window.windowedHeight(), window.fullscreen()}.Store(
             config.saveDir);
@@ -108,6 +110,10 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");
+    if (!shot) {
+        std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
+        return 1;
+    }
     return 0;
 }
 
