@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -41,13 +40,14 @@ std::string ApplyScreenOptions(const Options& options) {
     return {};
 }
 
+std::string InvisibleWindowText() {
+    const std::string driver = engine::SdlWindow::InvisibleFallback();
+    if (driver.empty()) return {};
+    return "no usable display (SDL could only offer its " + driver +
+           " video driver, which shows nothing); check DISPLAY, or run with --headless";
+}
+
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {
-    // A window nobody can see is worse than none: say so before the save is opened.
-    if (const std::string driver = engine::SdlWindow::InvisibleFallback(); !driver.empty()) {
-        std::cerr << "catline: no usable display (SDL could only offer its " << driver
-                  << " video driver, which shows nothing); check DISPLAY, or run with --headless\n";
-        return 2;
-    }
     GameHost host(config);
     host.Boot();  // Launch asks for keep-awake and vsync before the window opens
     // The window comes back as the player left it, unless --size asks for another.
