@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <thread>
@@ -40,11 +41,19 @@ std::string ApplyScreenOptions(const Options& options) {
     float x = 0, y = 0, w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f%c", &x, &y, &w, &h, &tail) != 4 ||
-        x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > options.width || y + h > options.height) {
+        !std::isfinite(x + y + w + h) || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+        x + w > options.width || y + h > options.height) {
         return "bad --safe-area (X,Y,W,H inside the screen): " + options.safeArea;
     }
     engine::Display::SetSafeArea({x, y, w, h});
     return {};
+}
+
+std::string InvisibleWindowText() {
+    const std::string driver = engine::SdlWindow::InvisibleFallback();
+    if (driver.empty()) return {};
+    return "no usable display (SDL could only offer its " + driver +
+           " video driver, which shows nothing); check DISPLAY, or run with --headless";
 }
 
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {
@@ -133,7 +142,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         const int fps = FramePace(engine::Display::TargetFrameRate(), minimized, window.focused());
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
-    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
     if (!config.saveDir.empty() && !options.sizeGiven) {
         const engine::WindowRect r = window.windowedRect();
         WindowPlacement left;
@@ -153,6 +162,10 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");
+    if (!shot) {
+        std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
+        return 1;
+    }
     return 0;
 }
 

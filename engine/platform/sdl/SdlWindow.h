@@ -40,6 +40,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // The name of the invisible video driver (SDL's "offscreen" or "dummy") that SDL fell back to
+    // on its own, for a display it could not reach; empty when a real display is there, or when
+    // SDL_VIDEODRIVER asked for that driver by name (tests do).
+    static std::string InvisibleFallback();
+
     static constexpr int kMinWidth = 360;
     static constexpr int kMinHeight = 640;
 
