@@ -12,13 +12,14 @@ class HudScript : public CatlineRun {};
 TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     const RunResult run = Run(Script("hud_fly_reward.txt"), {"--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    // A new save shows no menu: the research button takes no press.
-    EXPECT_EQ(At(run.Line(6), "/ok"), false) << run.output;
+    // A new save shows no menu: the research button is hidden.
+    EXPECT_EQ(At(run.Line(6), "/ui/Win_MainWindow~1Root~1Bottom~1btnUpgrade/./active"), false)
+        << run.output;
     // Four riders, three fares of 100 each over a 53.51 s cycle: 22.43 a second, x3 under the
     // speed boost (the station twice as fast, each fare worth half as much again).
     EXPECT_NEAR(At(run.Line(10), "/model/incomePerSecond").get<double>(), 3 * 22.427, 0.01)
         << "the boost triples the income";
-    EXPECT_EQ(At(run.Line(12), "/ok"), true) << "an offer after a minute of income";
+    // The orb and the offer's button took taps where they are drawn (else the run stops).
     EXPECT_EQ(At(run.Line(13), "/windows"),
               Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
     // 1000 granted + 300 s of the unboosted 22.427 a second; the ticket is spent.
