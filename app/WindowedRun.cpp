@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -39,6 +38,13 @@ std::string ApplyScreenOptions(const Options& options) {
     }
     engine::Display::SetSafeArea({x, y, w, h});
     return {};
+}
+
+std::string InvisibleWindowText() {
+    const std::string driver = engine::SdlWindow::InvisibleFallback();
+    if (driver.empty()) return {};
+    return "no usable display (SDL could only offer its " + driver +
+           " video driver, which shows nothing); check DISPLAY, or run with --headless";
 }
 
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {

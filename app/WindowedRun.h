@@ -14,6 +14,10 @@ namespace catline {
 // Sets the screen size and safe area from the options; an error text for a bad safe area.
 std::string ApplyScreenOptions(const Options& options);
 
+// Why a window would show nothing, though a display is named: SDL fell back on its own to a
+// driver that draws nowhere (a stale DISPLAY). Empty when a window can be seen.
+std::string InvisibleWindowText();
+
 // Runs the game in a window until it is closed, `stop` is set or --seconds have passed; then
 // writes --screenshot and quits. -1 when no window could be opened (the caller goes headless).
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop);

@@ -95,18 +95,18 @@ TapAim AimTap(engine::GameObject& control) {
         aim.reason = "not drawn: size 0";
         return aim;
     }
+    if (const auto* graphic = control.GetComponent<engine::Graphic>();
+        graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
+        aim.reason = "not drawn: outside its list's view";
+        aim.scrolledOut = true;
+        return aim;
+    }
     const float width = static_cast<float>(engine::Display::width());
     const float height = static_cast<float>(engine::Display::height());
     const float row = px.Y(centre.y);  // from the top
     aim.screen = {px.X(centre.x), height - row};
     if (aim.screen.x < 0 || aim.screen.x >= width || row < 0 || row >= height) {
         aim.reason = "not drawn: centre off the screen";
-        return aim;
-    }
-    if (const auto* graphic = control.GetComponent<engine::Graphic>();
-        graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
-        aim.reason = "not drawn: outside its list's view";
-        aim.scrolledOut = true;
         return aim;
     }
     const auto* button = control.GetComponent<engine::Button>();

@@ -66,9 +66,9 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
-                    out["x"] = std::round(aim.screen.x * 10.0f) / 10.0f;
+                    out["x"] = std::round(static_cast<double>(aim.screen.x) * 10.0) / 10.0;
                     out["y"] =
-                        std::round((static_cast<float>(height) - aim.screen.y) * 10.0f) / 10.0f;
+                        std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
                 }
                 if (!aim.reason.empty()) return aim.reason;
                 engine::Input::Tap(aim.screen);

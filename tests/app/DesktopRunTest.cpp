@@ -58,12 +58,22 @@ TEST(AssetsLookupTest, InstalledItTakesShareCatlineBesideItsBinFolder) {
     Write(bin, "");
     const AssetsSearch none = FindAssets("", bin);
     EXPECT_TRUE(none.found.empty());
-    EXPECT_EQ(none.looked, std::vector<std::string>{(dir.path() / "usr/share/catline").string()});
+    EXPECT_EQ(none.looked,
+              (std::vector<std::string>{(dir.path() / "usr/share/catline").string(),
+                                        (dir.path() / "usr/share/games/catline").string()}));
     // A folder without the tables is not an assets folder.
     fs::create_directories(dir.path() / "usr" / "share" / "catline" / "ui");
     EXPECT_TRUE(FindAssets("", bin).found.empty());
     fs::create_directories(dir.path() / "usr" / "share" / "catline" / "refdata");
     EXPECT_EQ(FindAssets("", bin).found, (dir.path() / "usr/share/catline").string());
+}
+
+TEST(AssetsLookupTest, InDebiansGamesFolderItTakesShareGamesCatline) {
+    test::TempDir dir;
+    const fs::path bin = dir.path() / "usr" / "games" / "catline";
+    Write(bin, "");
+    fs::create_directories(dir.path() / "usr" / "share" / "games" / "catline" / "refdata");
+    EXPECT_EQ(FindAssets("", bin).found, (dir.path() / "usr/share/games/catline").string());
 }
 
 TEST(WindowPlacementTest, WhatIsStoredComesBack) {

@@ -65,6 +65,24 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
     EXPECT_EQ(image.height, 960);
 }
 
+// A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
+// on the player's save for good. It stops with a clear line instead, before the save is opened.
+TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
+    const fs::path save = dir_ / "save";
+    const std::string command = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
+                                "SDL_AUDIODRIVER=dummy '" + std::string(CATLINE_BINARY) +
+                                "' --save-dir '" + save.string() + "' --seconds 1 > '" +
+                                (dir_ / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(dir_ / "out.txt");
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(out.str().find("no usable display"), std::string::npos) << out.str();
+    EXPECT_FALSE(fs::exists(save)) << "the save folder was touched";
+}
+
 TEST_F(GameWindowTest, AHeadlessRunWritesItsScreenshotAtTheAskedSize) {
     const std::string shot = (dir_ / "loading.png").string();
     ASSERT_EQ(Run("", "--headless --size 360x640 --seconds 0.05 --screenshot '" + shot + "'"), 0)

@@ -17,6 +17,17 @@ Vec2 ToScreen(float x, float y) { return {x, static_cast<float>(Display::height(
 
 SdlWindow::~SdlWindow() { Close(); }
 
+std::string SdlWindow::InvisibleFallback() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = current ? current : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver != "offscreen" && driver != "dummy") return {};
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && SDL_strcasecmp(asked, driver.c_str()) == 0) return {};
+    return driver;
+}
+
 bool SdlWindow::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Window: no video: ") + SDL_GetError());

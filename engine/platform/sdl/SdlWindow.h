@@ -26,6 +26,10 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
+    // The name of the invisible video driver (SDL's "offscreen" or "dummy") that SDL fell back to
+    // on its own, for a display it could not reach; empty when a real display is there, or when
+    // SDL_VIDEODRIVER asked for that driver by name (tests do).
+    static std::string InvisibleFallback();
     // Opens the window at this size (pixels); false, with an error line, when there is no video.
     bool Open(const std::string& title, int width, int height);
     void Close();
