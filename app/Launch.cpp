@@ -21,6 +21,7 @@
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/UIRootTwoD.h"
 #include "model/achievement/AchievementMgr.h"
 #include "model/battle/BattleMgr.h"
 #include "model/boost/BoostMgr.h"
@@ -90,11 +91,13 @@ void Launch::Awake() {
     RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
-    // The settings' sound and music switches take effect on the sound player.
+    // The settings take effect: sound and music on the sound player, the interface size on the
+    // 2D root.
     SettingsMgr::SetOutputs({
         [](float vol, bool close) { SoundMgr::Instance().SetMusicVol(vol, close); },
         [](float vol, bool close) { SoundMgr::Instance().SetSoundVo(vol, close); },
         {},
+        [](float scale) { UIRootTwoD::Instance().SetUiScale(scale); },
     });
     engine::Display::SetKeepAwake(true);
     engine::Display::SetVsync(true);
