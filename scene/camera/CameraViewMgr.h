@@ -72,6 +72,7 @@ private:
     engine::Transform* CameraTrans() const;
 
     bool isClosest_ = false;
+    bool dragStale_ = false;
     engine::TweenHandle slide_;
 };
 
