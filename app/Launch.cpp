@@ -10,38 +10,39 @@
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
-#include "framework/window/ObjectPool.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/save/SaveTransferMgr.h"
-#include "framework/tips/MsgTipWindow.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/TimeMgr.h"
+#include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/UIRootTwoD.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/battle/BattleMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "model/mission/MissionMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "model/offline/ResetWorldMgr.h"
-#include "model/settings/SettingsMgr.h"
-#include "model/upgrade/UpgradeMgr.h"
-#include "model/achievement/AchievementMgr.h"
-#include "model/mission/MissionMgr.h"
 #include "model/rate/RateMgr.h"
+#include "model/settings/SettingsMgr.h"
 #include "model/shop/ShopMgr.h"
 #include "model/spin/SpinMgr.h"
 #include "model/tip/TipMgr.h"
-#include "services/ads/MyAdManager.h"
-#include "services/publisher/VelmoRateMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryViewMgr.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/light/LightProxy.h"
+#include "services/ads/MyAdManager.h"
+#include "services/publisher/VelmoRateMgr.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -89,11 +90,13 @@ void Launch::Awake() {
     RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
-    // The settings' sound and music switches take effect on the sound player.
+    // The settings take effect: sound and music on the sound player, the interface size on the
+    // 2D root.
     SettingsMgr::SetOutputs({
         [](float vol, bool close) { SoundMgr::Instance().SetMusicVol(vol, close); },
         [](float vol, bool close) { SoundMgr::Instance().SetSoundVo(vol, close); },
         {},
+        [](float scale) { UIRootTwoD::Instance().SetUiScale(scale); },
     });
     engine::Display::SetKeepAwake(true);
     engine::Display::SetVsync(true);

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/driver/DriverCommand.h"
-#include "app/driver/SceneDump.h"
 #include "app/driver/JsonPath.h"
 #include "app/driver/ModelDump.h"
+#include "app/driver/SceneDump.h"
 #include "app/driver/StateDump.h"
 #include "app/driver/UiDump.h"
 #include "framework/state/GameStateMgr.h"

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-// In double: the eases run on double time.
+// In double: the curves are evaluated in double precision.
 constexpr double kPiD = std::numbers::pi;
 
 double OutBounce(double t) {

@@ -107,4 +107,15 @@ std::optional<PrefType> KnownSaveKeyType(std::string_view key) {
     return std::nullopt;
 }
 
+bool LooksPlayed(const std::function<bool(std::string_view key)>& has) {
+    for (std::string_view key : {"OfflineDate", "CurLanguage", "AD_IS_FIRST_OPEN"}) {
+        if (has(key)) return true;
+    }
+    return false;
+}
+
+bool LooksPlayed(const engine::PrefMap& values) {
+    return LooksPlayed([&](std::string_view key) { return values.find(key) != values.end(); });
+}
+
 }  // namespace catline

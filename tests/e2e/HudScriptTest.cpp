@@ -12,10 +12,11 @@ class HudScript : public CatlineRun {};
 TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     const RunResult run = Run(Script("hud_fly_reward.txt"), {"--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    // A new save shows no menu: the research button takes no press.
-    EXPECT_EQ(At(run.Line(6), "/ok"), false) << run.output;
+    // A new save shows no menu: the research button is hidden.
+    EXPECT_EQ(At(run.Line(6), "/ui/Win_MainWindow~1Root~1Bottom~1btnUpgrade/./active"), false)
+        << run.output;
     EXPECT_EQ(At(run.Line(10), "/model/incomePerSecond"), 15.0) << "the boost triples the fares";
-    EXPECT_EQ(At(run.Line(12), "/ok"), true) << "an offer after a minute of income";
+    // The orb and the offer's button took taps where they are drawn (else the run stops).
     EXPECT_EQ(At(run.Line(13), "/windows"),
               Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
     // 1000 granted + 5 x 300 by hand; the ticket is spent.
