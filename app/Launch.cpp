@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 
 #include "app/SaveNotice.h"
@@ -119,6 +120,13 @@ engine::Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
+    // A prize the wheel drew before the last run ended is paid now, at today's income.
+    double owed = 0.0;
+    if (const SpinInfo* prize = SpinMgr::Instance().PayPending(owed)) {
+        engine::Log::Info("Spin prize " + std::to_string(prize->refSpin->Index) +
+                          " paid after a restart: " + std::to_string(std::llround(owed)));
+        MsgTipWindow::ShowTip("Your last spin's prize has been paid");
+    }
     // What opening the save found (a restore, a fresh start, a file that cannot be written).
     const SaveNotice notice = OpenNotice(engine::Prefs::Store().OpenReport());
     // A restart after an import from the settings says that instead (the store is the same).
