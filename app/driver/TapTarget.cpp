@@ -110,10 +110,7 @@ TapAim AimTap(engine::GameObject& control) {
         return aim;
     }
     const auto* button = control.GetComponent<engine::Button>();
-    if (button && !button->IsInteractable()) {
-        aim.reason = "not interactable";
-        return aim;
-    }
+    aim.interactable = button && button->IsInteractable();
     engine::RaycastResult hit;
     if (!engine::EventSystem::RaycastAll(aim.screen, hit) || !hit.graphic) {
         aim.reason = "nothing takes a tap there";

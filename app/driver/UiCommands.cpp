@@ -54,7 +54,8 @@ BoundCommand BindTap(const ScriptLine& line) {
 }
 
 // A tap where the button is drawn, refused (an error) when the player could not make it there:
-// the button is not drawn, or another control would take the tap.
+// the button is not drawn, or another control would take the tap. `ok` says whether the button
+// took it (false for a greyed-out one).
 BoundCommand BindTapOn(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
     return {[path](ScriptSession& session, Json& out) {
@@ -71,6 +72,9 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                         std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
                 }
                 if (!aim.reason.empty()) return aim.reason;
+                // A greyed-out button takes the tap and does nothing: a result, not an error.
+                out["ok"] = aim.interactable;
+                if (!aim.interactable) out["reason"] = "not interactable";
                 engine::Input::Tap(aim.screen);
                 session.StepFrames(1);
                 out["frame"] = session.frames();
