@@ -118,7 +118,10 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     RefreshLine();
     SetCanCloseDoor(true);
     RefreshSpeed();
-    StationPanels::Instance().Attach(ItemGO, info);  // the panels over the line and its carriages
+    // The panels over the line and its carriages; a bought seat row brings its passengers.
+    StationPanels::Instance().Attach(ItemGO, info, [this](FloorInfo* floor) {
+        if (FloorView* view = GetFloorViewWithInfo(floor)) view->OnUnlockClick();
+    });
 }
 
 void FactoryView::CreateFloorView() {

@@ -11,7 +11,6 @@
 #include "framework/table/RefEnums.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
-#include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/economy/StationTiming.h"
 #include "model/factory/FactoryInfo.h"
@@ -339,10 +338,8 @@ void CatView::GetGain() {
     if (!info) return;
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
+    // The fare floats once, over the carriage (FloorEarnCoin), summed with its neighbours'.
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
-    const double fare = info->GetFare();
-    Send::SendMsg(SendType::FlyText,
-                  {MsgValue(fare), MsgValue(Trans->position() + engine::Vec3{0.0f, 1.5f, 0.0f})});
 }
 
 void CatView::DelayGetGain(float time, FloorView* floor) {
