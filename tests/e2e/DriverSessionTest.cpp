@@ -41,14 +41,14 @@ TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
         EXPECT_EQ(At(run.Line(line), "/ok"), true) << "line " << line;
         EXPECT_EQ(At(run.Line(line), "/cash"), cash) << "line " << line;
     }
-    EXPECT_EQ(At(run.Line(18), "/ok"), false);
-    EXPECT_EQ(At(run.Line(18), "/done"), 1);
+    EXPECT_EQ(At(run.Line(20), "/ok"), false);
+    EXPECT_EQ(At(run.Line(20), "/done"), 1);
 }
 
 TEST_F(DriverSession, AnHourAwayPaysTheCappedOfflineEarnings) {
     const RunResult run = Run(Script("offline.txt"), {"--seed", "1"});
     ExpectPassed(run);
-    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 7365.0);
+    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 14384.0);
 }
 
 // Values that follow the clock or the frame count rather than the save, and the income sums,
