@@ -11,6 +11,13 @@
 
 namespace catline {
 
+// A window in the background draws at most this many frames a second.
+constexpr int kBackgroundFps = 30;
+
+// Frames a second the loop aims at: the target rate (60 without one) focused, at most 30 in
+// the background, 60 game steps while minimised (nothing is drawn then).
+int FramePace(int target, bool minimized, bool focused);
+
 // Sets the screen size and safe area from the options; an error text for a bad safe area.
 std::string ApplyScreenOptions(const Options& options);
 

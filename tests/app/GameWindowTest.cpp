@@ -57,12 +57,13 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
             "--seconds 2 --screenshot '" + shot + "'");
     ASSERT_EQ(rc, 0) << Log();
     const std::string log = Log();
-    EXPECT_NE(log.find("Window open 540x960"), std::string::npos) << log;
+    // A first start fits the screen: 9:16 at 90% of its 1280 pixels.
+    EXPECT_NE(log.find("Window open 648x1152"), std::string::npos) << log;
     EXPECT_NE(log.find("Quit in state Main"), std::string::npos) << log;
     engine::RgbaImage image;
     ASSERT_TRUE(engine::LoadPng(shot, image));
-    EXPECT_EQ(image.width, 540);
-    EXPECT_EQ(image.height, 960);
+    EXPECT_EQ(image.width, 648);
+    EXPECT_EQ(image.height, 1152);
 }
 
 // A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
