@@ -45,13 +45,14 @@ TEST_F(LightProxyTest, BrightnessFollowsTheHourOfTheDay) {
     }
 }
 
-TEST_F(LightProxyTest, ClockTextFloorsTheMinuteAndCountsTwelveAsZero) {
+TEST_F(LightProxyTest, ClockTextFloorsTheMinuteAndReadsTwelveAtNoonAndMidnight) {
     const struct {
         int hour;
         float seconds;
         const char* text;
     } cases[] = {
-        {12, 0.0f, "00:00 PM"},   {0, 0.0f, "00:00 AM"},   {0, 9.99f, "00:59 AM"},
+        {12, 0.0f, "12:00 PM"},   {12, 3.9f, "12:23 PM"},  {0, 0.0f, "12:00 AM"},
+        {0, 9.99f, "12:59 AM"},
         {23, 9.95f, "11:59 PM"},  // 59.7 minutes: rounding would read "11:60 PM"
         {11, 9.917f, "11:59 AM"}, {13, 0.84f, "01:05 PM"}, {9, 5.0f, "09:30 AM"},
     };
