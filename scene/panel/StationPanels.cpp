@@ -12,9 +12,11 @@ namespace catline {
 namespace {
 
 constexpr SendType kPanelRefreshOn[] = {
-    SendType::UnlockFloorSuccess,   SendType::FloorUnlock,     SendType::RefreshFloorView,
-    SendType::FloorUpgrade,         SendType::UnlockAllView,   SendType::BuildFloor,
-    SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain};
+    SendType::UnlockFloorSuccess, SendType::FloorUnlock, SendType::RefreshFloorView,
+    SendType::FloorUpgrade, SendType::UnlockAllView, SendType::BuildFloor,
+    SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain,
+    // Every figure on the panels follows the number format at once.
+    SendType::NotationChange};
 
 }  // namespace
 
