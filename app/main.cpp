@@ -99,6 +99,13 @@ int main(int argc, char** argv) {
     // Anything else may write the save. A script without --save-dir plays in memory only.
     const bool scripted = !options.script.empty();
     const bool windowed = !scripted && !options.headless && HasDisplay();
+    // A window nobody can see is worse than none: refused before the save is touched.
+    if (windowed) {
+        if (const std::string invisible = catline::InvisibleWindowText(); !invisible.empty()) {
+            std::cerr << "catline: " << invisible << "\n";
+            return 2;
+        }
+    }
     engine::FolderLock lock;
     if ((!scripted || !options.saveDir.empty()) && !LockSave(config.saveDir, windowed, lock)) {
         return 1;

@@ -95,6 +95,12 @@ TapAim AimTap(engine::GameObject& control) {
         aim.reason = "not drawn: size 0";
         return aim;
     }
+    if (const auto* graphic = control.GetComponent<engine::Graphic>();
+        graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
+        aim.reason = "not drawn: outside its list's view";
+        aim.scrolledOut = true;
+        return aim;
+    }
     const float width = static_cast<float>(engine::Display::width());
     const float height = static_cast<float>(engine::Display::height());
     const float row = px.Y(centre.y);  // from the top
@@ -103,17 +109,8 @@ TapAim AimTap(engine::GameObject& control) {
         aim.reason = "not drawn: centre off the screen";
         return aim;
     }
-    if (const auto* graphic = control.GetComponent<engine::Graphic>();
-        graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
-        aim.reason = "not drawn: outside its list's view";
-        aim.scrolledOut = true;
-        return aim;
-    }
     const auto* button = control.GetComponent<engine::Button>();
-    if (button && !button->IsInteractable()) {
-        aim.reason = "not interactable";
-        return aim;
-    }
+    aim.interactable = button && button->IsInteractable();
     engine::RaycastResult hit;
     if (!engine::EventSystem::RaycastAll(aim.screen, hit) || !hit.graphic) {
         aim.reason = "nothing takes a tap there";

@@ -15,8 +15,10 @@ namespace catline::driver {
 
 struct TapAim {
     // Empty when a tap at `screen` reaches the control; else why not ("not drawn: scale 0",
-    // "covered by Win_ShopWindow/ModalPanel/Mask", "not interactable").
+    // "covered by Win_ShopWindow/ModalPanel/Mask").
     std::string reason;
+    // The control reached takes taps now (a greyed-out button is reached but does nothing).
+    bool interactable = true;
     // The control's centre in screen pixels, origin at the bottom left (as Input takes it).
     engine::Vec2 screen;
     // The reason is that a list's mask hides it (scrolled out of its view).

@@ -54,7 +54,8 @@ BoundCommand BindTap(const ScriptLine& line) {
 }
 
 // A tap where the button is drawn, refused (an error) when the player could not make it there:
-// the button is not drawn, or another control would take the tap.
+// the button is not drawn, or another control would take the tap. `ok` says whether the button
+// took it (false for a greyed-out one).
 BoundCommand BindTapOn(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
     return {[path](ScriptSession& session, Json& out) {
@@ -66,11 +67,14 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
-                    out["x"] = std::round(aim.screen.x * 10.0f) / 10.0f;
+                    out["x"] = std::round(static_cast<double>(aim.screen.x) * 10.0) / 10.0;
                     out["y"] =
-                        std::round((static_cast<float>(height) - aim.screen.y) * 10.0f) / 10.0f;
+                        std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
                 }
                 if (!aim.reason.empty()) return aim.reason;
+                // A greyed-out button takes the tap and does nothing: a result, not an error.
+                out["ok"] = aim.interactable;
+                if (!aim.interactable) out["reason"] = "not interactable";
                 engine::Input::Tap(aim.screen);
                 session.StepFrames(1);
                 out["frame"] = session.frames();

@@ -61,6 +61,7 @@ constexpr KeyRule kRules[] = {
     {Match::Exact, "OfflineReward", PrefType::Text},
     {Match::Exact, "RateAnswered", PrefType::Int},
     {Match::Exact, "FreeSpinDay", PrefType::Int},
+    {Match::Exact, "SpinPending", PrefType::Int},
     {Match::Prefix, "AchievementState_", PrefType::Int},
     {Match::Prefix, "AchievementCurValue_", PrefType::Int},
     {Match::Prefix, "TIP_GUIDE_KEY_", PrefType::Int},

@@ -1,10 +1,10 @@
 #include "model/settings/SettingsMgr.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/log/Log.h"
-
 #include "framework/bus/Send.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
@@ -42,6 +42,14 @@ void SettingsMgr::Init() {
         LocalSave::SetInt(NOTATION_KEY, 0);
     }
     ToolMgr::SetNotation(notation == 1 ? NumberNotation::Scientific : NumberNotation::Units);
+    const int32_t uiScale = LocalSave::GetInt(UI_SCALE_KEY, 100);
+    m_uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
+    if (m_uiScale != uiScale) {
+        engine::Log::Warning("Stored interface size " + std::to_string(uiScale) +
+                             "% is out of range, using " + std::to_string(m_uiScale) + "%");
+        LocalSave::SetInt(UI_SCALE_KEY, m_uiScale);
+    }
+    ApplyUiScale();
     InitMsg();
 }
 
@@ -51,6 +59,18 @@ void SettingsMgr::ApplyMusic() const {
 
 void SettingsMgr::ApplySound() const {
     if (OutputSlot().setSoundVol) OutputSlot().setSoundVol(soundValue, !m_openSound);
+}
+
+void SettingsMgr::ApplyUiScale() const {
+    if (OutputSlot().setUiScale) OutputSlot().setUiScale(static_cast<float>(m_uiScale) / 100.0f);
+}
+
+void SettingsMgr::SetUiScale(int32_t percent) {
+    percent = std::clamp(percent, kMinUiScale, kMaxUiScale);
+    if (percent == m_uiScale) return;
+    m_uiScale = percent;
+    LocalSave::SetInt(UI_SCALE_KEY, percent);
+    ApplyUiScale();
 }
 
 void SettingsMgr::SetOpenSound(bool value) {

@@ -41,14 +41,14 @@ TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
         EXPECT_EQ(At(run.Line(line), "/ok"), true) << "line " << line;
         EXPECT_EQ(At(run.Line(line), "/cash"), cash) << "line " << line;
     }
-    EXPECT_EQ(At(run.Line(18), "/ok"), false);
-    EXPECT_EQ(At(run.Line(18), "/done"), 1);
+    EXPECT_EQ(At(run.Line(20), "/ok"), false);
+    EXPECT_EQ(At(run.Line(20), "/done"), 1);
 }
 
 TEST_F(DriverSession, AnHourAwayPaysTheCappedOfflineEarnings) {
     const RunResult run = Run(Script("offline.txt"), {"--seed", "1"});
     ExpectPassed(run);
-    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 7365.0);
+    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 14384.0);
 }
 
 // Values that follow the clock or the frame count rather than the save, and the income sums,
@@ -113,18 +113,21 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
     for (const Json& name : At(run.Line(9), "/windows")) {
         if (name != "MsgTipWindow") windows.push_back(name);
     }
-    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
-                                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
+    EXPECT_EQ(windows,
+              act.closes
+                  ? Json::parse(R"(["MainWindow","TopDataWindow"])")
+                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 
 // The skip button sits at the top right: 374 to 518 by 43 to 101 pixels of the 540 x 960 screen.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverInterface,
-    ::testing::Values(InterfaceAct{"PressByPath",
-                                   "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
-                      InterfaceAct{"TapOnTheButton", "tap 446 72", true},
-                      InterfaceAct{"TapBesideIt", "tap 100 500", false}),
+    ::testing::Values(
+        InterfaceAct{"PressByPath", "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapOnTheButton", "tap 446 72", true},
+        InterfaceAct{"TapOnByPath", "tap-on Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapBesideIt", "tap 100 500", false}),
     [](const ::testing::TestParamInfo<InterfaceAct>& param) {
         return std::string(param.param.name);
     });

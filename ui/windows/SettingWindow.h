@@ -1,6 +1,7 @@
 // SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
 // notation (unit suffixes or scientific), all stored as they change; the save's export (to the
-// clipboard and a file) and import (from the clipboard, after a confirmation).
+// clipboard and a file) and import (from the clipboard, after a confirmation); the interface
+// size (80% to 150%) and the full-screen switch.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -30,6 +31,8 @@ public:
     engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
     engine::GameObject* confirmGo = nullptr;
     engine::Weak<engine::Text> txtConfirmDate;
+    engine::Weak<engine::Button> btnSmaller, btnLarger, btnFullscreen;
+    engine::Weak<engine::Text> txtScale;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -37,6 +40,8 @@ public:
     void ClearMsg() override;
 
     void RefreshColors();
+    // The interface size's figure and the full-screen switch's colour.
+    void RefreshDisplay();
 
     void OnExportClick();
     // Checks the clipboard's save and asks before it replaces the current one.
