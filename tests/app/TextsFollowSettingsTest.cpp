@@ -45,6 +45,15 @@ protected:
         return {};
     }
 
+    // Set-up only: closes the offers that pop up after unlocks (the rating request).
+    void CloseOffers() {
+        WindowMgr& windows = WindowMgr::Instance();
+        for (const std::string& name : windows.OpenWindowNames()) {
+            if (name != "MainWindow" && name != "TopDataWindow") windows.CloseWindow(name);
+        }
+        host->RunSeconds(0.5);
+    }
+
     void OpenLanguage(int code) {
         Run("tap-on Win_TopDataWindow/Root/up/btnSetting\nadvance 30\n"
             "tap-on Win_SettingWindow/Root/BG/Layout/Language/Button\nadvance 30\n"
@@ -60,7 +69,8 @@ TEST_F(TextsFollowSettings, CeoSkillLinesFollowALanguageChange) {
     config.language = "en";
     BootToMain(config);
     Run("advance 1s\ngrant cash 100000\ngrant diamonds 100\nunlock 1\nhire\nadvance 1s\n"
-        "back\nadvance 30\n");
+        "advance 1s\n");
+    CloseOffers();
     const std::string row = "Win_CEOWindow/Root/BG/CEOBG/CEOS/CEO_1/BG/Text (2)";
     Run("tap-on Win_MainWindow/Root/Top/LeftPanel/CEO/Ceo00/BtnCeo\nadvance 40\n");
     const std::string english = TextAt(row);
@@ -99,8 +109,10 @@ TEST_F(TextsFollowSettings, AdvertLoadingAndPanelTextsComeFromTheTable) {
     // The line panel over the first carriage, then over the one with a building permit.
     EXPECT_EQ(TextAt("FactoryUI/Lock/Title"), "Freischalten");
     EXPECT_EQ(TextAt("FactoryUI/Lock/btnUpgrade/Text"), "Gratis");
-    Run("grant cash 90000000\ntap-on FactoryUI/Lock/btnUpgrade\nadvance 30\nback\nadvance 30\n"
-        "upgrade 1 25\nunlock 2\nadvance 1s\nback\nadvance 30\n");
+    Run("grant cash 90000000\ntap-on FactoryUI/Lock/btnUpgrade\nadvance 30\n");
+    CloseOffers();
+    Run("upgrade 1 25\nunlock 2\nadvance 1s\n");
+    CloseOffers();
     EXPECT_EQ(TextAt("FactoryUI/TimeLock/BuildingPermit/Title"), "Baugenehmigung");
     // A figure on a button that showed "Free" stays a figure after a language change.
     const std::string cost = TextAt("FactoryUI/TimeLock/BuildingPermit/btnUpgrade/Text");
@@ -118,8 +130,8 @@ TEST_F(TextsFollowSettings, AdvertLoadingAndPanelTextsComeFromTheTable) {
 
 TEST_F(TextsFollowSettings, ANumberFormatTapReachesThePanelsAndSeatRowsAtOnce) {
     BootToMain();
-    Run("advance 1s\ngrant cash 90000000\nunlock 1\nupgrade 1 20\nunlock 2\nadvance 1s\nback\n"
-        "advance 30\n");
+    Run("advance 1s\ngrant cash 90000000\nunlock 1\nupgrade 1 20\nunlock 2\nadvance 1s\n");
+    CloseOffers();
     const std::string seatRow = "Carriage_2/LockUi/Image/txtPrice";
     const std::string permit = "FactoryUI/TimeLock/BuildingPermit/btnUpgrade/Text";
     ASSERT_NE(TextAt(seatRow).find('K'), std::string::npos) << TextAt(seatRow);
