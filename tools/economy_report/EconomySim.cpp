@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <string>
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "SimplePlayer.h"
 #include "app/GameHost.h"
-#include "framework/state/GameStateMgr.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/PrefStore.h"
@@ -18,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/core/Singleton.h"
+#include "framework/state/GameStateMgr.h"
 #include "framework/table/BaseRefDataMgr.h"
 #include "framework/table/RefAchievement.h"
 #include "framework/table/RefBoost.h"
@@ -113,9 +113,8 @@ public:
             config.clock = kStartClock;
             host_ = std::make_unique<GameHost>(config);
             host_->Boot();
-            host_->UpdateUntil(1200, [] {
-                return GameStateMgr::Instance().curState == GameState::Main;
-            });
+            host_->UpdateUntil(1200,
+                               [] { return GameStateMgr::Instance().curState == GameState::Main; });
             result_.tableErrors = capture.Count(engine::LogLevel::Error);
             // The tutorial's first check is the player's taps; the run starts after it.
             FactoryMgr::Instance().SetGuideLineClick(true);
@@ -159,8 +158,8 @@ public:
             if (options_.progress && now_ >= nextProgress) {
                 nextProgress += 3600.0;
                 std::fprintf(stderr, "%s %s: %zu carriages, %zu lines complete\n",
-                             options_.station ? "station" : "model",
-                             FormatClock(now_).c_str(), unlocked_.size(), completed_.size());
+                             options_.station ? "station" : "model", FormatClock(now_).c_str(),
+                             unlocked_.size(), completed_.size());
             }
             if (now_ >= nextCollect) {
                 factories.TotalCollect();

@@ -96,10 +96,10 @@ std::vector<PacingCheck> CheckPacing(const SimResult& result) {
             ? result.lines.back().time
             : -1.0;
     if (allLines >= 0.0 || result.horizon >= kAllLinesHigh) {
-        checks.push_back({"all " + std::to_string(result.lineCount) +
-                              " lines complete between 55 and 70 hours",
-                          allLines < 0.0 ? "not complete" : ClockText(allLines),
-                          allLines >= kAllLinesLow && allLines <= kAllLinesHigh});
+        checks.push_back(
+            {"all " + std::to_string(result.lineCount) + " lines complete between 55 and 70 hours",
+             allLines < 0.0 ? "not complete" : ClockText(allLines),
+             allLines >= kAllLinesLow && allLines <= kAllLinesHigh});
     }
     return checks;
 }
@@ -126,7 +126,9 @@ std::string ReportMarkdown(const SimResult& result, const SimResult& model,
            "the new carriage is valued by what its own riders will pay), an upgrade, a seat "
            "row, or cash research that raises what riders pay, each valued with the line's "
            "income worked out from its cycle. Once every carriage of its line runs it also "
-           "weighs the next line's first carriage and moves on with it. It rebuilds a "
+           "weighs the next line's first carriage and moves on with it. A permit counts "
+           "down whatever else is bought, so the player saves for the next one when a minute "
+           "of income pays for it and starts it the moment it can. It rebuilds a "
            "carriage the moment it can (the rebuild's advert is taken as watched: it is the "
            "only way to rebuild); the carriage finishes its rebuild at the train's next "
            "stop.\n"

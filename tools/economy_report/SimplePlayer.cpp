@@ -6,10 +6,10 @@
 #include <limits>
 #include <memory>
 
-#include "model/economy/LineIncome.h"
-#include "model/economy/StationTiming.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/LineIncome.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 
@@ -17,6 +17,8 @@ namespace catline::report {
 namespace {
 
 constexpr int kMaxLevel = 25;
+// Seconds of income the player is ready to save for the next permit.
+constexpr double kSaveForPermit = 60.0;
 
 double LevelTerm(int level) { return 7.0 * (level - 1) + 10.0; }
 
@@ -129,8 +131,8 @@ void SimplePlayer::AddLineCandidates(int line, Purchase& best) const {
             p.line = line;
             p.cost = floor->GetUpgradeCost();
             const double next = GainAt(*floor, floor->Level() + 1);
-            p.value = ValuePerCost(AddedIncome(*floor, [&](CarriageInput& c) { c.gain = next; }),
-                                   p.cost);
+            p.value =
+                ValuePerCost(AddedIncome(*floor, [&](CarriageInput& c) { c.gain = next; }), p.cost);
             Consider(best, p);
         }
         const int rows = station::LayoutOf(station::KindOf(line, floor->GetFloorID())).rows;
@@ -196,12 +198,16 @@ void SimplePlayer::AddResearchCandidates(Purchase& best) const {
 Purchase SimplePlayer::Choose() const {
     FactoryMgr& factories = FactoryMgr::Instance();
     const int line = factories.CurFactoryID();
-    // A permit counts down in real time whatever else is bought: the player starts the next
-    // one the moment it can pay for it.
+    // A permit counts down in real time whatever else is bought: the player saves for the next
+    // one when a short while of income pays for it, and starts it the moment it can.
     if (FactoryInfo* info = factories.GetFacotryInfoFromID(line)) {
         FloorInfo* next = info->GetLastFloor(false);
+        const double income = factories.FactorysPerSecondIncome;
+        const double missing =
+            next != nullptr ? next->GetUnlockCost() - CurrencyMgr::Instance().Gold() : 0.0;
         if (next != nullptr && next->State == FloorState::Lock && next->TotalUnlockTime > 0.0f &&
-            next->CanUnlock()) {
+            next->Level() <= kMaxLevel - 1 &&
+            (missing <= 0.0 || (income > 0.0 && missing / income <= kSaveForPermit))) {
             const Purchase permit = UnlockCandidate(*next, line);
             if (permit.kind == Purchase::Kind::Unlock) return permit;
         }
