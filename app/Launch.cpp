@@ -115,7 +115,13 @@ void Launch::OnEnable() {
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     co_await CoDelegator::Instance().StartRoutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
-    InitLogic();
+    try {
+        InitLogic();
+    } catch (const std::exception& e) {
+        startFailed_ = true;
+        engine::Log::Error(std::string("Start-up failed: ") + e.what() +
+                           "; the game cannot start and nothing is saved");
+    }
 }
 
 void Launch::InitLogic() {
@@ -137,6 +143,7 @@ void Launch::InitLogic() {
     }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
+    reachedMain_ = true;
 }
 
 void Launch::InitView() {
@@ -152,6 +159,7 @@ void Launch::Update() {
         TipMgr::Instance().Update();
         UpdateView();
     }
+    if (!reachedMain_) return;  // nothing is saved before the game is up
     autosaveClock_ += engine::Time::unscaledDeltaTime();
     backupClock_ += engine::Time::unscaledDeltaTime();
     if (autosaveClock_ >= kAutosaveSeconds) {
@@ -195,6 +203,7 @@ void Launch::LateUpdate() {
 
 void Launch::OnApplicationFocus(bool focus) {
     focused_ = focus;
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);
@@ -204,6 +213,9 @@ void Launch::OnApplicationFocus(bool focus) {
 }
 
 void Launch::OnApplicationQuit() {
+    // A quit from the loading screen keeps the save as it was: the away time and its earnings
+    // count on from the last real quit.
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(true);
     SaveData();
 }
