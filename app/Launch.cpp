@@ -18,6 +18,7 @@
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "framework/tips/MsgTipWindow.h"
+#include "framework/tips/SaveWarning.h"
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
@@ -143,6 +144,8 @@ void Launch::InitLogic() {
     }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
+    // While the save cannot be written a small line says so; it goes with the first good save.
+    SaveWarning::Set(!saveOk_);
     reachedMain_ = true;
 }
 
@@ -189,6 +192,7 @@ void Launch::Autosave() {
 void Launch::ReportSave(bool ok) {
     if (ok == saveOk_) return;
     saveOk_ = ok;
+    SaveWarning::Set(!ok);
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
