@@ -55,7 +55,6 @@ private:
     bool started_ = false;
     bool reachedMain_ = false;
     bool startFailed_ = false;
-    bool focused_ = true;
     bool saveOk_ = true;
     float autosaveClock_ = 0.0f;
     float backupClock_ = 0.0f;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/driver/DriverCommand.h"
-#include "app/driver/TapTarget.h"
 #include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TapAim.h"
+#include "engine/ui/TapAim.h"
 #include "framework/window/WindowMgr.h"
 
 namespace catline::driver {
@@ -54,7 +55,8 @@ BoundCommand BindTap(const ScriptLine& line) {
 }
 
 // A tap where the button is drawn, refused (an error) when the player could not make it there:
-// the button is not drawn, or another control would take the tap.
+// the button is not drawn, or another control would take the tap. `ok` says whether the button
+// took it (false for a greyed-out one).
 BoundCommand BindTapOn(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
     return {[path](ScriptSession& session, Json& out) {
@@ -62,7 +64,7 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 engine::GameObject* object = FindObject(session.host().scene(), path);
                 if (!object || object->destroyed()) return "no object " + path;
                 if (!object->GetComponent<engine::Button>()) return path + " is not a button";
-                const TapAim aim = AimTap(*object);
+                const engine::TapAim aim = engine::AimTap(*object);
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
@@ -71,6 +73,9 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                         std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
                 }
                 if (!aim.reason.empty()) return aim.reason;
+                // A greyed-out button takes the tap and does nothing: a result, not an error.
+                out["ok"] = aim.interactable;
+                if (!aim.interactable) out["reason"] = "not interactable";
                 engine::Input::Tap(aim.screen);
                 session.StepFrames(1);
                 out["frame"] = session.frames();

@@ -114,6 +114,17 @@ void FloorView::ReserveWaitingSeats() {
     }
 }
 
+void FloorView::ReserveHeldSeats() {
+    for (const auto& chair : chairs) {
+        for (const auto& sit : chair->sitList) {
+            const bool held = std::any_of(catViews.begin(), catViews.end(), [&](const CatView* c) {
+                return !c->IsRecycled() && c->targetSit == sit.get();
+            });
+            if (sit->InUse != held) sit->SetUse(held);
+        }
+    }
+}
+
 void FloorView::CatLeaveTrail() {
     const engine::Vec3 door = doorPosTran ? doorPosTran->position() : Trans->position();
     const std::vector<CatView*> riders = onTrainCatViews;

@@ -230,7 +230,7 @@ TEST_F(LaunchTest, ACrashFlushesTheStoredPreferencesBeforeTheProcessEnds) {
     EXPECT_NE(log.find("【CrashCallBack :CarshCallBack"), std::string::npos);
 }
 
-TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
+TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileTheGameSteps) {
     TempDir dir;
     GameConfig config = Config(dir.str());
     config.clock = 1767225600.0;
@@ -245,8 +245,8 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     EXPECT_EQ(stored(), 1767225600 + 1000);
     engine::DeviceClock::SetFixed(1767225600.0 + 2000);
     host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
-    // Away: the departure stays where it was, so the absence is paid on return.
-    EXPECT_EQ(stored(), 1767225600 + 1000);
+    // A game running unfocused earns live: it is not away, and a kill now counts from here.
+    EXPECT_EQ(stored(), 1767225600 + 2000);
 }
 
 TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {

@@ -41,14 +41,38 @@ TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
         EXPECT_EQ(At(run.Line(line), "/ok"), true) << "line " << line;
         EXPECT_EQ(At(run.Line(line), "/cash"), cash) << "line " << line;
     }
-    EXPECT_EQ(At(run.Line(18), "/ok"), false);
-    EXPECT_EQ(At(run.Line(18), "/done"), 1);
+    EXPECT_EQ(At(run.Line(20), "/ok"), false);
+    EXPECT_EQ(At(run.Line(20), "/done"), 1);
 }
 
 TEST_F(DriverSession, AnHourAwayPaysTheCappedOfflineEarnings) {
     const RunResult run = Run(Script("offline.txt"), {"--seed", "1"});
     ExpectPassed(run);
-    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 7365.0);
+    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 14384.0);
+}
+
+// Away is only time in which the game did not step: ten minutes running in an unfocused window
+// pay nothing more on return and open no offline window; ten minutes of the clock moving
+// without a frame (closed or suspended) are paid.
+TEST_F(DriverSession, AGameRunningUnfocusedIsNotPaidAgainOnReturn) {
+    const std::string start =
+        "wait main\ngrant cash 20000\nunlock 1\nupgrade 1\nunlock 2\nupgrade 2\nlose-focus\n";
+    const std::string back = "dump model\nregain-focus\ndump model\ndump windows\n";
+    const RunResult running = Run(start + "advance 600s\n" + back, {"--seed", "1"});
+    ASSERT_EQ(running.exitCode, 0) << running.output << running.log;
+    EXPECT_EQ(At(running.Line(11), "/model/currencies/cash"),
+              At(running.Line(9), "/model/currencies/cash"))
+        << running.output;
+    for (const Json& name : At(running.Line(12), "/windows")) EXPECT_NE(name, "OfflineWindow");
+
+    TempDir otherSave;
+    const RunResult away = Run(start + "clock 600\n" + back, {"--seed", "1"}, otherSave.path());
+    ASSERT_EQ(away.exitCode, 0) << away.output << away.log;
+    // 300 s (the cap) at a tenth of the 327.46 a second, and the window for the rest.
+    EXPECT_EQ(At(away.Line(11), "/model/currencies/cash").get<double>() -
+                  At(away.Line(9), "/model/currencies/cash").get<double>(),
+              9824.0);
+    EXPECT_EQ(At(away.Line(12), "/windows").back(), "OfflineWindow") << away.output;
 }
 
 // Values that follow the clock or the frame count rather than the save, and the income sums,
@@ -113,18 +137,21 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
     for (const Json& name : At(run.Line(9), "/windows")) {
         if (name != "MsgTipWindow") windows.push_back(name);
     }
-    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
-                                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
+    EXPECT_EQ(windows,
+              act.closes
+                  ? Json::parse(R"(["MainWindow","TopDataWindow"])")
+                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 
 // The skip button sits at the top right: 374 to 518 by 43 to 101 pixels of the 540 x 960 screen.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverInterface,
-    ::testing::Values(InterfaceAct{"PressByPath",
-                                   "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
-                      InterfaceAct{"TapOnTheButton", "tap 446 72", true},
-                      InterfaceAct{"TapBesideIt", "tap 100 500", false}),
+    ::testing::Values(
+        InterfaceAct{"PressByPath", "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapOnTheButton", "tap 446 72", true},
+        InterfaceAct{"TapOnByPath", "tap-on Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapBesideIt", "tap 100 500", false}),
     [](const ::testing::TestParamInfo<InterfaceAct>& param) {
         return std::string(param.param.name);
     });

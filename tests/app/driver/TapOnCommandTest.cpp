@@ -59,6 +59,7 @@ TEST_F(TapOnCommand, TapsTheButtonWhereItIsDrawn) {
     int exit = -1;
     const driver::Json line = Run("tap-on TapCanvas/Ok", exit);
     EXPECT_EQ(exit, 0) << line.dump();
+    EXPECT_EQ(line.value("ok", false), true);
     EXPECT_EQ(clicks, 1);
     // The middle of the 540 x 960 screen, counted from the top.
     EXPECT_NEAR(line.value("x", 0.0), 270.0, 1.0) << line.dump();
@@ -85,7 +86,6 @@ TEST_F(TapOnCommand, RefusesWithTheReasonAPlayerCouldNotTapIt) {
              okObject->GetComponent<engine::RectTransform>()->anchoredPosition = {0, 900};
          },
          "not drawn: centre off the screen"},
-        {"greyed out", [&] { button->interactable = false; }, "not interactable"},
         {"under a panel",
          [&] {
              engine::GameObject& cover = canvas->CreateChild("Cover");
@@ -116,6 +116,16 @@ TEST_F(TapOnCommand, RefusesWithTheReasonAPlayerCouldNotTapIt) {
     Run("tap-on TapCanvas/Ok", exit);
     EXPECT_EQ(exit, 0);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TapOnCommand, AGreyedOutButtonTakesTheTapAndDoesNothing) {
+    button->interactable = false;
+    int exit = -1;
+    const driver::Json line = Run("tap-on TapCanvas/Ok", exit);
+    EXPECT_EQ(exit, 0) << line.dump();
+    EXPECT_EQ(line.value("ok", true), false);
+    EXPECT_EQ(line.value("reason", ""), "not interactable");
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(TapOnCommand, AnObjectWithoutAButtonIsAnError) {
