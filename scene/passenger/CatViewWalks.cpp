@@ -107,7 +107,7 @@ void CatView::TryFindCanUseSit(bool isoverrall) {
     if (targetSit && targetSit->IsToilet() && MoveToHandwashing()) return;
     SitView* next = factoryView->GetCanUseSit(floorView, isoverrall);
     if (!next) {
-        engine::Log::Info("没有找到可以坐的座位");
+        engine::Log::Repeating(engine::LogLevel::Info, "没有找到可以坐的座位");
         return;
     }
     ReturnItem();
