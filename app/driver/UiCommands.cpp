@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/driver/DriverCommand.h"
-#include "app/driver/TapTarget.h"
 #include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TapAim.h"
+#include "engine/ui/TapAim.h"
 #include "framework/window/WindowMgr.h"
 
 namespace catline::driver {
@@ -63,7 +64,7 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 engine::GameObject* object = FindObject(session.host().scene(), path);
                 if (!object || object->destroyed()) return "no object " + path;
                 if (!object->GetComponent<engine::Button>()) return path + " is not a button";
-                const TapAim aim = AimTap(*object);
+                const engine::TapAim aim = engine::AimTap(*object);
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
