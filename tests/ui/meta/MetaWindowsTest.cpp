@@ -126,7 +126,7 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     const std::string first = kAchievements + std::string("achievement_1");
     const std::string second = kAchievements + std::string("achievement_2");
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/BG/txtProfit"), "Passenger profit now X1");
-    EXPECT_EQ(TextAt(first + "/BG/Top/txtReward"), "Reward:Passenger profit X1.5");
+    EXPECT_EQ(TextAt(first + "/BG/Top/txtReward"), "Reward: Passenger profit X1.5");
     EXPECT_EQ(TextAt(first + "/BG/txtDesc"), "Carry 50 passengers");
     EXPECT_TRUE(Shown(first + "/BG/btnGet/unActive"));
     EXPECT_FALSE(Shown(first + "/BG/imgComplete"));
