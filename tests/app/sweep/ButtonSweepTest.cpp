@@ -25,17 +25,11 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/window/WindowMgr.h"
 #include "model/tip/TipMgr.h"
+#include "support/PlayerScreens.h"
 #include "ui/main/FlyRewardWindow.h"
 
 namespace catline::test {
 namespace {
-
-struct ScreenSize {
-    int width = 540;
-    int height = 960;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
 
 // One state of a window: how the player gets there (script commands, then code for what no
 // command reaches) and the window that must then be open.
@@ -242,9 +236,8 @@ std::vector<size_t> StateIndexes() {
     return indexes;
 }
 
-// The desktop sizes join this list once their layouts hold.
 INSTANTIATE_TEST_SUITE_P(PlayerScreens, ButtonSweep,
-                         ::testing::Combine(::testing::Values(ScreenSize{540, 960}),
+                         ::testing::Combine(::testing::ValuesIn(PlayerScreens()),
                                             ::testing::ValuesIn(StateIndexes())),
                          [](const ::testing::TestParamInfo<std::tuple<ScreenSize, size_t>>& param) {
                              const ScreenSize size = std::get<0>(param.param);
