@@ -147,6 +147,7 @@ void Launch::InitView() {
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state == BattleState::Game) {
+        OfflineMgr::Instance().Stepped();
         FactoryMgr::Instance().Update();
         BoostMgr::Instance().Update();
         TipMgr::Instance().Update();
@@ -165,9 +166,10 @@ void Launch::Update() {
 }
 
 void Launch::Autosave() {
-    if (focused_ && BattleMgr::Instance().state == BattleState::Game) {
+    if (BattleMgr::Instance().state == BattleState::Game) {
         // Written as if the game quit now: after a kill only the time since this autosave
         // counts as time away, and the line stashes and boost timers are as fresh as the rest.
+        // Unfocused too: a game running in the background earns live, so its departure is now.
         OfflineMgr::Instance().OnPause(true);
         Send::SendMsg(SendType::SaveGame);
     }
@@ -194,7 +196,6 @@ void Launch::LateUpdate() {
 }
 
 void Launch::OnApplicationFocus(bool focus) {
-    focused_ = focus;
     OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);

@@ -48,7 +48,6 @@ private:
     void ReportSave(bool ok);
 
     bool started_ = false;
-    bool focused_ = true;
     bool saveOk_ = true;
     float autosaveClock_ = 0.0f;
     float backupClock_ = 0.0f;

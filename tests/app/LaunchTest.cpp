@@ -59,8 +59,7 @@ protected:
         for (const char* name : {"TopDataWindow"}) {
             std::ofstream(assets.path() / "ui" / (std::string("Win_") + name + ".json"))
                 << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform",)"
-                << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name
-                << R"("}]})";
+                << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name << R"("}]})";
         }
         engine::TemplateLoader::ClearCache();
     }
@@ -86,9 +85,8 @@ TEST_F(LaunchTest, AFreshStartGoesThroughLoadingToMainAndOpensTheEconomyLast) {
         openAtStart = WindowMgr::Instance().OpenWindowNames();
         BattleMgr::Instance().StartBattle();
     };
-    ASSERT_TRUE(host->UpdateUntil(600, [] {
-        return GameStateMgr::Instance().curState == GameState::Main;
-    }));
+    ASSERT_TRUE(host->UpdateUntil(
+        600, [] { return GameStateMgr::Instance().curState == GameState::Main; }));
     EXPECT_EQ(openAtStart, (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
     EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Loading);
     EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(),
@@ -129,12 +127,11 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
     const std::vector<std::string> order{
-        "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
-        "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
-        "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
-        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr", "TipMgr",   "ShopMgr",
-        "InitView",       "CameraViewMgr",
-        "SwitchState(Main)"};
+        "LanguageMgr",   "SettingsMgr", "ObjectPool",    "TimeMgr",          "MyAdManager",
+        "ResetWorldMgr", "BattleMgr",   "GradeMgr",      "CurrencyMgr",      "MissionMgr",
+        "RateMgr",       "CEOMgr",      "UpgradeMgr",    "AchievementMgr",   "BoostMgr",
+        "SpinMgr",       "FxMgr",       "OfflineMgr",    "FactoryMgr",       "TipMgr",
+        "ShopMgr",       "InitView",    "CameraViewMgr", "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
@@ -232,7 +229,7 @@ TEST_F(LaunchTest, ACrashFlushesTheStoredPreferencesBeforeTheProcessEnds) {
     EXPECT_NE(log.find("【CrashCallBack :CarshCallBack"), std::string::npos);
 }
 
-TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
+TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileTheGameSteps) {
     TempDir dir;
     GameConfig config = Config(dir.str());
     config.clock = 1767225600.0;
@@ -247,8 +244,8 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     EXPECT_EQ(stored(), 1767225600 + 1000);
     engine::DeviceClock::SetFixed(1767225600.0 + 2000);
     host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
-    // Away: the departure stays where it was, so the absence is paid on return.
-    EXPECT_EQ(stored(), 1767225600 + 1000);
+    // A game running unfocused earns live: it is not away, and a kill now counts from here.
+    EXPECT_EQ(stored(), 1767225600 + 2000);
 }
 
 TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
