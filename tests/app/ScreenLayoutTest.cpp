@@ -198,14 +198,6 @@ protected:
         engine::Display::Reset();
     }
     static float Scale() { return UIRootTwoD::Instance().normalCanvas->scaleFactor(); }
-    // Runs driver commands on the booted game; the driver's output when a command failed.
-    std::string RunScript(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        if (!runner.Load(script + "kill\n", out)) return out.str();
-        const int exit = runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out);
-        return exit == 0 ? std::string() : out.str();
-    }
 };
 
 TEST_F(InterfaceSize, TheSmallerSideDecidesAndTheSettingScalesLiveWithinItsRoom) {

@@ -158,15 +158,6 @@ protected:
         engine::Display::Reset();
     }
 
-    // Runs set-up commands on the booted game; the driver's output when a command failed.
-    std::string RunScript(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        if (!runner.Load(script + "kill\n", out)) return out.str();
-        const int exit = runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out);
-        return exit == 0 ? std::string() : out.str();
-    }
-
     // The shown buttons of the open windows that take taps now.
     static std::vector<engine::Button*> ShownButtons() {
         std::vector<engine::Button*> shown;
