@@ -84,6 +84,10 @@ void GameHost::SetUpEngine() {
     });
     engine::Time::Reset();
     engine::Tweener::ResetMain();
+    // Repeated log lines are counted per second of the game's own clock, so a headless run
+    // writes the same lines every time.
+    engine::Log::FlushRepeats(true);
+    engine::Log::SetClock([] { return engine::Time::unscaledTime(); });
 }
 
 void GameHost::OpenSave() {
@@ -157,6 +161,7 @@ void GameHost::Step(float seconds) {
     scene_.LateUpdate();
     scene_.EndFrame();  // objects destroyed during the frame go now
     engine::Input::EndFrame();
+    engine::Log::FlushRepeats();
     drewLast_ = false;
     if (renderer_ && drawing_) {
         BuildFrame(drawList_);
