@@ -38,8 +38,7 @@ void FactoryView::Update(float dt) {
     if (Speed > 0.0f) {
         stationTran->localPosition = stationTran->localPosition + move;
         for (RailView& rail : railViews) {
-            rail.Trans->localPosition =
-                rail.Trans->localPosition + rail.dir * (Speed * speedMul * dt);
+            rail.Trans->localPosition = rail.Trans->localPosition + rail.dir * (Speed * speedMul * dt);
         }
     }
 }
@@ -175,8 +174,7 @@ void FactoryView::CheckCatIsLeave() {
     bool anyoneWaits = false;
     for (const auto& q : catLineViews) anyoneWaits = anyoneWaits || q->HasCat();
     for (const auto& [id, view] : floorViewDic) {
-        anyoneWaits =
-            anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
+        anyoneWaits = anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
     }
     if (!anyoneWaits) CatTakeTrail();
     for (const auto& q : catLineViews) q->TryGoTicketCheck();
