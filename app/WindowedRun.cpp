@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -109,7 +110,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     bool minimized = false;
     PaceProbe probe;
     auto last = Clock::now();
-    while (!stop) {
+    while (!stop && !host.StartFailed()) {
         const engine::WindowEvents events = window.Poll();
         if (events.focusLost) host.LoseFocus();
         if (events.focusGained) host.RegainFocus();
@@ -162,6 +163,12 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");
+    if (host.StartFailed()) {
+        const std::string message = "The game could not start (see the log); nothing was saved.";
+        std::cerr << "catline: " << message << "\n";
+        engine::ShowErrorBox("Catline", message);
+        return 1;
+    }
     if (!shot) {
         std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
         return 1;

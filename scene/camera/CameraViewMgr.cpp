@@ -116,11 +116,24 @@ void CameraViewMgr::GetHighest() {
 
 void CameraViewMgr::UpdateCamera() {
     engine::Transform* cam = CameraTrans();
+    if (!cam) return;
+    if (!CanCtrl()) {
+        // The slide (or a window) has the camera: a drag held meanwhile starts again from
+        // where things stand when control returns, not from where the finger first went down.
+        dragStale_ = inDrag;
+        return;
+    }
     // A second finger ends the drag (GetDoubleDown); only a new press starts the next one.
-    if (!cam || !CanCtrl() || engine::Input::TouchCount() > 1) return;
+    if (engine::Input::TouchCount() > 1) return;
     // The primary pointer: the mouse, else the first finger.
     const std::vector<int> down = engine::Input::DownPointers();
     const int primary = down.empty() ? 0 : down.front();
+    if (dragStale_) {
+        dragStale_ = false;
+        startMousePos = engine::Input::PointerPosition(primary);
+        startCameraPos = cam->position();
+        targetPos = startCameraPos;
+    }
     if (engine::Input::WentDown(primary, true)) {
         inDrag = true;
         startMousePos = engine::Input::PointerPosition(primary);

@@ -83,6 +83,7 @@ private:
     void ShowFov(float fov);
 
     bool isClosest_ = false;
+    bool dragStale_ = false;
     float viewFov_ = 25.0f;
     engine::TweenHandle slide_;
 };

@@ -24,7 +24,7 @@ namespace catline {
 namespace {
 
 // Queue and entrance serving a carriage, by its id's last digit (1, 2, ..., 9, 0).
-constexpr int kQueueOf[10] = {3, 0, 0, 1, 1, 1, 2, 2, 2, 3};
+constexpr const int (&kQueueOf)[10] = station::kQueueOfDigit;
 constexpr int kEntranceOf[10] = {4, 0, 0, 1, 1, 2, 2, 3, 3, 4};
 
 std::vector<engine::Transform*> LineChildrenOf(engine::Transform& root, const char* path) {
@@ -119,7 +119,10 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     RefreshLine();
     SetCanCloseDoor(true);
     RefreshSpeed();
-    StationPanels::Instance().Attach(ItemGO, info);  // the panels over the line and its carriages
+    // The panels over the line and its carriages; a bought seat row brings its passengers.
+    StationPanels::Instance().Attach(ItemGO, info, [this](FloorInfo* floor) {
+        if (FloorView* view = GetFloorViewWithInfo(floor)) view->OnUnlockClick();
+    });
 }
 
 void FactoryView::CreateFloorView() {

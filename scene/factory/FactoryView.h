@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/ItemState.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ std::string_view TrainPhaseName(TrainPhase phase);
 class FactoryView {
 public:
     static constexpr float floorHeight = 8.15f;
-    static constexpr float addSpeed = 2.0f;
-    static constexpr float MaxSpeed = 15.0f;
-    static constexpr float stationLength = 217.1f;
+    static constexpr float addSpeed = station::kTrainAccel;
+    static constexpr float MaxSpeed = station::kTrainTopSpeed;
+    static constexpr float stationLength = station::kPlatformLength;
     // Next-stop passengers made per frame: the platform is far behind then, and making all
     // of a full line's at once would cost a millisecond in one frame (one costs 50 to 100 us).
     static constexpr int kLineCatsPerFrame = 3;
@@ -145,6 +146,8 @@ private:
     // Makes up to `budget` of the next stop's picked passengers, carriage by carriage.
     void FlushLineCats(int budget);
     bool Standing() const { return !driveOn && Speed <= 0.0f; }
+    // A cat of the carriage waits in a queue, at its waiting places or on the stair.
+    bool AnyoneWaitsFor(const FloorView& view) const;
     // Sends the riders of the next carriage out; true while carriages are left. One carriage a
     // frame: a full train standing up at once cost a millisecond in one frame, and again when
     // they all reached their feet together.

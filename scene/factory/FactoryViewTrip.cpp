@@ -17,6 +17,7 @@
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
 #include "scene/passenger/CatLineView.h"
+#include "scene/passenger/CatView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
 
 namespace catline {
@@ -45,8 +46,10 @@ void FactoryView::Update(float dt) {
 
 void FactoryView::SpeedStep(float dt) {
     if (driveOn) {
-        if (Speed <= 0.0f) Send::SendMsg(SendType::TrainSpeedChange);
+        const bool starting = Speed <= 0.0f;
         Speed = std::min(Speed + dt * addSpeed * speedMul, MaxSpeed);
+        // Told once it moves: the speed lines show only for a train in motion.
+        if (starting) Send::SendMsg(SendType::TrainSpeedChange);
         curTime += dt * speedMul;
         if (curTime >= stationChangePosTime) ChangeStationPos();
         if (curTime >= slowDownTime) driveOn = false;
@@ -168,19 +171,33 @@ void FactoryView::CheckCatIsLeave() {
     }
     boarding_ = true;
     for (const auto& [id, view] : floorViewDic) view->CheckBuildFinish();
-    // Nobody waits for any carriage (every draw failed, a rebuild sent them away): fill the
-    // free seats from the underpass rather than leave empty or stand here for good. Before the
-    // queues start, whose emptiness alone would let the train go.
+    // A carriage nobody waits for (every draw failed, a rebuild sent them away) fills its free
+    // seats from the underpass rather than travel empty; the train would not wait for it.
+    // Before the queues start, whose emptiness alone would let the train go.
     bool anyoneWaits = false;
-    for (const auto& q : catLineViews) anyoneWaits = anyoneWaits || q->HasCat();
-    for (const auto& [id, view] : floorViewDic) {
-        anyoneWaits = anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
+    for (const auto& [id, view] : floorViewDic) anyoneWaits = anyoneWaits || AnyoneWaitsFor(*view);
+    if (!anyoneWaits) {
+        CatTakeTrail();
+    } else {
+        for (const auto& [id, view] : floorViewDic) {
+            if (!AnyoneWaitsFor(*view)) view->CatTakeTrail();
+        }
     }
-    if (!anyoneWaits) CatTakeTrail();
     for (const auto& q : catLineViews) q->TryGoTicketCheck();
     ToolMgr::Instance().Timer(1.0f, [this] { SetCanCloseDoor(true); }).SetTarget(this);
     ToolMgr::Instance().Timer(5.0f, [this] { SetObstacle(false); }).SetTarget(this);
     CheckCarIsReady();
+}
+
+bool FactoryView::AnyoneWaitsFor(const FloorView& view) const {
+    if (!view.onLineCatViews.empty() || !view.inUnderpassCats.empty()) return true;
+    for (const auto& q : catLineViews) {
+        if (q->curCat && q->curCat->floorView == &view) return true;
+        for (const CatView* cat : q->catViews) {
+            if (cat->floorView == &view) return true;
+        }
+    }
+    return false;
 }
 
 void FactoryView::CheckCarIsReady() {

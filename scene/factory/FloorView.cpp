@@ -13,6 +13,8 @@
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/factory/FactoryView.h"
+#include "scene/panel/CarriagePanels.h"
+#include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 #include "scene/passenger/DoorProxy.h"
@@ -167,7 +169,7 @@ bool FloorView::Usable(const ChairView& chair) const { return chair.CanUse; }
 
 void FloorView::RefreshCanUseSitCount() {
     if (!FloorInfo) {
-        engine::Log::Info("FloorInfo is null");
+        engine::Log::Repeating(engine::LogLevel::Info, "FloorInfo is null");
         return;
     }
     const int n = FloorInfo->SitCount();
@@ -236,8 +238,15 @@ void FloorView::Build() {
         RemoveCat(cat);
         cat->ClearData();
     }
+    // Nothing to offer while it is rebuilt.
+    CarriagePanels* panels =
+        FloorInfo ? StationPanels::Instance().Carriage(FloorInfo->GetFloorID()) : nullptr;
+    if (panels) panels->CloseUI();
     for (const auto& pos : catPosList) pos->InUse = false;
     if (catLineView) catLineView->RemoveFloorCat(this);
+    // The cats sent away held places: only those still here keep theirs, and the new row
+    // takes the rest.
+    ReserveHeldSeats();
     OnUnlockClick();
     RefreshTip();
 }

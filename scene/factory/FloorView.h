@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/ItemState.h"
 #include "scene/factory/ChairView.h"
 #include "scene/passenger/LinePosView.h"
@@ -32,8 +33,8 @@ CarriageType CarriageTypeOfTag(const std::string& tag);
 
 class FloorView {
 public:
-    static constexpr float intervaltime = 5.0f;
-    static constexpr float intervalGaintime = 17.0f;
+    static constexpr float intervaltime = station::kSeatChangeSeconds;
+    static constexpr float intervalGaintime = station::kRideFareSeconds;
     static constexpr float kFillStep = 0.1f;
 
     FloorView(engine::GameObject& go, engine::Transform* lineRoot, FactoryView& factory);
@@ -149,6 +150,8 @@ private:
     void FillNext(size_t index);
     bool Usable(const ChairView& chair) const;
     void ReserveWaitingSeats();
+    // Frees every place but those the carriage's live cats hold.
+    void ReserveHeldSeats();
 
     std::vector<SitView*> pendingLine_;
     size_t pendingNext_ = 0;

@@ -37,8 +37,9 @@ void FloorView::RemoveTrainCat(CatView* cat) { EraseFloorCat(onTrainCatViews, ca
 
 void FloorView::CatEnterLine(CatView* cat) {
     if (!catLineView) {
-        engine::Log::Warning("FloorView: carriage " + std::to_string(FloorId()) +
-                             " has no queue; its passenger goes home");
+        engine::Log::Repeating(engine::LogLevel::Warning,
+                               "FloorView: carriage " + std::to_string(FloorId()) +
+                                   " has no queue; its passenger goes home");
         cat->ClearData();
         return;
     }
@@ -110,6 +111,17 @@ void FloorView::ReserveWaitingSeats() {
         if (cat->targetSit && (cat->state == CatState::EnterLine ||
                                cat->state == CatState::TicketsChecked)) {
             cat->targetSit->SetUse(true);
+        }
+    }
+}
+
+void FloorView::ReserveHeldSeats() {
+    for (const auto& chair : chairs) {
+        for (const auto& sit : chair->sitList) {
+            const bool held = std::any_of(catViews.begin(), catViews.end(), [&](const CatView* c) {
+                return !c->IsRecycled() && c->targetSit == sit.get();
+            });
+            if (sit->InUse != held) sit->SetUse(held);
         }
     }
 }

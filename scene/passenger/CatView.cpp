@@ -11,8 +11,8 @@
 #include "framework/table/RefEnums.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
-#include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -33,23 +33,32 @@ namespace catline {
 namespace {
 
 constexpr float kCatWashTime = 0.25f;
-constexpr float kCatCheckTime = 2.0f;
-constexpr float kCatCrewCheckTime = 0.5f;
+constexpr float kCatCheckTime = station::kCheckSeconds;
+constexpr float kCatCrewCheckTime = station::kCrewCheckSeconds;
 constexpr float kCatItemHeight = 1.5f;
 
 }  // namespace
 
 std::string_view CatStateName(CatState state) {
     switch (state) {
-        case CatState::EnterLine: return "EnterLine";
-        case CatState::TicketsChecked: return "TicketsChecked";
-        case CatState::TakeCar: return "TakeCar";
-        case CatState::SitPreAction: return "SitPreAction";
-        case CatState::SitOverAction: return "SitOverAction";
-        case CatState::FindSit: return "FindSit";
-        case CatState::Sitting: return "Sitting";
-        case CatState::LeaveSit: return "LeaveSit";
-        case CatState::Out: return "Out";
+        case CatState::EnterLine:
+            return "EnterLine";
+        case CatState::TicketsChecked:
+            return "TicketsChecked";
+        case CatState::TakeCar:
+            return "TakeCar";
+        case CatState::SitPreAction:
+            return "SitPreAction";
+        case CatState::SitOverAction:
+            return "SitOverAction";
+        case CatState::FindSit:
+            return "FindSit";
+        case CatState::Sitting:
+            return "Sitting";
+        case CatState::LeaveSit:
+            return "LeaveSit";
+        case CatState::Out:
+            return "Out";
     }
     return "?";
 }
@@ -74,7 +83,8 @@ CatView::CatView(engine::GameObject& model, FactoryView& factory)
     if (!catMoveProxy) catMoveProxy = &model.AddComponent<CatMoveProxy>();
     catMoveProxy->OnReach = [this] { OnReach(); };
     // Which walk the model uses is its animator's own data.
-    if (animator) catMoveProxy->MoveIndex = animator->GetInteger("MoveIndex", catMoveProxy->MoveIndex);
+    if (animator)
+        catMoveProxy->MoveIndex = animator->GetInteger("MoveIndex", catMoveProxy->MoveIndex);
     if (engine::Transform* bar = Trans->Find("Progress bar")) {
         progressProxy = bar->gameObject().GetComponent<ProgressProxy>();
         if (!progressProxy) progressProxy = &bar->gameObject().AddComponent<ProgressProxy>();
@@ -141,7 +151,7 @@ void CatView::Update(float dt) {
     if (floorView->CarriageType == CarriageType::Seat) {
         curTime_sitAction += dt;
         const float interval = curActionType == CatSitActionType::Sit ? intervalTime_SitAction
-                                                                       : intervalTime_RandomAction;
+                                                                      : intervalTime_RandomAction;
         if (curTime_sitAction >= interval) {
             curTime_sitAction = 0.0f;
             SitAction();
@@ -305,7 +315,8 @@ bool CatView::MoveToHandwashing() {
 void CatView::WashHands() {
     if (!targetSit) return;
     targetSit->PlayWater(true);
-    engine::DoMove(*Trans, targetSit->Trans->position(), kCatWashTime).SetEase(engine::Ease::Linear);
+    engine::DoMove(*Trans, targetSit->Trans->position(), kCatWashTime)
+        .SetEase(engine::Ease::Linear);
     engine::DoRotate(*Trans, {0.0f, 90.0f, 0.0f}, kCatWashTime)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] {
@@ -314,9 +325,7 @@ void CatView::WashHands() {
             ChangeState(CatState::Sitting);
             curTime_emoji = 0.0f;
             GetGain();
-            ToolMgr::Instance()
-                .Timer(2.0f, [this] { TryFindCanUseSit(true); })
-                .SetTarget(this);
+            ToolMgr::Instance().Timer(2.0f, [this] { TryFindCanUseSit(true); }).SetTarget(this);
         });
 }
 
@@ -329,10 +338,8 @@ void CatView::GetGain() {
     if (!info) return;
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
+    // The fare floats once, over the carriage (FloorEarnCoin), summed with its neighbours'.
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
-    const double fare = info->gain() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
-    Send::SendMsg(SendType::FlyText,
-                  {MsgValue(fare), MsgValue(Trans->position() + engine::Vec3{0.0f, 1.5f, 0.0f})});
 }
 
 void CatView::DelayGetGain(float time, FloorView* floor) {

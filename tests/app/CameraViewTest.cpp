@@ -213,6 +213,35 @@ TEST_F(CameraViewTest, ScreenShapeDecidesTheStartingFieldOfView) {
     }
 }
 
+TEST_F(CameraViewTest, ADragHeldThroughTheTrainsSideSlideCarriesOnFromWhereTheSlideLeftIt) {
+    Unlock(5);
+    const engine::Vec2 start{270, 480};
+    engine::Input::Push({engine::PointerPhase::Down, 0, start});
+    host->Step();
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -60}});
+    host->Step();
+    const float draggedZ = CameraPos().z;
+    ASSERT_LT(draggedZ, mgr->defaultPos.z);
+    // The train arrives with the finger still down: the view slides out to the side.
+    Send::SendMsg(SendType::CameraOffestMove, {MsgValue(true)});
+    host->RunSeconds(CameraViewMgr::kOpenSeconds + 0.2);
+    ASSERT_FALSE(mgr->isMove);
+    ASSERT_FLOAT_EQ(CameraPos().x, CameraViewMgr::kOffsetX);
+    // Control is back; the finger has not moved: the view stays put.
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -60}});
+    host->Step();
+    host->Step();
+    EXPECT_FLOAT_EQ(CameraPos().x, CameraViewMgr::kOffsetX);
+    EXPECT_FLOAT_EQ(CameraPos().z, draggedZ);
+    // Moving on drags from there.
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -120}});
+    host->Step();
+    EXPECT_LT(CameraPos().z, draggedZ);
+    EXPECT_NEAR(CameraPos().x, CameraViewMgr::kOffsetX, 0.5f);  // the view's slight turn
+    engine::Input::Push({engine::PointerPhase::Up, 0, start + engine::Vec2{0, -120}});
+    host->Step();
+}
+
 TEST_F(CameraViewTest, ANarrowScreenSeesTheStationsWidthAndAWideOneMore) {
     // What the camera sees across the screen at the train's distance, in units per unit of
     // depth: 2 tan(vertical fov / 2) x aspect.

@@ -234,9 +234,14 @@ WindowEvents SdlWindow::Poll() {
                     {PointerPhase::Move, 0,
                      ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
-            case SDL_MOUSEWHEEL:
-                Input::Wheel(static_cast<float>(e.wheel.y));
+            case SDL_MOUSEWHEEL: {
+                // Over a scroll list the wheel scrolls it; anywhere else it zooms.
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                Input::Wheel(static_cast<float>(e.wheel.y),
+                             ToScreen(static_cast<float>(mx), static_cast<float>(my)));
                 break;
+            }
             case SDL_KEYDOWN:
                 HandleKey(e.key, out);
                 break;

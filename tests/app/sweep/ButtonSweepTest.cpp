@@ -15,13 +15,13 @@
 
 #include "../GameFixture.h"
 #include "app/driver/ScriptRunner.h"
-#include "app/driver/TapTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TapAim.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/window/WindowMgr.h"
 #include "model/tip/TipMgr.h"
@@ -213,11 +213,11 @@ TEST_P(ButtonSweep, EveryShownButtonTakesATapWhereItIsDrawn) {
     std::set<std::string> missed;
     for (engine::Button* button : ShownButtons()) {
         const std::optional<DrawKey> drawn = LowestKey(button->gameObject());
-        const std::string path = driver::ObjectPath(button->gameObject());
+        const std::string path = engine::ObjectPath(button->gameObject());
         const bool claimed =
             std::find(state.claims.begin(), state.claims.end(), path) != state.claims.end();
         if (!claimed && (!drawn || *drawn < *floor)) continue;
-        const driver::TapAim aim = driver::AimTap(button->gameObject());
+        const engine::TapAim aim = engine::AimTap(button->gameObject());
         if (aim.scrolledOut || CatchesTapsAround(*button)) continue;
         ++checked;
         const std::string key = state.name + "|" + path + "|" + aim.reason;
