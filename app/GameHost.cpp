@@ -110,6 +110,7 @@ void GameHost::OpenSave() {
 }
 
 void GameHost::TearDownGame() {
+    launch_ = nullptr;
     scene_.Clear();
     engine::ColliderInput::Reset(false);  // its camera hooks point into this host
     SingletonRegistry::DestroyAll();
@@ -141,7 +142,7 @@ void GameHost::Boot() {
     if (booted_) return;
     booted_ = true;
     engine::GameObject& root = scene_.CreateGameObject("Launch");
-    root.AddComponent<Launch>();
+    launch_ = &root.AddComponent<Launch>();
     if (!config_.saveDir.empty()) root.AddComponent<CrashCallBack>();
 }
 
@@ -205,8 +206,19 @@ void GameHost::RunSeconds(double seconds) {
 void GameHost::LoseFocus() { scene_.SendApplicationFocus(false); }
 void GameHost::RegainFocus() { scene_.SendApplicationFocus(true); }
 
+bool GameHost::StartFailed() const {
+    return Launch::HasInstance() && Launch::Instance().StartFailed();
+}
+
 void GameHost::Quit() {
     if (quit_) return;
+    if (!launch_ || !launch_->ReachedMain()) {
+        quit_ = true;
+        engine::Log::Info("Quit before the game started: nothing saved");
+        // What the start-up wrote into the store stays in memory.
+        engine::Prefs::Install(engine::PrefStore::InMemory());
+        return;
+    }
     scene_.SendApplicationQuit();
     // Each quit leaves a consistent copy in the backups folder (a disk store only).
     if (LocalSave::SaveAll()) engine::Prefs::Store().Backup(WallClockNow());
