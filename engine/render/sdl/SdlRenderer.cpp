@@ -24,7 +24,8 @@ static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8,
 
 // Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB), shadow (0xRRGGBBAA) and
 // its offset in whole pixels.
-using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int>;
+using TextKey =
+    std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int, uint32_t, int>;
 
 // The label in its colour, made once: a colour change per draw sends every pixel of the
 // software renderer down its slow modulating blitter.
@@ -77,6 +78,44 @@ SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& 
     SDL_BlitSurface(label, nullptr, out, &at);
     SDL_FreeSurface(label);
     return out;
+}
+
+// The label with a ring of `radius` pixels in the outline's colour (rgba) around its glyphs;
+// the label sits `radius` in from the corner of the larger surface.
+SDL_Surface* WithOutline(SDL_Surface* label, uint32_t rgba, int radius) {
+    if (!label || (rgba & 0xFF) == 0 || radius <= 0) return label;
+    SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(
+        0, label->w + 2 * radius, label->h + 2 * radius, 32, label->format->format);
+    if (!ring) return label;
+    SDL_FillRect(ring, nullptr, SDL_MapRGBA(ring->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dy * dy > radius * radius + radius) continue;
+            SDL_Rect at{radius + dx, radius + dy, label->w, label->h};
+            SDL_BlitSurface(label, nullptr, ring, &at);
+        }
+    }
+    // The ring's colour, keeping the alpha the blits left.
+    const Uint32 amask = ring->format->Amask;
+    const Uint32 colour =
+        SDL_MapRGBA(ring->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), 0) &
+        ~amask;
+    const Uint32 shift = ring->format->Ashift;
+    SDL_LockSurface(ring);
+    for (int y = 0; y < ring->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ring->pixels) + y * ring->pitch);
+        for (int x = 0; x < ring->w; ++x) {
+            const Uint32 a = ((row[x] & amask) >> shift) * (rgba & 0xFF) / 255;
+            row[x] = colour | (a << shift);
+        }
+    }
+    SDL_UnlockSurface(ring);
+    SDL_Rect at{radius, radius, label->w, label->h};
+    SDL_BlitSurface(label, nullptr, ring, &at);
+    SDL_FreeSurface(label);
+    return ring;
 }
 
 struct TextEntry {
@@ -288,6 +327,12 @@ struct SdlRenderer::Impl {
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.g)) << 16 |
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.b)) << 8 |
                                 ColorByte(cmd.shadow.a);
+        const uint32_t outline = static_cast<uint32_t>(ColorByte(cmd.outline.r)) << 24 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.g)) << 16 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.b)) << 8 |
+                                 ColorByte(cmd.outline.a);
+        const int radius =
+            cmd.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(cmd.outlineWidth))) : 0;
         const int sx = static_cast<int>(std::lround(cmd.shadowX));
         const int sy = static_cast<int>(std::lround(cmd.shadowY));
         TextKey key{std::string(cmd.text),
@@ -299,7 +344,9 @@ struct SdlRenderer::Impl {
                     rgb,
                     shadow,
                     sx,
-                    sy};
+                    sy,
+                    outline,
+                    radius};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
@@ -309,7 +356,10 @@ struct SdlRenderer::Impl {
             if (s) {
                 entry.w = s->w;
                 entry.h = s->h;
+                s = WithOutline(s, outline, radius);
                 s = WithShadow(s, shadow, sx, sy, entry.labelX, entry.labelY);
+                entry.labelX += radius;
+                entry.labelY += radius;
             }
             if (s) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
