@@ -107,6 +107,7 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     boarding_ = true;
     leaving_.clear();
     RefreshTailstock();
+    PreloadRail();
     ToolMgr::Instance()
         .Timer(0.5f,
                [this] {
