@@ -60,7 +60,7 @@ protected:
     }
 
     // Every grey face on screen with a label: the label's most distinct pixel against the
-    // face's own colour (the commonest colour of its rectangle). Returns the faces checked.
+    // colour behind it. Returns the labels checked.
     int CheckFaces(const std::string& screen) {
         const std::string png = (dir_.path() / "frame.png").string();
         EXPECT_TRUE(host->SaveScreenshot(png));
@@ -93,21 +93,22 @@ protected:
                     face.y + face.h > frame_.height) {
                     continue;  // scrolled out of the window
                 }
-                std::map<Rgb, int> counts;
-                for (int y = static_cast<int>(face.y); y < face.y + face.h; ++y) {
-                    for (int x = static_cast<int>(face.x); x < face.x + face.w; ++x) {
-                        ++counts[Pixel(x, y)];
-                    }
-                }
-                const Rgb ground =
-                    std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
-                        return a.second < b.second;
-                    })->first;
                 std::vector<engine::Text*> labels;
                 g->transform().parent()->gameObject().GetComponentsInChildren(labels);
                 for (engine::Text* label : labels) {
                     if (label->text.empty() || label->depth() < 0) continue;
                     const engine::PixelRect box = px.ToPixels(label->worldRect());
+                    // The face behind the glyphs: the commonest colour of the label's box.
+                    std::map<Rgb, int> counts;
+                    for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y) {
+                        for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) {
+                            ++counts[Pixel(x, y)];
+                        }
+                    }
+                    const Rgb ground =
+                        std::max_element(counts.begin(), counts.end(), [](auto& l, auto& r) {
+                            return l.second < r.second;
+                        })->first;
                     double best = 1.0;
                     for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y) {
                         for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) {
