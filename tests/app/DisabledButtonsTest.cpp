@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ScriptOnGame.h"
 #include "app/driver/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/sdl/PngFile.h"
@@ -44,13 +45,7 @@ double Contrast(Rgb a, Rgb b) {
 
 class DisabledButtons : public GameFixture {
 protected:
-    void Run(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        // Ended by kill, the game stays up for the next script.
-        ASSERT_TRUE(runner.Load(script + "kill\n", out)) << out.str();
-        ASSERT_EQ(runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out), 0) << out.str();
-    }
+    void Run(const std::string& script) { RunOnGame(*host, script); }
 
     Rgb Pixel(int x, int y) const {
         x = std::clamp(x, 0, frame_.width - 1);

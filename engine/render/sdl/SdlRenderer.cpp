@@ -43,6 +43,28 @@ SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
     return out;
 }
 
+// Paints every pixel of `surface` in the colour of rgba (0xRRGGBBAA), keeping each pixel's
+// alpha, scaled by rgba's own alpha when `scaleAlpha`.
+void PaintShape(SDL_Surface* surface, uint32_t rgba, bool scaleAlpha) {
+    const Uint32 amask = surface->format->Amask;
+    const Uint32 shift = surface->format->Ashift;
+    const Uint32 colour =
+        SDL_MapRGBA(surface->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), 0) &
+        ~amask;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 a = (row[x] & amask) >> shift;
+            if (scaleAlpha) a = a * (rgba & 0xFF) / 255;
+            row[x] = colour | (a << shift);
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
 // The label with its shadow in one surface: the shadow blended first, the label over it. The
 // label's own corner lies at (labelX, labelY) of the result.
 SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& labelX,
@@ -62,17 +84,7 @@ SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& 
     SDL_SetSurfaceAlphaMod(label, static_cast<Uint8>(rgba & 0xFF));
     SDL_BlitSurface(label, nullptr, out, &at);
     // Its colour, keeping the alpha the blend left (the blend darkened the colour by it).
-    const Uint32 amask = out->format->Amask;
-    const Uint32 colour =
-        SDL_MapRGBA(out->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                    static_cast<Uint8>(rgba >> 8), 0) &
-        ~amask;
-    SDL_LockSurface(out);
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) row[x] = colour | (row[x] & amask);
-    }
-    SDL_UnlockSurface(out);
+    PaintShape(out, rgba, false);
     SDL_SetSurfaceColorMod(label, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(label, 255);
     at = {labelX, labelY, label->w, label->h};
@@ -98,21 +110,7 @@ SDL_Surface* WithOutline(SDL_Surface* label, uint32_t rgba, int radius) {
         }
     }
     // The ring's colour, keeping the alpha the blits left.
-    const Uint32 amask = ring->format->Amask;
-    const Uint32 colour =
-        SDL_MapRGBA(ring->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                    static_cast<Uint8>(rgba >> 8), 0) &
-        ~amask;
-    const Uint32 shift = ring->format->Ashift;
-    SDL_LockSurface(ring);
-    for (int y = 0; y < ring->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ring->pixels) + y * ring->pitch);
-        for (int x = 0; x < ring->w; ++x) {
-            const Uint32 a = ((row[x] & amask) >> shift) * (rgba & 0xFF) / 255;
-            row[x] = colour | (a << shift);
-        }
-    }
-    SDL_UnlockSurface(ring);
+    PaintShape(ring, rgba, true);
     SDL_Rect at{radius, radius, label->w, label->h};
     SDL_BlitSurface(label, nullptr, ring, &at);
     SDL_FreeSurface(label);
