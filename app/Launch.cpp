@@ -8,40 +8,41 @@
 #include "engine/platform/Display.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
-#include "framework/window/ObjectPool.h"
 #include "framework/core/GradeMgr.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/save/SaveTransferMgr.h"
-#include "framework/tips/MsgTipWindow.h"
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
+#include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/TimeMgr.h"
+#include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
+#include "model/achievement/AchievementMgr.h"
 #include "model/battle/BattleMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "model/mission/MissionMgr.h"
 #include "model/offline/OfflineMgr.h"
 #include "model/offline/ResetWorldMgr.h"
-#include "model/settings/SettingsMgr.h"
-#include "model/upgrade/UpgradeMgr.h"
-#include "model/achievement/AchievementMgr.h"
-#include "model/mission/MissionMgr.h"
 #include "model/rate/RateMgr.h"
+#include "model/settings/SettingsMgr.h"
 #include "model/shop/ShopMgr.h"
 #include "model/spin/SpinMgr.h"
 #include "model/tip/TipMgr.h"
-#include "services/ads/MyAdManager.h"
-#include "services/publisher/VelmoRateMgr.h"
+#include "model/upgrade/UpgradeMgr.h"
 #include "scene/SceneTypes.h"
 #include "scene/camera/CameraViewMgr.h"
 #include "scene/factory/FactoryViewMgr.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/light/LightProxy.h"
+#include "services/ads/MyAdManager.h"
+#include "services/publisher/VelmoRateMgr.h"
 #include "ui/UiTypes.h"
 
 namespace catline {
@@ -89,6 +90,7 @@ void Launch::Awake() {
     RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
+    engine::Button::onAnyClick = &SoundMgr::OnButtonClick;
     // The settings' sound and music switches take effect on the sound player.
     SettingsMgr::SetOutputs({
         [](float vol, bool close) { SoundMgr::Instance().SetMusicVol(vol, close); },
