@@ -14,16 +14,7 @@ Graphic* Button::Target() const {
 }
 
 bool Button::IsInteractable() const {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
-                g && g->enabled() && !g->interactable) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return interactable && isActiveAndEnabled() && GroupsAllowInteraction(transform());
 }
 
 void Button::ApplyTint(bool pressed) {

@@ -31,6 +31,6 @@ inline constexpr std::string_view MusicNight = "music_night";
 // Seconds of game time that must pass before the same effect plays again. A stop's burst of
 // fares becomes a run of ticks; cats meow now and then, not in a choir.
 inline constexpr float kFareGap = 0.15f;
-inline constexpr float kMeowGap = 5.0f;
+inline constexpr float kMeowGap = 7.0f;
 
 }  // namespace catline::sounds

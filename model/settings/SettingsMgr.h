@@ -58,6 +58,15 @@ public:
     NumberNotation Notation() const;
     void SetNotation(NumberNotation notation);
 
+    // The volume sliders: whole per cent, 0 to 100 (100 until moved). An open channel plays
+    // at its volume (musicValue, soundValue) times this; stored and applied at once.
+    static constexpr std::string_view SOUND_VOLUME_KEY = "SoundVolume";
+    static constexpr std::string_view MUSIC_VOLUME_KEY = "MusicVolume";
+    int SoundVolume() const { return m_soundVolume; }
+    void SetSoundVolume(int percent);
+    int MusicVolume() const { return m_musicVolume; }
+    void SetMusicVolume(int percent);
+
     // One light haptic impact when vibration is on.
     void Vibrate() const;
     void PlayVibrate() const { Vibrate(); }
@@ -68,11 +77,15 @@ public:
 private:
     void ApplyMusic() const;
     void ApplySound() const;
+    // The stored slider at `key`, 100 when unset; out of range is mended and logged.
+    static int StoredVolume(std::string_view key);
     static Outputs& OutputSlot();
 
     bool m_openSound = true;
     bool m_openMusic = true;
     bool m_openVibrate = true;
+    int m_soundVolume = 100;
+    int m_musicVolume = 100;
     static inline int32_t curLang = LanguageCode::English;
     std::vector<LanguageEntry> languageDic;
 };

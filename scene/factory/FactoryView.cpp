@@ -9,10 +9,12 @@
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
+#include "framework/window/SoundNames.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "model/upgrade/UpgradeMgr.h"
+#include "scene/camera/StationSound.h"
 #include "scene/factory/FloorView.h"
 #include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
@@ -40,17 +42,21 @@ std::vector<engine::Transform*> LineChildrenOf(engine::Transform& root, const ch
 template <class T>
 T* SlotAt(const std::vector<T*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
-                                                              : nullptr;
+                                                               : nullptr;
 }
 
 }  // namespace
 
 std::string_view TrainPhaseName(TrainPhase phase) {
     switch (phase) {
-        case TrainPhase::Standing: return "Standing";
-        case TrainPhase::Accelerating: return "Accelerating";
-        case TrainPhase::Cruising: return "Cruising";
-        case TrainPhase::Braking: return "Braking";
+        case TrainPhase::Standing:
+            return "Standing";
+        case TrainPhase::Accelerating:
+            return "Accelerating";
+        case TrainPhase::Cruising:
+            return "Cruising";
+        case TrainPhase::Braking:
+            return "Braking";
     }
     return "?";
 }
@@ -67,7 +73,8 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     if (engine::Transform* guide = Trans->Find("guideClick")) {
         lineGuideClick = &guide->gameObject();
         // The hint's look and its pressing hand.
-        if (!lineGuideClick->GetComponent<LineGuideProxy>()) lineGuideClick->AddComponent<LineGuideProxy>();
+        if (!lineGuideClick->GetComponent<LineGuideProxy>())
+            lineGuideClick->AddComponent<LineGuideProxy>();
     }
     stationTran = Trans->Find("Station");
     if (!stationTran) {
@@ -77,7 +84,8 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     }
     stationPos = stationTran->localPosition;
     if (FloorParent) {
-        for (engine::Transform* car : FloorParent->children()) floorGoList.push_back(&car->gameObject());
+        for (engine::Transform* car : FloorParent->children())
+            floorGoList.push_back(&car->gameObject());
     }
     for (engine::Transform* e : LineChildrenOf(*Trans, "Station/UnderpassEntrance")) {
         underpassEntranceList.push_back(std::make_unique<UnderpassEntranceView>(e->gameObject()));
@@ -147,9 +155,8 @@ void FactoryView::CreateFloorView() {
             for (const auto& owned : ownedFloors_) {
                 if (owned->ItemGO != car) continue;
                 engine::Log::Warning("FactoryView: " + Trans->Path() + " carriage " +
-                                     std::to_string(ref->ProductID) +
-                                     " serves two floors; floor " + std::to_string(key) +
-                                     " shares it");
+                                     std::to_string(ref->ProductID) + " serves two floors; floor " +
+                                     std::to_string(key) + " shares it");
                 break;
             }
             ownedFloors_.push_back(
@@ -197,7 +204,8 @@ void FactoryView::Update(float dt) {
     if (Speed > 0.0f) {
         stationTran->localPosition = stationTran->localPosition + move;
         for (RailView& rail : railViews) {
-            rail.Trans->localPosition = rail.Trans->localPosition + rail.dir * (Speed * speedMul * dt);
+            rail.Trans->localPosition =
+                rail.Trans->localPosition + rail.dir * (Speed * speedMul * dt);
         }
     }
 }
@@ -290,6 +298,7 @@ bool FactoryView::CatAllOnTrain() const {
 
 void FactoryView::DriveOn() {
     driveOn = true;
+    StationSound::Play(sounds::Horn, Trans->position());
     stationChangePos = false;
     Speed = 0.0f;
     boarding_ = false;
@@ -337,6 +346,7 @@ void FactoryView::InitTrain() {
 void FactoryView::TrainStop() {
     FlushLineCats(1 << 30);  // every picked passenger stands there when the train arrives
     InitTrain();
+    StationSound::Play(sounds::Brake, Trans->position());
     ++trips_;
     SetDoorOpen(true);
     leaving_.clear();
@@ -376,7 +386,8 @@ void FactoryView::CheckCatIsLeave() {
     bool anyoneWaits = false;
     for (const auto& q : catLineViews) anyoneWaits = anyoneWaits || q->HasCat();
     for (const auto& [id, view] : floorViewDic) {
-        anyoneWaits = anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
+        anyoneWaits =
+            anyoneWaits || !view->onLineCatViews.empty() || !view->inUnderpassCats.empty();
     }
     if (!anyoneWaits) CatTakeTrail();
     for (const auto& q : catLineViews) q->TryGoTicketCheck();
@@ -531,8 +542,8 @@ void FactoryView::SweepCats() {
 }
 
 int FactoryView::LiveCats() const {
-    return static_cast<int>(std::count_if(cats_.begin(), cats_.end(),
-                                          [](const auto& c) { return !c->IsRecycled(); }));
+    return static_cast<int>(
+        std::count_if(cats_.begin(), cats_.end(), [](const auto& c) { return !c->IsRecycled(); }));
 }
 
 }  // namespace catline

@@ -9,12 +9,14 @@
 #include "framework/assets/LocalAssetMgr.h"
 #include "framework/bus/Send.h"
 #include "framework/window/ObjectPool.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/factory/FactoryInfo.h"
-#include "scene/panel/StationPanels.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
+#include "scene/panel/StationPanels.h"
 
 namespace catline {
 namespace {
@@ -34,7 +36,8 @@ FactoryViewMgr::~FactoryViewMgr() {
 void FactoryViewMgr::Init() {
     if (!world_) {
         if (engine::Scene* scene = engine::Scene::Active()) {
-            if (const engine::GameObject* base = LocalAssetMgr::Instance().Load_Template(kBaseScene)) {
+            if (const engine::GameObject* base =
+                    LocalAssetMgr::Instance().Load_Template(kBaseScene)) {
                 world_ = &scene->Instantiate(*base);
             }
         }
@@ -208,10 +211,12 @@ void FactoryViewMgr::OnRefreshSpeed(MsgArgs /*args*/) {
 }
 
 void FactoryViewMgr::OnUnlockFloorSuccess(MsgArgs args) {
+    SoundMgr::Instance().PlaySound(sounds::Fanfare);
     if (currentFactoryView) currentFactoryView->UnlockFloorSuccess(FloorOfMsg(args));
 }
 
 void FactoryViewMgr::OnFloorPrestigeUpgrade(MsgArgs /*args*/) {
+    SoundMgr::Instance().PlaySound(sounds::Fanfare);
     if (!currentFactoryView) return;
     currentFactoryView->RefreshFloor();
     currentFactoryView->RefreshSpeed();
@@ -231,7 +236,8 @@ void FactoryViewMgr::OnCheckCatIsLeave(MsgArgs /*args*/) {
 
 void FactoryViewMgr::OnBuildFloor(MsgArgs args) {
     if (!currentFactoryView) return;
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args))) floor->Build();
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args)))
+        floor->Build();
 }
 
 void FactoryViewMgr::OnCatTryGoLine(MsgArgs /*args*/) {

@@ -11,11 +11,13 @@
 #include "framework/table/RefEnums.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
+#include "framework/window/SoundNames.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/camera/StationSound.h"
 #include "scene/factory/ChairView.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
@@ -43,15 +45,24 @@ constexpr float kCatItemHeight = 1.5f;
 
 std::string_view CatStateName(CatState state) {
     switch (state) {
-        case CatState::EnterLine: return "EnterLine";
-        case CatState::TicketsChecked: return "TicketsChecked";
-        case CatState::TakeCar: return "TakeCar";
-        case CatState::SitPreAction: return "SitPreAction";
-        case CatState::SitOverAction: return "SitOverAction";
-        case CatState::FindSit: return "FindSit";
-        case CatState::Sitting: return "Sitting";
-        case CatState::LeaveSit: return "LeaveSit";
-        case CatState::Out: return "Out";
+        case CatState::EnterLine:
+            return "EnterLine";
+        case CatState::TicketsChecked:
+            return "TicketsChecked";
+        case CatState::TakeCar:
+            return "TakeCar";
+        case CatState::SitPreAction:
+            return "SitPreAction";
+        case CatState::SitOverAction:
+            return "SitOverAction";
+        case CatState::FindSit:
+            return "FindSit";
+        case CatState::Sitting:
+            return "Sitting";
+        case CatState::LeaveSit:
+            return "LeaveSit";
+        case CatState::Out:
+            return "Out";
     }
     return "?";
 }
@@ -76,7 +87,8 @@ CatView::CatView(engine::GameObject& model, FactoryView& factory)
     if (!catMoveProxy) catMoveProxy = &model.AddComponent<CatMoveProxy>();
     catMoveProxy->OnReach = [this] { OnReach(); };
     // Which walk the model uses is its animator's own data.
-    if (animator) catMoveProxy->MoveIndex = animator->GetInteger("MoveIndex", catMoveProxy->MoveIndex);
+    if (animator)
+        catMoveProxy->MoveIndex = animator->GetInteger("MoveIndex", catMoveProxy->MoveIndex);
     if (engine::Transform* bar = Trans->Find("Progress bar")) {
         progressProxy = bar->gameObject().GetComponent<ProgressProxy>();
         if (!progressProxy) progressProxy = &bar->gameObject().AddComponent<ProgressProxy>();
@@ -143,7 +155,7 @@ void CatView::Update(float dt) {
     if (floorView->CarriageType == CarriageType::Seat) {
         curTime_sitAction += dt;
         const float interval = curActionType == CatSitActionType::Sit ? intervalTime_SitAction
-                                                                       : intervalTime_RandomAction;
+                                                                      : intervalTime_RandomAction;
         if (curTime_sitAction >= interval) {
             curTime_sitAction = 0.0f;
             SitAction();
@@ -202,6 +214,7 @@ void CatView::ReleaseLinePos() {
 
 void CatView::GoTicketCheck() {
     ChangeState(CatState::TicketsChecked);
+    StationSound::Play(sounds::Turnstile, Trans->position());
     catMoveProxy->SetObstacle(true);
     Trans->SetParent(factoryView->catTran, true);
     if (floorView && floorView->doorPosTran) {
@@ -315,8 +328,12 @@ void CatView::OnReach() {
         case CatState::EnterLine:
             engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kCatTurnTime);
             break;
-        case CatState::TicketsChecked: CheckTickets(); break;
-        case CatState::TakeCar: TakeCarAction(); break;
+        case CatState::TicketsChecked:
+            CheckTickets();
+            break;
+        case CatState::TakeCar:
+            TakeCarAction();
+            break;
         case CatState::SitPreAction: {
             if (engine::Transform* at = floorView->GetItemPos()) {
                 engine::DoRotate(*Trans, at->eulerAngles(), kCatTurnTime);
@@ -326,11 +343,20 @@ void CatView::OnReach() {
             ChangeState(CatState::FindSit);
             break;
         }
-        case CatState::SitOverAction: WashHands(); break;
-        case CatState::FindSit: SitDown(); break;
-        case CatState::Sitting: break;
-        case CatState::LeaveSit: CatOut(true); break;
-        case CatState::Out: EnterUnderpassEntrance(); break;
+        case CatState::SitOverAction:
+            WashHands();
+            break;
+        case CatState::FindSit:
+            SitDown();
+            break;
+        case CatState::Sitting:
+            break;
+        case CatState::LeaveSit:
+            CatOut(true);
+            break;
+        case CatState::Out:
+            EnterUnderpassEntrance();
+            break;
     }
 }
 
@@ -385,7 +411,8 @@ bool CatView::MoveToHandwashing() {
 void CatView::WashHands() {
     if (!targetSit) return;
     targetSit->PlayWater(true);
-    engine::DoMove(*Trans, targetSit->Trans->position(), kCatWashTime).SetEase(engine::Ease::Linear);
+    engine::DoMove(*Trans, targetSit->Trans->position(), kCatWashTime)
+        .SetEase(engine::Ease::Linear);
     engine::DoRotate(*Trans, {0.0f, 90.0f, 0.0f}, kCatWashTime)
         .SetEase(engine::Ease::Linear)
         .OnComplete([this] {
@@ -394,9 +421,7 @@ void CatView::WashHands() {
             ChangeState(CatState::Sitting);
             curTime_emoji = 0.0f;
             GetGain();
-            ToolMgr::Instance()
-                .Timer(2.0f, [this] { TryFindCanUseSit(true); })
-                .SetTarget(this);
+            ToolMgr::Instance().Timer(2.0f, [this] { TryFindCanUseSit(true); }).SetTarget(this);
         });
 }
 
@@ -521,6 +546,7 @@ void CatView::GetGain() {
     if (!info) return;
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
+    StationSound::Play(sounds::Fare, Trans->position());
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
     const double fare = info->gain() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
     Send::SendMsg(SendType::FlyText,

@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 #include "scene/factory/FloorView.h"
 #include "scene/passenger/CatSitActionProxy.h"
 #include "scene/passenger/CatView.h"
@@ -30,12 +32,24 @@ void CatView::SitAction() {
 void CatView::ActionOrder(CatSitActionType action) {
     catSitAction->SetCatSitAction(action);
     switch (action) {
-        case CatSitActionType::Sit: Trigger("Idle"); break;
-        case CatSitActionType::Read: Trigger("Book"); break;
-        case CatSitActionType::Drink: Trigger("Drink"); break;
-        case CatSitActionType::Sleep: Trigger("Sleep"); break;
-        case CatSitActionType::Phone: Trigger("Phone"); break;
-        case CatSitActionType::Switch: Trigger("Book"); break;
+        case CatSitActionType::Sit:
+            Trigger("Idle");
+            break;
+        case CatSitActionType::Read:
+            Trigger("Book");
+            break;
+        case CatSitActionType::Drink:
+            Trigger("Drink");
+            break;
+        case CatSitActionType::Sleep:
+            Trigger("Sleep");
+            break;
+        case CatSitActionType::Phone:
+            Trigger("Phone");
+            break;
+        case CatSitActionType::Switch:
+            Trigger("Book");
+            break;
     }
 }
 
@@ -54,6 +68,7 @@ void CatView::ShowEmoji() {
     if (animator && animator->CurrentClipName() == "sleep") return;
     if (ToolMgr::Instance().Range(0, 10) >= kCatEmojiChance) return;
     catSitAction->ShowEmoji(floorView->CarriageType);
+    StationSound::Play(sounds::Meow, Trans->position());
 }
 
 void CatView::DrinkAction() {

@@ -11,6 +11,7 @@
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/spin/SpinMgr.h"
@@ -199,7 +200,7 @@ void SpinWindow::SetWheelAngle(float degrees) {
     const int n = static_cast<int>(SpinMgr::Instance().infoList.size());
     ticks_ += lastSegment_ < 0 || n <= 0 ? 1 : ((segment - lastSegment_) % n + n) % n;
     lastSegment_ = segment;
-    SoundMgr::Instance().PlaySound(kTickSound);
+    SoundMgr::Instance().PlaySound(sounds::SpinTick);
 }
 
 float SpinWindow::WheelAngle() const {
@@ -228,6 +229,7 @@ void SpinWindow::OnSpinDone(int index) {
     RefreshButton();
     const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
     if (info == nullptr) return;
+    SoundMgr::Instance().PlaySound(sounds::SpinWin);
     const double value = info->GetReward();
     const bool diamond = info->refSpin->RewardType == RewardType::Diamond;
     // The icons burst from the wheel's hub.

@@ -64,10 +64,12 @@ void SettingWindow::InitCtrl() {
     if (engine::Button* b = btnConfirmYes.get()) b->AddListener([this] { OnConfirmImport(); });
     if (engine::Button* b = btnConfirmNo.get()) b->AddListener([this] { HideConfirm(); });
     HideConfirm();
+    volume_.Bind(transform());
 }
 
 void SettingWindow::OnPreOpen() {
     HideConfirm();
+    volume_.Refresh();
     RefreshLanguage();
     RefreshColors();
 }

@@ -1,6 +1,6 @@
-// SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
-// notation (unit suffixes or scientific), all stored as they change; the save's export (to the
-// clipboard and a file) and import (from the clipboard, after a confirmation).
+// SettingWindow: sound and music switches and volumes, the language (opens LanguageWindow) and the
+// number notation (unit suffixes or scientific), all stored as they change; the save's export (to
+// the clipboard and a file) and import (from the clipboard, after a confirmation).
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/save/SaveExport.h"
 #include "framework/window/BaseWindowWrapper.h"
+#include "ui/windows/VolumeSliders.h"
 
 namespace catline {
 
@@ -49,6 +50,7 @@ public:
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }
     void RefreshLanguage();
+    VolumeSliders volume_;
     // The checked document waiting for the player's yes.
     SaveExport::Parsed pendingImport_;
     static void Paint(engine::Button* button, bool on, const char* face, const char* shadow,

@@ -9,6 +9,7 @@
 #include "framework/table/RefBoost.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "framework/window/Util.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyType.h"
@@ -184,7 +185,10 @@ void ShopWindow::OnBuy(ShopItemInfo* info, engine::Transform& row) {
 }
 
 void ShopWindow::Buy(ShopItemInfo* info, engine::Vec3 position) {
-    if (!ShopMgr::Instance().Buy(*info)) return;
+    if (!ShopMgr::Instance().Buy(*info)) {
+        SoundMgr::Instance().PlayDenied();
+        return;
+    }
     if (info->refShop->ItemType == ItemType::TimeWarp) {
         Send::SendMsg(SendType::ShowFlyCoin,
                       {MsgValue(CurrencyType::Cash), MsgValue(position), MsgValue(int32_t{20})});

@@ -97,7 +97,8 @@ void SdlAudioDevice::PlayLoop(int source, const std::shared_ptr<const AudioClip>
     musicClip_ = clip;
     musicSource_ = source;
     Mix_VolumeMusic(MixVolume(volume));
-    if (Mix_PlayMusic(music_, -1) != 0) {
+    // A soft start, so the change from the day's tune to the night's does not jolt.
+    if (Mix_FadeInMusic(music_, -1, kMusicFadeMs) != 0) {
         Log::Warning("Audio " + clip->name() + ": does not play (" + Mix_GetError() + ")");
         StopMusic();
         return;

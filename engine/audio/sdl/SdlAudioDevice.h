@@ -37,6 +37,7 @@ public:
     bool IsPlaying(int source) const override;
 
     static constexpr int kChannels = 24;
+    static constexpr int kMusicFadeMs = 1200;
 
 private:
     // The decoded clip, or null (said once) when it does not decode.
