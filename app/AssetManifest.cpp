@@ -120,7 +120,8 @@ fs::path AssetManifest::Find(const fs::path& assets) {
     std::error_code ec;
     const fs::path own = assets / kFileName;
     if (fs::exists(own, ec)) return own;
-    if (fs::equivalent(assets, build_place::SourceAssets(), ec)) return build_place::AssetManifest();
+    if (fs::equivalent(assets, build_place::SourceAssets(), ec))
+        return build_place::AssetManifest();
     return {};
 }
 

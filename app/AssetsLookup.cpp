@@ -31,6 +31,8 @@ AssetsSearch FindAssets(const std::string& given, const fs::path& executable) {
             candidates.push_back(build_place::SourceAssets());
         }
         candidates.push_back((bin / ".." / "share" / "catline").lexically_normal());
+        // Debian's place for a game's data, beside /usr/games.
+        candidates.push_back((bin / ".." / "share" / "games" / "catline").lexically_normal());
     }
     for (const fs::path& folder : candidates) {
         search.looked.push_back(folder.string());

@@ -25,6 +25,7 @@ struct Options {
     bool skipAssetCheck = false;  // test copies of the assets carry no manifest
     std::string exportSave;       // write the save to this file and quit
     std::string importSave;       // replace the save from this file and quit
+    bool force = false;           // import a file that holds no played game all the same
     std::optional<double> clock;  // device clock start (Unix seconds)
     int width = 540;
     int height = 960;

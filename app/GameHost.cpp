@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "app/BackKey.h"
 #include "app/BuildPlace.h"
+#include "app/FrameFingerprint.h"
 #include "app/Launch.h"
 #include "app/SaveNotice.h"
 #include "engine/anim/Animator.h"
@@ -143,7 +145,7 @@ void GameHost::Step(float seconds) {
     if (quit_) return;
     engine::Time::BeginFrame(seconds);
     engine::UiSystem::ProcessInput();  // pointer events reach the interface first
-    if (engine::Input::BackPressed()) WindowMgr::Instance().CloseTopWindow();
+    if (engine::Input::BackPressed()) PressBackKey();
     engine::ColliderInput::Process();  // then the scene colliders, with what the interface left
     for (int i = 0; i < engine::Time::fixedStepsThisFrame(); ++i) {
         scene_.FixedUpdate();
@@ -155,9 +157,16 @@ void GameHost::Step(float seconds) {
     scene_.LateUpdate();
     scene_.EndFrame();  // objects destroyed during the frame go now
     engine::Input::EndFrame();
-    if (renderer_) {
+    drewLast_ = false;
+    if (renderer_ && drawing_) {
         BuildFrame(drawList_);
-        renderer_->Draw(drawList_);
+        const uint64_t frame = FrameFingerprint(drawList_);
+        if (redraw_ || frame != lastFrame_) {
+            renderer_->Draw(drawList_);
+            drewLast_ = true;
+            lastFrame_ = frame;
+            redraw_ = false;
+        }
     }
     if (pendingImport_) RestartOnImport();
 }

@@ -51,7 +51,17 @@ public:
     bool HasQuit() const { return quit_; }
 
     // Draws each frame with this renderer once the frame's steps are done (null: not drawn).
-    void SetRenderer(engine::Renderer* renderer) { renderer_ = renderer; }
+    // A frame that would look exactly as the last one drawn is left undrawn.
+    void SetRenderer(engine::Renderer* renderer) {
+        renderer_ = renderer;
+        RequestRedraw();
+    }
+    // Off: the frames are stepped but not drawn (a minimised window).
+    void SetDrawing(bool on) { drawing_ = on; }
+    // The next frame is drawn even when it looks as the last one (the window was uncovered).
+    void RequestRedraw() { redraw_ = true; }
+    // Whether the last Step reached the renderer.
+    bool drewLastFrame() const { return drewLast_; }
     // Writes the current frame as PNG, drawn by the software renderer; false when it cannot.
     bool SaveScreenshot(const std::string& path);
 
@@ -75,6 +85,10 @@ private:
     bool booted_ = false;
     bool quit_ = false;
     engine::Renderer* renderer_ = nullptr;
+    bool drawing_ = true;
+    bool redraw_ = true;
+    bool drewLast_ = false;
+    uint64_t lastFrame_ = 0;  // fingerprint of the frame on screen
     engine::DrawList drawList_;
     engine::ScenePass scenePass_;
 };

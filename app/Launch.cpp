@@ -1,6 +1,7 @@
 #include "app/Launch.h"
 
 #include <clocale>
+#include <cmath>
 #include <locale>
 
 #include "app/SaveNotice.h"
@@ -21,6 +22,7 @@
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/UIRootTwoD.h"
 #include "model/achievement/AchievementMgr.h"
 #include "model/battle/BattleMgr.h"
 #include "model/boost/BoostMgr.h"
@@ -91,11 +93,13 @@ void Launch::Awake() {
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     engine::Button::onAnyClick = &SoundMgr::OnButtonClick;
-    // The settings' sound and music switches take effect on the sound player.
+    // The settings take effect: sound and music on the sound player, the interface size on the
+    // 2D root.
     SettingsMgr::SetOutputs({
         [](float vol, bool close) { SoundMgr::Instance().SetMusicVol(vol, close); },
         [](float vol, bool close) { SoundMgr::Instance().SetSoundVo(vol, close); },
         {},
+        [](float scale) { UIRootTwoD::Instance().SetUiScale(scale); },
     });
     engine::Display::SetKeepAwake(true);
     engine::Display::SetVsync(true);
@@ -118,6 +122,13 @@ engine::Routine Launch::InitClient() {
 
 void Launch::InitLogic() {
     for (const InitStep& step : InitSteps()) step.run();
+    // A prize the wheel drew before the last run ended is paid now, at today's income.
+    double owed = 0.0;
+    if (const SpinInfo* prize = SpinMgr::Instance().PayPending(owed)) {
+        engine::Log::Info("Spin prize " + std::to_string(prize->refSpin->Index) +
+                          " paid after a restart: " + std::to_string(std::llround(owed)));
+        MsgTipWindow::ShowTip("Your last spin's prize has been paid");
+    }
     // What opening the save found (a restore, a fresh start, a file that cannot be written).
     const SaveNotice notice = OpenNotice(engine::Prefs::Store().OpenReport());
     // A restart after an import from the settings says that instead (the store is the same).

@@ -35,6 +35,13 @@ SaveNotice OpenNotice(const engine::PrefOpenReport& report) {
         case State::Ok:
             return {};
         case State::Restored:
+            if (report.lostSeconds < 0) {
+                // The damaged file says nothing of its last save: no figure is better than a
+                // wrong one.
+                return {"Restored backup",
+                        "Your save was damaged and has been restored from the backup of " +
+                            UtcText(report.backupTime) + "; what was played after that is lost."};
+            }
             return {"Restored backup: " + RoughSpan(report.lostSeconds) + " lost",
                     "Your save was damaged and has been restored from the backup of " +
                         UtcText(report.backupTime) + "; about " + RoughSpan(report.lostSeconds) +
@@ -45,6 +52,11 @@ SaveNotice OpenNotice(const engine::PrefOpenReport& report) {
                     "The damaged file is kept as " +
                         report.aside + "."};
         case State::NotWritable:
+            if (report.readOnly) {
+                return {"Progress cannot be saved",
+                        "Your save was read, but its folder cannot be written (" + report.reason +
+                            "). You play on from it; progress cannot be saved."};
+            }
             return {"Cannot save now: retrying", "The game cannot save right now (" +
                                                      report.reason +
                                                      "). It keeps trying; your progress is kept "

@@ -1,10 +1,13 @@
 #include "app/WindowedRun.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <thread>
 
+#include "app/PaceProbe.h"
 #include "app/WindowPlacement.h"
 #include "engine/audio/sdl/SdlAudioDevice.h"
 #include "engine/log/Log.h"
@@ -24,6 +27,13 @@ constexpr const char* kWindowIcon = "icons/catline_64.png";
 
 }  // namespace
 
+int FramePace(int target, bool minimized, bool focused) {
+    const int fps = target > 0 ? target : 60;
+    // Put away, the game steps at its own rate and draws nothing.
+    if (minimized) return 60;
+    return focused ? fps : std::min(fps, kBackgroundFps);
+}
+
 std::string ApplyScreenOptions(const Options& options) {
     engine::Display::SetSize(options.width, options.height);
     engine::Display::ClearSafeArea();
@@ -31,29 +41,57 @@ std::string ApplyScreenOptions(const Options& options) {
     float x = 0, y = 0, w = 0, h = 0;
     char tail = 0;
     if (std::sscanf(options.safeArea.c_str(), "%f,%f,%f,%f%c", &x, &y, &w, &h, &tail) != 4 ||
-        x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > options.width || y + h > options.height) {
+        !std::isfinite(x + y + w + h) || x < 0 || y < 0 || w <= 0 || h <= 0 ||
+        x + w > options.width || y + h > options.height) {
         return "bad --safe-area (X,Y,W,H inside the screen): " + options.safeArea;
     }
     engine::Display::SetSafeArea({x, y, w, h});
     return {};
 }
 
+std::string InvisibleWindowText() {
+    const std::string driver = engine::SdlWindow::InvisibleFallback();
+    if (driver.empty()) return {};
+    return "no usable display (SDL could only offer its " + driver +
+           " video driver, which shows nothing); check DISPLAY, or run with --headless";
+}
+
 int RunWindowed(const Options& options, const GameConfig& config, const std::atomic<bool>& stop) {
     GameHost host(config);
     host.Boot();  // Launch asks for keep-awake and vsync before the window opens
-    // The window comes back as the player left it, unless --size asks for another.
-    std::optional<WindowPlacement> placement;
-    if (!options.sizeGiven && !config.saveDir.empty()) {
-        placement = WindowPlacement::Load(config.saveDir);
-    }
     engine::SdlWindow window;
-    if (!window.Open("Catline", placement ? placement->width : options.width,
-                     placement ? placement->height : options.height)) {
+    if (!window.StartVideo()) return -1;
+    std::vector<DesktopRect> areas;
+    for (const engine::WindowRect& r : window.UsableAreas()) {
+        areas.push_back({r.x, r.y, r.width, r.height});
+    }
+    // The window comes back as the player left it; a first start fits the screen; --size is
+    // for this run only, shrunk to what the screen can show.
+    WindowPlacement placement;
+    std::optional<WindowPlacement> stored;
+    if (!options.sizeGiven && !config.saveDir.empty())
+        stored = WindowPlacement::Load(config.saveDir);
+    if (stored) {
+        placement = *stored;
+        placement.KeepOnScreen(areas);
+    } else if (!options.sizeGiven && !areas.empty()) {
+        placement = WindowPlacement::FirstStart(areas.front());
+    } else {
+        placement.width = options.width;
+        placement.height = options.height;
+        if (!areas.empty())
+            WindowPlacement::CapToArea(placement.width, placement.height, areas.front());
+    }
+    std::optional<engine::WindowRect> position;
+    if (placement.hasPosition) {
+        position = engine::WindowRect{placement.x, placement.y, placement.width, placement.height};
+    }
+    if (!window.Open("Catline", placement.width, placement.height, position, placement.maximized)) {
         return -1;
     }
     window.SetIcon((engine::Assets::Root() / kWindowIcon).string());
     engine::InstallSdlClipboard();  // the settings' export and import
-    if (placement && placement->fullscreen) window.SetFullscreen(true);
+    if (placement.fullscreen) window.SetFullscreen(true);
     std::unique_ptr<engine::SdlRenderer> renderer =
         engine::SdlRenderer::ForWindow(window.handle(), engine::Display::Vsync(), options.renderer);
     if (!renderer) return -1;
@@ -68,15 +106,25 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const double limit = options.seconds.value_or(-1.0);
     double elapsed = 0;
     long frames = 0;
+    bool minimized = false;
+    PaceProbe probe;
     auto last = Clock::now();
     while (!stop) {
         const engine::WindowEvents events = window.Poll();
         if (events.focusLost) host.LoseFocus();
         if (events.focusGained) host.RegainFocus();
-        // Nothing to hear from a window put away.
-        if (events.minimized) audio.Pause(true);
-        if (events.restored) audio.Pause(false);
+        // Nothing to hear or see from a window put away; the game itself goes on.
+        if (events.minimized) {
+            audio.Pause(true);
+            minimized = true;
+        }
+        if (events.restored) {
+            audio.Pause(false);
+            minimized = false;
+        }
+        if (events.exposed || events.resized) host.RequestRedraw();
         if (events.quit) break;
+        host.SetDrawing(!minimized);
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -85,22 +133,39 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         ++frames;
         elapsed += frames == 1 ? engine::Time::kFixedStep : dt;
         if (limit >= 0 && elapsed >= limit) break;
-        // Keep to the target rate even where presenting does not wait for the display.
-        const int fps =
-            engine::Display::TargetFrameRate() > 0 ? engine::Display::TargetFrameRate() : 60;
+        probe.Record(minimized          ? PaceProbe::State::Minimised
+                     : window.focused() ? PaceProbe::State::Focused
+                                        : PaceProbe::State::Background,
+                     host.drewLastFrame());
+        // Keep to the target rate even where presenting does not wait for the display; a
+        // window in the background draws at most 30 frames a second.
+        const int fps = FramePace(engine::Display::TargetFrameRate(), minimized, window.focused());
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
-    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
-    if (!config.saveDir.empty()) {
-        WindowPlacement{window.windowedWidth(), window.windowedHeight(), window.fullscreen()}.Store(
-            config.saveDir);
+    const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
+    if (!config.saveDir.empty() && !options.sizeGiven) {
+        const engine::WindowRect r = window.windowedRect();
+        WindowPlacement left;
+        left.width = r.width;
+        left.height = r.height;
+        left.hasPosition = true;
+        left.x = r.x;
+        left.y = r.y;
+        left.maximized = window.maximized();
+        left.fullscreen = window.fullscreen();
+        left.Store(config.saveDir);
     }
+    engine::Log::Info(probe.Summary());
     host.SetRenderer(nullptr);
     host.Quit();
     engine::Clipboard::Install({});
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");
+    if (!shot) {
+        std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
+        return 1;
+    }
     return 0;
 }
 

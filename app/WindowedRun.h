@@ -11,8 +11,19 @@
 
 namespace catline {
 
+// A window in the background draws at most this many frames a second.
+constexpr int kBackgroundFps = 30;
+
+// Frames a second the loop aims at: the target rate (60 without one) focused, at most 30 in
+// the background, 60 game steps while minimised (nothing is drawn then).
+int FramePace(int target, bool minimized, bool focused);
+
 // Sets the screen size and safe area from the options; an error text for a bad safe area.
 std::string ApplyScreenOptions(const Options& options);
+
+// Why a window would show nothing, though a display is named: SDL fell back on its own to a
+// driver that draws nowhere (a stale DISPLAY). Empty when a window can be seen.
+std::string InvisibleWindowText();
 
 // Runs the game in a window until it is closed, `stop` is set or --seconds have passed; then
 // writes --screenshot and quits. -1 when no window could be opened (the caller goes headless).

@@ -18,6 +18,8 @@
 #include "app/WindowedRun.h"
 #include "app/driver/DriverMain.h"
 #include "engine/log/Log.h"
+#include "engine/platform/FolderLock.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/prefs/Prefs.h"
 
 namespace {
@@ -29,6 +31,28 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
+}
+
+// One copy of the game at a time on a save: a second one would mix its play into the first's.
+// False (said to the player, in a box when windowed) when another copy holds the folder.
+bool LockSave(const std::string& saveDir, bool windowed, engine::FolderLock& lock) {
+    std::error_code ec;
+    std::filesystem::create_directories(saveDir, ec);
+    switch (lock.Acquire(saveDir)) {
+        case engine::FolderLock::Result::Taken:
+            return true;
+        case engine::FolderLock::Result::Failed:
+            // A folder that cannot be written is played read-only; nothing there to guard.
+            std::cerr << "catline: cannot lock the save (" << lock.error() << ")\n";
+            return true;
+        case engine::FolderLock::Result::Held:
+            break;
+    }
+    const std::string message =
+        "Catline is already running with this save (pid " + std::to_string(lock.holderPid()) + ")";
+    std::cerr << "catline: " << message << "\n";
+    if (windowed) engine::ShowErrorBox("Catline", message + ".");
+    return false;
 }
 
 }  // namespace
@@ -68,9 +92,27 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The save moves in and out without the game's assets, so a broken install can still rescue it.
+    // The save goes out without the game's assets, so a broken install can still rescue it; an
+    // export only reads, so it needs no lock.
     if (!options.exportSave.empty()) return catline::ExportSaveMain(config, options.exportSave);
-    if (!options.importSave.empty()) return catline::ImportSaveMain(config, options.importSave);
+
+    // Anything else may write the save. A script without --save-dir plays in memory only.
+    const bool scripted = !options.script.empty();
+    const bool windowed = !scripted && !options.headless && HasDisplay();
+    // A window nobody can see is worse than none: refused before the save is touched.
+    if (windowed) {
+        if (const std::string invisible = catline::InvisibleWindowText(); !invisible.empty()) {
+            std::cerr << "catline: " << invisible << "\n";
+            return 2;
+        }
+    }
+    engine::FolderLock lock;
+    if ((!scripted || !options.saveDir.empty()) && !LockSave(config.saveDir, windowed, lock)) {
+        return 1;
+    }
+    if (!options.importSave.empty()) {
+        return catline::ImportSaveMain(config, options.importSave, options.force);
+    }
 
     // Missing or altered assets stop the game before it opens the save.
     if (!options.skipAssetCheck) {
@@ -88,15 +130,15 @@ int main(int argc, char** argv) {
             return 3;
         }
     }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    // A script runs headless: it needs no display.
+    if (scripted) return catline::driver::RunScriptMain(options, config, g_stop);
     if (!options.headless && !HasDisplay()) {
         std::cerr << "catline: no display found, running headless\n";
         options.headless = true;
     }
-
-    if (!options.script.empty()) return catline::driver::RunScriptMain(options, config);
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     if (!options.headless) {
         const int rc = catline::RunWindowed(options, config, g_stop);
@@ -118,10 +160,14 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
     }
-    if (!options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
     host.Quit();
     if (!engine::Prefs::Store().LastSaveOk()) {
         std::cerr << "catline: the game could not be saved (see the log)\n";
+        return 1;
+    }
+    if (!shot) {
+        std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
         return 1;
     }
     return 0;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 
+#include "FullLine.h"
 #include "app/GameHost.h"
 #include "engine/core/HierarchyStamp.h"
 #include "engine/nav/Nav.h"
@@ -31,31 +32,7 @@ using namespace catline;
 using Clock = std::chrono::steady_clock;
 
 // A booted game, its first line full and running (eight trips done), the tutorial check passed.
-struct FullLine {
-    GameHost host{GameConfig{.seed = 3}};
-
-    explicit FullLine(int carriages = 10) {
-        host.Boot();
-        host.UpdateUntil(600, [] { return GameStateMgr::Instance().curState == GameState::Main; });
-        FactoryMgr::Instance().SetGuideLineClick(true);
-        CurrencyMgr::Instance().AddCoin(1e30);
-        FactoryInfo& line = *FactoryMgr::Instance().GetCurrentFactory();
-        for (int i = 0; i < carriages; ++i) {
-            FloorInfo& floor = *line.FloorDic()[static_cast<size_t>(i)];
-            floor.TryUnlock(true);
-            floor.SetSitCount(4);
-            for (int n = 0; n < 24; ++n) floor.TryUpgrade();
-        }
-        CurrencyMgr::Instance().SetGold(0.0);  // so that every fare counts in the balance
-        RunTrips(8);  // the pool holds enough of every coat by then
-    }
-    FactoryView& View() { return *FactoryViewMgr::Instance().CurrentView(); }
-    // Whole trips in frames of 50 ms (the warm-up and the economy count need no finer step).
-    void RunTrips(int trips) {
-        const int target = View().Trips() + trips;
-        for (int i = 0; i < 20 * 600 * trips && View().Trips() < target; ++i) host.Step(0.05f);
-    }
-};
+using bench::FullLine;
 
 // One game at a time: the managers are process-wide. Never destroyed at exit, when the
 // managers it reaches may already be gone.
@@ -69,9 +46,7 @@ FullLine& TheLine() {
     return *SharedLine();
 }
 
-double Micros(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 double ThreadMicros() {
     timespec t{};
@@ -96,7 +71,7 @@ void BM_FullLineFrame(benchmark::State& state) {
         const int64_t created = ObjectPool::Instance().created;
         const Clock::time_point start = Clock::now();
         const double cpuStart = ThreadMicros();
-        line.host.Step();
+        line.host->Step();
         const double took = Micros(Clock::now() - start);
         worstCpu = std::max(worstCpu, ThreadMicros() - cpuStart);
         worst = std::max(worst, took);
@@ -113,8 +88,9 @@ void BM_FullLineFrame(benchmark::State& state) {
     state.counters["nav_agents"] = static_cast<double>(engine::Nav::AgentCount());
     state.counters["trips"] = line.View().Trips() - tripsBefore;
     state.counters["cats"] = line.View().LiveCats();
-    state.counters["pool_misses"] = static_cast<double>(ObjectPool::Instance().created - missesBefore);
-    const engine::Scene::StepCounts steps = line.host.scene().stepCounts();
+    state.counters["pool_misses"] =
+        static_cast<double>(ObjectPool::Instance().created - missesBefore);
+    const engine::Scene::StepCounts steps = line.host->scene().stepCounts();
     state.counters["behaviours"] = static_cast<double>(steps.behaviours);
     state.counters["updating"] = static_cast<double>(steps.update);
     state.counters["late_updating"] = static_cast<double>(steps.lateUpdate);
@@ -122,6 +98,41 @@ void BM_FullLineFrame(benchmark::State& state) {
 }
 // Three full trip cycles of frames, about 150 s each at 60 frames a second.
 BENCHMARK(BM_FullLineFrame)->Iterations(27000)->Unit(benchmark::kMicrosecond);
+
+// The first hour of a full line, counted from the first frame after it is bought: nothing a
+// trip needs (the rail, the cats' coats) may be loaded from disk mid-frame.
+void BM_FirstHourWorstFrame(benchmark::State& state) {
+    SharedLine().reset();
+    for (auto _ : state) {
+        state.PauseTiming();
+        FullLine line(10, 0);
+        const int64_t missesBefore = ObjectPool::Instance().created;
+        state.ResumeTiming();
+        double worst = 0.0, worstCpu = 0.0, total = 0.0;
+        int worstFrame = 0;
+        constexpr int kFrames = 60 * 3600;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            const Clock::time_point start = Clock::now();
+            const double cpuStart = ThreadMicros();
+            line.host->Step();
+            const double took = Micros(Clock::now() - start);
+            total += took;
+            worstCpu = std::max(worstCpu, ThreadMicros() - cpuStart);
+            if (took > worst) {
+                worst = took;
+                worstFrame = frame;
+            }
+        }
+        state.counters["worst_us"] = worst;
+        state.counters["worst_cpu_us"] = worstCpu;
+        state.counters["worst_frame"] = worstFrame;
+        state.counters["mean_us"] = total / kFrames;
+        state.counters["trips"] = line.View().Trips();
+        state.counters["pool_misses"] =
+            static_cast<double>(ObjectPool::Instance().created - missesBefore);
+    }
+}
+BENCHMARK(BM_FirstHourWorstFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The train view's own steps (train, carriages, cats) and the tween clock, per frame.
 void BM_FullLineTrainStepOnly(benchmark::State& state) {
@@ -182,7 +193,11 @@ void BM_ShowLine(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ShowLine)->Arg(0)->Arg(1)->ArgName("again")->Iterations(5)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_ShowLine)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("again")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

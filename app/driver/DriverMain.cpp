@@ -9,7 +9,7 @@
 
 namespace catline::driver {
 
-int RunScriptMain(const Options& options, GameConfig config) {
+int RunScriptMain(const Options& options, GameConfig config, const std::atomic<bool>& stop) {
     std::string script;
     std::string error;
     if (!ReadScript(options.script, script, error)) {
@@ -31,9 +31,12 @@ int RunScriptMain(const Options& options, GameConfig config) {
     RefDataMgr::frameBudgetSeconds = std::numeric_limits<double>::infinity();
     GameHost host(config);
     host.Boot();
-    const int code = runner.Run(host, *config.clock, seed, std::cout);
+    const int code = runner.Run(host, *config.clock, seed, std::cout, &stop);
     // --screenshot still means the last frame, as in a plain headless run.
-    if (code == 0 && !options.screenshot.empty()) host.SaveScreenshot(options.screenshot);
+    if (code == 0 && !options.screenshot.empty() && !host.SaveScreenshot(options.screenshot)) {
+        std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
+        return 1;
+    }
     return code;
 }
 

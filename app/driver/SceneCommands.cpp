@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
-#include "framework/bus/Send.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -94,7 +93,7 @@ BoundCommand BindGameHour(const ScriptLine& line) {
 }
 
 // Every place of the carriage's bought seat rows pays once, 0.1 s apart, as its riders do: the
-// carriage's payment (its earning text over the carriage) and the flying text over the place.
+// carriage's payment, with its earning text over the carriage.
 BoundCommand BindEarn(const ScriptLine& line) {
     const std::optional<int64_t> slot = ReadInt(Arg(line, 0));
     if (!slot || *slot < 1 || *slot > StationPanels::kSlots) return Fail("SLOT is 1 to 10");
@@ -111,9 +110,6 @@ BoundCommand BindEarn(const ScriptLine& line) {
                     for (const engine::Transform* sit : chairs->GetChild(r)->children()) {
                         if (sit->gameObject().name() != "Sit") continue;
                         floor->AddCoin();
-                        Send::SendMsg(SendType::FlyText,
-                                      {MsgValue(floor->gain()),
-                                       MsgValue(sit->position() + engine::Vec3{0, 1.2f, 0})});
                         ++paid;
                         session.StepFrames(6);  // riders pay one after another, 0.1 s apart
                     }

@@ -75,11 +75,12 @@ void DumpLine(Json& scene) {
         for (const auto& queue : view->CatLineViews()) {
             for (const CatView* cat : queue->catViews) waiting += cat->floorView == floor;
         }
-        carriages[std::to_string(id)] = {{"riders", floor->onTrainCatViews.size()},
-                                         {"seated", floor->SeatedCount()},
-                                         {"waiting", waiting},
-                                         {"usableSeats", floor->UsableSeats()},
-                                         {"building", floor->FloorInfo && floor->FloorInfo->Building()}};
+        carriages[std::to_string(id)] = {
+            {"riders", floor->onTrainCatViews.size()},
+            {"seated", floor->SeatedCount()},
+            {"waiting", waiting},
+            {"usableSeats", floor->UsableSeats()},
+            {"building", floor->FloorInfo && floor->FloorInfo->Building()}};
     }
     scene["carriages"] = std::move(carriages);
     Json byState = Json::object();

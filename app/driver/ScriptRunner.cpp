@@ -1,5 +1,6 @@
 #include "app/driver/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -80,13 +81,16 @@ bool ScriptRunner::Load(std::string_view script, std::ostream& out) {
     return true;
 }
 
-int ScriptRunner::Run(GameHost& host, double clockStart, uint64_t seed, std::ostream& out) {
+int ScriptRunner::Run(GameHost& host, double clockStart, uint64_t seed, std::ostream& out,
+                      const std::atomic<bool>* stop) {
     ScriptSession session(host, clockStart);
+    session.SetStop(stop);
     Json start = Header(0, "start");
     start["seed"] = seed;
     start["clock"] = clockStart;
     Print(out, start);
     for (const Step& step : steps_) {
+        if (session.stopped()) break;
         Json line = Header(step.line, step.verb);
         std::string error;
         if (session.hasQuit() && !step.afterQuit) {
@@ -111,6 +115,7 @@ int ScriptRunner::Run(GameHost& host, double clockStart, uint64_t seed, std::ost
     if (quitHere) host.Quit();
     Json end = Header(0, "end");
     end["frame"] = session.frames();
+    if (session.stopped()) end["stopped"] = "signal";
     // False too when the game could not write its save (a full disk, a read-only folder).
     end["saved"] = !session.killed() && engine::Prefs::Store().LastSaveOk();
     Print(out, end);
@@ -121,6 +126,12 @@ bool ReadScript(const std::string& path, std::string& text, std::string& error) 
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
         return true;
+    }
+    // A folder opens as a stream that reads as empty: refuse it rather than run nothing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script " + path + ": it is a folder";
+        return false;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {

@@ -2,6 +2,7 @@
 // command. The whole script is checked before the game boots, so a bad line costs nothing.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -24,7 +25,9 @@ public:
     // Runs the loaded commands on a booted game. 0 when all passed, kFailed when one failed
     // (its line is printed and nothing more is saved: the game's own saves stay as they were).
     // A script that ends without "quit" or "kill" quits as the program does at its end.
-    int Run(GameHost& host, double clockStart, uint64_t seed, std::ostream& out);
+    // A set `stop` (a signal) ends the run after the frame it came in: the game quits and saves.
+    int Run(GameHost& host, double clockStart, uint64_t seed, std::ostream& out,
+            const std::atomic<bool>* stop = nullptr);
 
     // Every command the driver knows, in the order docs/driver.md lists them.
     static const std::vector<CommandSpec>& Commands();

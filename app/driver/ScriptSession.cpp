@@ -18,7 +18,7 @@ double ScriptSession::clock() const {
 void ScriptSession::ApplyClock() const { engine::DeviceClock::SetFixed(clock()); }
 
 void ScriptSession::StepFrames(int64_t count) {
-    for (int64_t i = 0; i < count && !host_.HasQuit(); ++i) {
+    for (int64_t i = 0; i < count && !host_.HasQuit() && !stopped(); ++i) {
         host_.Step(engine::Time::kFixedStep);
         ++frames_;
         ApplyClock();

@@ -2,6 +2,7 @@
 // clock that moves with them, and the last dump of each kind for `expect`.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,11 @@ public:
     void Kill() { killed_ = true; }
     bool killed() const { return killed_; }
 
+    // A stop request (SIGTERM, SIGINT): frames stop, and the run quits and saves as the real-time
+    // loop does. Null: nothing stops the run.
+    void SetStop(const std::atomic<bool>* stop) { stop_ = stop; }
+    bool stopped() const { return stop_ && *stop_; }
+
     // The last dump of a kind ("model", "windows", "prefs"); null before the first.
     const Json* LastDump(const std::string& kind) const;
     void KeepDump(const std::string& kind, Json dump);
@@ -44,6 +50,7 @@ private:
     double clockMoved_ = 0.0;
     int64_t frames_ = 0;
     bool killed_ = false;
+    const std::atomic<bool>* stop_ = nullptr;
     std::map<std::string, Json> dumps_;
 };
 

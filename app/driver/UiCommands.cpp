@@ -1,6 +1,9 @@
 // The commands that work the interface as a player would: press a control by its object
 // path, tap a point of the screen, and take a screenshot.
+#include <cmath>
+
 #include "app/driver/DriverCommand.h"
+#include "app/driver/TapTarget.h"
 #include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -44,6 +47,36 @@ BoundCommand BindTap(const ScriptLine& line) {
                 session.StepFrames(1);
                 out["x"] = x;
                 out["y"] = y;
+                out["frame"] = session.frames();
+                return std::string();
+            },
+            {}};
+}
+
+// A tap where the button is drawn, refused (an error) when the player could not make it there:
+// the button is not drawn, or another control would take the tap. `ok` says whether the button
+// took it (false for a greyed-out one).
+BoundCommand BindTapOn(const ScriptLine& line) {
+    const std::string path = Unquote(Arg(line, 0));
+    return {[path](ScriptSession& session, Json& out) {
+                out["path"] = path;
+                engine::GameObject* object = FindObject(session.host().scene(), path);
+                if (!object || object->destroyed()) return "no object " + path;
+                if (!object->GetComponent<engine::Button>()) return path + " is not a button";
+                const TapAim aim = AimTap(*object);
+                const int height = engine::Display::height();
+                if (aim.reason.empty() || aim.reason.starts_with("covered")) {
+                    // From the top left as `tap` takes them, to a tenth of a pixel.
+                    out["x"] = std::round(static_cast<double>(aim.screen.x) * 10.0) / 10.0;
+                    out["y"] =
+                        std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
+                }
+                if (!aim.reason.empty()) return aim.reason;
+                // A greyed-out button takes the tap and does nothing: a result, not an error.
+                out["ok"] = aim.interactable;
+                if (!aim.interactable) out["reason"] = "not interactable";
+                engine::Input::Tap(aim.screen);
+                session.StepFrames(1);
                 out["frame"] = session.frames();
                 return std::string();
             },
@@ -95,6 +128,7 @@ std::vector<CommandSpec> UiCommands() {
     return {
         {"press", "press PATH", 1, 1, false, BindPress},
         {"tap", "tap X Y", 2, 2, false, BindTap},
+        {"tap-on", "tap-on PATH", 1, 1, false, BindTapOn},
         {"open", "open NAME [ARG...]", 1, 20, false, BindOpen},
         {"back", "back", 0, 0, false,
          [](const ScriptLine&) {

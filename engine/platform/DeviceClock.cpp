@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -28,8 +29,10 @@ constexpr double kLatest = 253402300799.0;
 double Clamped(double unixSeconds) {
     if (unixSeconds >= kEarliest && unixSeconds <= kLatest) return unixSeconds;
     const double value = unixSeconds > kLatest ? kLatest : kEarliest;  // NaN goes to the start
-    Log::Error("Device clock " + std::to_string(unixSeconds) + " is outside real dates, using " +
-               std::to_string(value));
+    char text[80];
+    std::snprintf(text, sizeof text, "Device clock %.6g is outside real dates, using %.0f",
+                  unixSeconds, value);
+    Log::Error(text);
     return value;
 }
 

@@ -19,6 +19,7 @@ void Display::Reset() {
     s_safeArea = {};
     s_targetFps = 0;
     s_refreshHz = 60;
+    s_fullscreen = false;
 }
 
 void Display::SetSafeArea(ScreenRect area) {

@@ -39,7 +39,12 @@ public:
     static ScreenOrientation Orientation() {
         return s_width > s_height ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;
     }
-    // Back to the defaults: 540 x 960, no safe area, no cap (tests).
+    // Full screen as the game wants it (F11, Alt+Enter, the settings' switch); the window
+    // backend follows it and reports back what it managed.
+    static void SetFullscreen(bool on) { s_fullscreen = on; }
+    static bool Fullscreen() { return s_fullscreen; }
+
+    // Back to the defaults: 540 x 960, no safe area, no cap, windowed (tests).
     static void Reset();
 
 private:
@@ -50,6 +55,7 @@ private:
     static inline int s_width = 540;
     static inline int s_height = 960;
     static inline bool s_hasSafeArea = false;
+    static inline bool s_fullscreen = false;
     static inline ScreenRect s_safeArea{};
 };
 

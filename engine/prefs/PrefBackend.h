@@ -35,8 +35,9 @@ struct PrefOpenReport {
     State state = State::Ok;
     std::string reason;
     std::string aside;        // where a damaged file was moved
-    int64_t backupTime = 0;   // Restored: when the backup was taken (Unix seconds)
-    int64_t lostSeconds = 0;  // Restored: from the backup to the damaged file's last write
+    int64_t backupTime = 0;   // Restored: the restored save's last save (Unix seconds)
+    int64_t lostSeconds = 0;  // Restored: from that to the damaged file's last save; -1 unknown
+    bool readOnly = false;    // NotWritable: read only as it stands (its folder takes no write)
     int badRows = 0;          // rows that read as their key's default
 };
 

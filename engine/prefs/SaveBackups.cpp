@@ -92,7 +92,7 @@ bool SaveBackups::Take(sqlite3* db, const fs::path& database, int64_t unixTime,
         return false;
     }
     Log::Info("Prefs: backup written to " + target.string());
-    Prune(database, unixTime, policy);
+    Prune(database, unixTime, policy, PlayOf(db));
     return true;
 }
 
@@ -118,8 +118,54 @@ std::vector<BackupFile> SaveBackups::List(const fs::path& database) {
     return found;
 }
 
-int SaveBackups::Prune(const fs::path& database, int64_t unixTime, const BackupPolicy& policy) {
+std::vector<BackupFile> SaveBackups::ByPlay(const fs::path& database) {
+    std::vector<BackupFile> all = List(database);
+    for (BackupFile& backup : all) backup.play = PlayOf(backup.path);
+    // Stable: equal play keeps the order of the names, newest first.
+    std::stable_sort(all.begin(), all.end(), [](const BackupFile& a, const BackupFile& b) {
+        if (a.play.saves != b.play.saves) return a.play.saves > b.play.saves;
+        return a.play.savedAt > b.play.savedAt;
+    });
+    return all;
+}
+
+SavePlay SaveBackups::PlayOf(sqlite3* db) {
+    SavePlay play;
+    sqlite3_stmt* select = nullptr;
+    const std::string sql = std::string("SELECT key, value FROM ") + kPlayTable;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(select, 0);
+            const std::string name = key ? reinterpret_cast<const char*>(key) : "";
+            if (name == "saves") play.saves = sqlite3_column_int64(select, 1);
+            if (name == "saved_at") play.savedAt = sqlite3_column_int64(select, 1);
+        }
+    }
+    sqlite3_finalize(select);
+    return play;
+}
+
+SavePlay SaveBackups::PlayOf(const fs::path& file) {
+    SavePlay play;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return play;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        play = PlayOf(db);
+    }
+    sqlite3_close_v2(db);
+    return play;
+}
+
+int SaveBackups::Prune(const fs::path& database, int64_t unixTime, const BackupPolicy& policy,
+                       const SavePlay& current) {
     const std::vector<BackupFile> all = List(database);
+    // The most play of any backup, if it is more than the save holds: never pruned.
+    fs::path mostPlay;
+    if (const std::vector<BackupFile> byPlay = ByPlay(database);
+        !byPlay.empty() && byPlay.front().play.saves > current.saves) {
+        mostPlay = byPlay.front().path;
+    }
     const int64_t today = unixTime / kSecondsPerDay;
     std::set<int64_t> daysKept;
     int removed = 0;
@@ -127,7 +173,7 @@ int SaveBackups::Prune(const fs::path& database, int64_t unixTime, const BackupP
         const int64_t day = all[i].time / kSecondsPerDay;
         // Newest first, so the first one seen of a day is that day's newest.
         const bool dayKeeper = day > today - policy.days && daysKept.insert(day).second;
-        if (static_cast<int>(i) < policy.recent || dayKeeper) continue;
+        if (static_cast<int>(i) < policy.recent || dayKeeper || all[i].path == mostPlay) continue;
         std::error_code ec;
         if (fs::remove(all[i].path, ec)) ++removed;
     }
@@ -158,7 +204,7 @@ bool SaveBackups::IsGood(const fs::path& file) {
 }
 
 std::optional<BackupFile> SaveBackups::NewestGood(const fs::path& database) {
-    for (const BackupFile& backup : List(database)) {
+    for (const BackupFile& backup : ByPlay(database)) {
         if (IsGood(backup.path)) return backup;
         Log::Warning("Prefs: backup " + backup.path.string() + " is damaged too; skipped");
     }

@@ -26,6 +26,17 @@ constexpr std::array<std::string_view, 5> kColumns = {"key", "type", "int_value"
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
     "int_value INTEGER, real_value REAL, text_value TEXT) WITHOUT ROWID";
+constexpr const char* kCreatePlayTable =
+    "CREATE TABLE IF NOT EXISTS save_meta (key TEXT PRIMARY KEY NOT NULL, value INTEGER) "
+    "WITHOUT ROWID";
+// Every save counts itself and stamps its wall-clock time: the play a file holds, which picks
+// the backup to restore whatever the clock said when it was named.
+constexpr const char* kCountSave =
+    "INSERT INTO save_meta (key, value) VALUES ('saves', 1) "
+    "ON CONFLICT(key) DO UPDATE SET value = value + 1";
+constexpr const char* kStampSave =
+    "INSERT INTO save_meta (key, value) VALUES ('saved_at', ?1) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kUpsert =
     "INSERT INTO prefs (key, type, int_value, real_value, text_value) VALUES (?1, ?2, ?3, ?4, ?5) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, int_value = excluded.int_value, "
@@ -146,7 +157,17 @@ std::unique_ptr<SqlitePrefBackend> SqlitePrefBackend::Open(const fs::path& path,
     // A folder that cannot be made shows up as a failed open below.
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
 
+    // Backups beside a missing file, or one without values, mean the save was lost, not that
+    // this is a first start: it is damage like any other, and the newest good backup comes back.
+    const bool backedUp = !SaveBackups::List(path).empty();
+    if (backedUp && !Exists(path)) {
+        backend->Recover(loaded, report, "the save file is missing");
+        report.badRows = backend->badRows_;
+        return backend;
+    }
+    backend->emptyIsDamage_ = backedUp;
     Attempt attempt = backend->OpenForWriting(&loaded);
+    backend->emptyIsDamage_ = false;
     if (attempt.outcome == Outcome::Damaged) {
         backend->Close();
         backend->Recover(loaded, report, attempt.reason);
@@ -156,7 +177,10 @@ std::unique_ptr<SqlitePrefBackend> SqlitePrefBackend::Open(const fs::path& path,
     if (attempt.outcome == Outcome::Unavailable) {
         backend->Close();
         report.reason = attempt.reason;
-        if (!attempt.loaded && Exists(path)) attempt.loaded = backend->LoadReadOnly(loaded);
+        if (!attempt.loaded && Exists(path)) {
+            attempt.loaded = backend->LoadReadOnly(loaded);
+            report.readOnly = attempt.loaded;
+        }
         if (attempt.loaded) {
             report.state = PrefOpenReport::State::NotWritable;
             Log::Error("Prefs: cannot write " + path.string() + " (" + attempt.reason +
@@ -185,29 +209,29 @@ void SqlitePrefBackend::Recover(PrefMap& loaded, PrefOpenReport& report,
     badRows_ = 0;
     report.reason = reason;
     std::error_code ec;
-    const auto lastWrite = fs::last_write_time(path_, ec);
-    const std::optional<fs::path> aside = MoveAside(path_);
-    if (!aside) {
-        mayWrite_ = false;
-        report.state = PrefOpenReport::State::NotReadable;
-        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason +
-                   ") and cannot be moved aside; nothing will be saved this run");
-        return;
+    // The damaged file's own stamp of its last save, when that much of it still reads.
+    const SavePlay damaged = SaveBackups::PlayOf(path_);
+    if (Exists(path_)) {
+        const std::optional<fs::path> aside = MoveAside(path_);
+        if (!aside) {
+            mayWrite_ = false;
+            report.state = PrefOpenReport::State::NotReadable;
+            Log::Error("Prefs: " + path_.string() + " is damaged (" + reason +
+                       ") and cannot be moved aside; nothing will be saved this run");
+            return;
+        }
+        report.aside = aside->string();
     }
-    report.aside = aside->string();
     report.state = PrefOpenReport::State::StartedEmpty;
     if (const std::optional<BackupFile> backup = SaveBackups::NewestGood(path_)) {
         fs::copy_file(backup->path, path_, fs::copy_options::overwrite_existing, ec);
         if (!ec) {
             report.state = PrefOpenReport::State::Restored;
-            report.backupTime = backup->time;
-            if (lastWrite != fs::file_time_type()) {
-                const auto written =
-                    std::chrono::duration_cast<std::chrono::seconds>(
-                        std::chrono::file_clock::to_sys(lastWrite).time_since_epoch())
-                        .count();
-                report.lostSeconds = std::max<int64_t>(0, written - backup->time);
-            }
+            // The restored save's own stamp; a backup from before the stamps has its name's.
+            report.backupTime = backup->play.savedAt > 0 ? backup->play.savedAt : backup->time;
+            report.lostSeconds = damaged.savedAt > 0
+                                     ? std::max<int64_t>(0, damaged.savedAt - report.backupTime)
+                                     : -1;
         } else {
             Log::Error("Prefs: cannot restore " + backup->path.string() + ": " + ec.message());
         }
@@ -222,31 +246,40 @@ void SqlitePrefBackend::Recover(PrefMap& loaded, PrefOpenReport& report,
         Log::Error("Prefs: cannot use " + path_.string() + " (" + attempt.reason +
                    "); saving is retried");
     }
+    const std::string moved = report.aside.empty() ? "" : "; moved it to " + report.aside;
     if (report.state == PrefOpenReport::State::Restored) {
-        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + "); moved it to " +
-                   report.aside + " and restored the backup of " +
-                   std::to_string(report.backupTime));
+        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + ")" + moved +
+                   " and restored the backup of " + std::to_string(report.backupTime));
     } else {
-        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + "); moved it to " +
-                   report.aside + " and started empty");
+        Log::Error("Prefs: " + path_.string() + " is damaged (" + reason + ")" + moved +
+                   " and started empty");
     }
 }
 
 bool SqlitePrefBackend::LoadReadOnly(PrefMap& loaded) {
+    for (const bool immutable : {false, true}) {
+        loaded.clear();
+        badRows_ = 0;
+        bool exists = false;
+        // Immutable: no -shm, no lock, no -wal. It reads what a folder that cannot be written
+        // holds (a read-only mount, a full disk, a -shm of another user); the last saves of a
+        // killed run still in the -wal are not seen then.
+        const Attempt attempt = TryOpen(&loaded, SQLITE_OPEN_READONLY, exists, immutable);
+        Close();
+        if (attempt.outcome == Outcome::Ok) {
+            if (immutable) Log::Warning("Prefs: read " + path_.string() + " as immutable");
+            return true;
+        }
+    }
     loaded.clear();
-    badRows_ = 0;
-    bool exists = false;
-    const Attempt attempt = TryOpen(&loaded, SQLITE_OPEN_READONLY, exists);
-    Close();
-    if (attempt.outcome != Outcome::Ok) loaded.clear();
-    return attempt.outcome == Outcome::Ok;
+    return false;
 }
 
 SqlitePrefBackend::~SqlitePrefBackend() { Close(); }
 
 void SqlitePrefBackend::Close() {
-    for (sqlite3_stmt** statement :
-         {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_}) {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_, &delete_, &deleteAll_,
+                                     &countSave_, &stampSave_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -267,9 +300,26 @@ SqlitePrefBackend::Attempt SqlitePrefBackend::Failed(int code, const std::string
     }
 }
 
-SqlitePrefBackend::Attempt SqlitePrefBackend::TryOpen(PrefMap* loaded, int flags, bool& exists) {
+SqlitePrefBackend::Attempt SqlitePrefBackend::TryOpen(PrefMap* loaded, int flags, bool& exists,
+                                                      bool immutable) {
     exists = false;
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, vfs_.empty() ? nullptr : vfs_.c_str());
+    std::string name = path_.string();
+    if (immutable) {
+        std::string uri = "file:";
+        for (const char c : name) {
+            if (c == '%' || c == '?' || c == '#') {
+                static constexpr char kHex[] = "0123456789ABCDEF";
+                uri += '%';
+                uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+                uri += kHex[static_cast<unsigned char>(c) & 0xF];
+            } else {
+                uri += c;
+            }
+        }
+        name = uri + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, vfs_.empty() ? nullptr : vfs_.c_str());
     if (rc != SQLITE_OK) return Failed(rc, "open");
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Until the file is known to be good, closing must not delete a -wal file beside it.
@@ -285,6 +335,14 @@ SqlitePrefBackend::Attempt SqlitePrefBackend::OpenForWriting(PrefMap* loaded) {
     bool exists = false;
     Attempt attempt = TryOpen(loaded, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, exists);
     if (attempt.outcome != Outcome::Ok) return attempt;
+    if (emptyIsDamage_ && !exists) {
+        std::error_code ec;
+        const bool empty = fs::file_size(path_, ec) == 0 && !ec;
+        return {Outcome::Damaged, empty ? "the save file is empty" : "the save has no prefs table"};
+    }
+    if (emptyIsDamage_ && loaded && loaded->empty() && badRows_ == 0) {
+        return {Outcome::Damaged, "the save holds no values"};
+    }
     // Values read so far are good whatever fails from here on.
     auto after = [&](Attempt a) {
         a.loaded = loaded != nullptr;
@@ -307,6 +365,8 @@ SqlitePrefBackend::Attempt SqlitePrefBackend::OpenForWriting(PrefMap* loaded) {
         rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return after(Failed(rc, "create table"));
     }
+    rc = sqlite3_exec(db_, kCreatePlayTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return after(Failed(rc, "create table"));
     attempt = Prepare();
     if (attempt.outcome == Outcome::Ok) SetPersistentWal(false);
     return after(attempt);
@@ -395,6 +455,8 @@ SqlitePrefBackend::Attempt SqlitePrefBackend::Prepare() {
         {&upsert_, kUpsert},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
+        {&countSave_, kCountSave},
+        {&stampSave_, kStampSave},
     };
     for (const auto& [statement, sql] : statements) {
         const int rc =
@@ -442,6 +504,18 @@ bool SqlitePrefBackend::WriteChange(const PrefChange& change) {
     return Step(statement);
 }
 
+bool SqlitePrefBackend::StampSave() {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const int rc = sqlite3_bind_int64(stampSave_, 1, now);
+    if (rc != SQLITE_OK) {
+        lastError_ = sqlite3_errstr(rc);
+        return false;
+    }
+    return Step(stampSave_);
+}
+
 bool SqlitePrefBackend::Write(const PrefBatch& batch) {
     const char* failedAt = nullptr;
     std::string message;
@@ -455,6 +529,7 @@ bool SqlitePrefBackend::Write(const PrefBatch& batch) {
         for (size_t i = 0; !failedAt && i < batch.changes.size(); ++i) {
             if (!WriteChange(batch.changes[i])) failedAt = "write";
         }
+        if (!failedAt && (!Step(countSave_) || !StampSave())) failedAt = "write";
         if (!failedAt && !Step(commit_)) failedAt = "commit";
     }
     if (!failedAt) {

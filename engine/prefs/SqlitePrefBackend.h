@@ -17,8 +17,9 @@ namespace engine {
 // Writes each batch in one transaction with prepared statements.
 class SqlitePrefBackend final : public PrefBackend {
 public:
-    // Opens or creates the file and loads every value into `loaded`. Only a file SQLite finds
-    // corrupt (or not a database) is damaged: it is moved aside and replaced by the newest good
+    // Opens or creates the file and loads every value into `loaded`. A file SQLite finds
+    // corrupt (or not a database) is damaged, and so is a missing or empty file, or one without
+    // values, while backups lie beside it: it is moved aside and replaced by the newest good
     // backup, or by a fresh file. Any other failure leaves the file where it is: what could be
     // read is kept and saving is retried on every Write. A row that does not hold what its type
     // says is skipped with an error line (its key reads as the default). `vfs` names the SQLite
@@ -44,7 +45,7 @@ private:
 
     SqlitePrefBackend(std::filesystem::path path, const char* vfs)
         : path_(std::move(path)), vfs_(vfs ? vfs : "") {}
-    Attempt TryOpen(PrefMap* loaded, int flags, bool& exists);
+    Attempt TryOpen(PrefMap* loaded, int flags, bool& exists, bool immutable = false);
     Attempt OpenForWriting(PrefMap* loaded);
     bool LoadReadOnly(PrefMap& loaded);
     void Recover(PrefMap& loaded, PrefOpenReport& report, const std::string& reason);
@@ -57,6 +58,7 @@ private:
     void SetPersistentWal(bool persistent);
     bool Step(sqlite3_stmt* statement);
     bool WriteChange(const PrefChange& change);
+    bool StampSave();
     int BindValue(const PrefValue& value);
     void Close();
 
@@ -73,6 +75,10 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* countSave_ = nullptr;
+    sqlite3_stmt* stampSave_ = nullptr;
+    // While opening a save that has backups: a file without values is damage, not a first start.
+    bool emptyIsDamage_ = false;
     std::string lastError_;
 };
 

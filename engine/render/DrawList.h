@@ -21,10 +21,12 @@ struct PixelRect {
 
 enum class DrawKind : uint8_t { Fill, Sprite, Text, Triangles };
 
-// A corner of a scene triangle on screen with its colour (all three corners share it).
+// A corner of a triangle on screen with its colour. A scene corner also carries its depth as
+// 1 / distance from the eye (larger is nearer), which runs straight across the screen.
 struct DrawVertex {
     float x = 0, y = 0;
     uint8_t r = 255, g = 255, b = 255, a = 255;
+    float depth = 0;
 };
 
 // Where a text sits inside its box.
@@ -68,6 +70,10 @@ struct DrawCmd {
     // blended when `blend` (else they overwrite).
     uint32_t first = 0, count = 0;
     bool blend = false;
+    // A piece of the station (triangles, or an effect's rectangle at `depth`): drawn by our
+    // rasterizer against the scene's depth, before the interface.
+    bool scene = false;
+    float depth = 0;
 };
 
 // The commands of one frame and the size of the surface they are meant for.

@@ -23,20 +23,26 @@ struct ScenePass::View {
     Color lightColor;
     Color ambient;
     bool lit = false;
+    uint64_t pass = 0;  // of the world matrices (Transform::WorldMatrixInPass)
 };
 
 namespace {
 
-constexpr float kInflate = 0.6f;  // pixels
+// Nearly coplanar pieces: a solid wins over the ground it stands on, and a higher order over a
+// lower one (sleepers on the ballast, rails on the sleepers), by a few millimetres of depth.
+constexpr float kSolidBias = 1.0f / 8192.0f;
+constexpr float kOrderBias = 1.0f / 4096.0f;
 
 uint8_t Channel(float base, float ambient, float light, float lambert) {
     return ColorByte(base * (ambient + light * lambert));
 }
 
-// Far first: the key grows as the depth shrinks. Positive floats order like their bits;
-// 28 bits keep the exponent and 20 bits of the mantissa.
+// Positive floats order like their bits; 28 bits keep the exponent and 20 bits of the mantissa.
+// Blended pieces go far first (the key grows as the depth shrinks); opaque ones near first, so
+// that the depth test turns away most of what lies behind and few pixels are written twice.
 uint64_t DepthKey(uint64_t group, float depth) {
     const uint64_t depthBits = std::bit_cast<uint32_t>(std::max(depth, 0.0f)) >> 3;
+    if ((group >> 62) < static_cast<uint64_t>(SceneLayer::Effect)) return depthBits << 31;
     return group | ((0x0FFFFFFFull - depthBits) << 31);
 }
 
@@ -106,14 +112,15 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
 
     tris_.clear();
     keys_.clear();
-    for (const auto& root : scene.roots()) Walk(*root, Mat4::Identity(), view, stats);
+    view.pass = Transform::NewPass();
+    for (const auto& root : scene.roots()) Walk(*root, view, stats);
     AddEffects(scene, camera, view, stats);
 
     // The keys carry the triangle's index in their low bits: equal depths keep their order.
     std::sort(keys_.begin(), keys_.end());
 
-    // Opaque layers first as one command, then the blended effects: runs of triangles
-    // between the particles' rectangles, in depth order.
+    // Opaque layers first as one command (near first, against the depth buffer), then the
+    // blended effects far first: runs of triangles between the particles' rectangles.
     cmds_.clear();
     list.vertices.reserve(list.vertices.size() + tris_.size() * 3);
     auto runFrom = static_cast<uint32_t>(list.vertices.size());
@@ -126,6 +133,7 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
             cmd.first = runFrom;
             cmd.count = to - runFrom;
             cmd.blend = blend;
+            cmd.scene = true;
         }
         runFrom = to;
     };
@@ -146,6 +154,8 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
             cmd.dst = {t.v[0].x, t.v[0].y, t.v[1].x - t.v[0].x, t.v[1].y - t.v[0].y};
             cmd.color = {t.v[0].r / 255.0f, t.v[0].g / 255.0f, t.v[0].b / 255.0f,
                          t.v[0].a / 255.0f};
+            cmd.scene = true;
+            cmd.depth = t.v[0].depth;
             continue;
         }
         list.vertices.insert(list.vertices.end(), t.v, t.v + 3);
@@ -157,16 +167,16 @@ SceneStats ScenePass::Build(const Scene& scene, const Camera& camera, const Ligh
     return stats;
 }
 
-void ScenePass::Walk(const GameObject& object, const Mat4& parentWorld, const View& view,
-                     SceneStats& stats) {
+void ScenePass::Walk(const GameObject& object, const View& view, SceneStats& stats) {
     if (!object.activeSelf() || object.destroyed()) return;
-    const Mat4 world = parentWorld * object.transform().localToParent();
+    // Kept between frames while neither the object nor an ancestor moves.
+    const Mat4& world = object.transform().WorldMatrixInPass(view.pass);
     for (const auto& c : object.components()) {
         // Type names are compared first: most components are not renderers.
         if (c->TypeName() != MeshRenderer::kTypeName || !c->enabled()) continue;
         AddRenderer(static_cast<const MeshRenderer&>(*c), world, view, stats);
     }
-    for (const auto& child : object.ownedChildren()) Walk(*child, world, view, stats);
+    for (const auto& child : object.ownedChildren()) Walk(*child, view, stats);
 }
 
 void ScenePass::AddRenderer(const MeshRenderer& renderer, const Mat4& world, const View& view,
@@ -267,6 +277,10 @@ void ScenePass::Emit(const View& view, uint64_t group, const Vec3* p, const Mesh
     }
     DrawVertex sv[4];
     if (!Project(view, poly, count, DrawVertex{0, 0, r, g, b, a}, sv)) return;
+    const auto layer = static_cast<SceneLayer>(group >> 62);
+    const float bias = 1.0f + (layer == SceneLayer::Solid ? kSolidBias : 0.0f) +
+                       static_cast<float>((group >> 59) & 7) * kOrderBias;
+    for (int i = 0; i < count; ++i) sv[i].depth *= bias;
     // Average depth orders neighbouring faces better than the farthest corner.
     float sum = 0.0f;
     for (int i = 0; i < count; ++i) sum += poly[i].z;
@@ -274,18 +288,7 @@ void ScenePass::Emit(const View& view, uint64_t group, const Vec3* p, const Mesh
     auto push = [&](const DrawVertex& a0, const DrawVertex& a1, const DrawVertex& a2) {
         if (tris_.size() > kIndexMask) return;
         keys_.push_back(key | tris_.size());
-        Tri& tri = tris_.emplace_back(Tri{{a0, a1, a2}});
-        // The software rasteriser leaves hairline cracks between neighbouring triangles:
-        // grow each one by a little over half a pixel so that what lies behind never shows.
-        const float cx = (a0.x + a1.x + a2.x) / 3.0f, cy = (a0.y + a1.y + a2.y) / 3.0f;
-        for (DrawVertex& v : tri.v) {
-            const float dx = v.x - cx, dy = v.y - cy;
-            const float len = std::sqrt(dx * dx + dy * dy);
-            if (len > 1e-3f) {
-                v.x += dx / len * kInflate;
-                v.y += dy / len * kInflate;
-            }
-        }
+        tris_.push_back(Tri{{a0, a1, a2}});
     };
     push(sv[0], sv[1], sv[2]);
     if (count == 4) push(sv[0], sv[2], sv[3]);
@@ -299,6 +302,7 @@ bool ScenePass::Project(const View& view, const Vec3* poly, int count, const Dra
         out[i] = color;
         out[i].x = (poly[i].x * view.fx * inv * 0.5f + 0.5f) * view.width;
         out[i].y = (0.5f - poly[i].y * view.fy * inv * 0.5f) * view.height;
+        out[i].depth = inv;
         left += out[i].x < 0.0f;
         right += out[i].x > view.width;
         top += out[i].y < 0.0f;
@@ -370,13 +374,13 @@ void ScenePass::AddEffectQuad(const BillboardQuad& q, const View& view, uint64_t
         r.v[0].y = std::min(sv[0].y, sv[2].y);
         r.v[1].x = std::max(sv[0].x, sv[2].x);
         r.v[1].y = std::max(sv[0].y, sv[2].y);
+        r.v[0].depth = 1.0f / depth;
         r.texture = q.texture;
         r.src = q.src;
         keys_.push_back(key | (tris_.size() - 1));
         return;
     }
-    // Otherwise a fan; its pieces share the quad's depth and are not grown, so the blended
-    // seams do not double.
+    // Otherwise a fan; its pieces share the quad's sort depth.
     for (int i = 1; i + 1 < count; ++i) {
         keys_.push_back(key | tris_.size());
         tris_.push_back(Tri{{sv[0], sv[i], sv[i + 1]}});

@@ -1,7 +1,8 @@
-// ScenePass: turns the scene's meshes and effects into the frame's commands: whole objects
-// culled against the view, back faces dropped, triangles and effect quads clipped at the near
-// plane, lit per face by the directional light, sorted back to front in layers (ground,
-// solids, blended effects); particles facing the camera become filled rectangles.
+// ScenePass: turns the scene's meshes and effects into the frame's commands for the
+// rasterizer: whole objects culled against the view, back faces dropped, triangles and effect
+// quads clipped at the near plane, lit per face by the directional light, each corner with its
+// depth; opaque pieces near first, then the blended effects far to near; particles facing the
+// camera become rectangles at one depth.
 // Depends on core, camera (Camera, Light), render (Mesh, MeshRenderer, DrawList).
 #pragma once
 
@@ -50,12 +51,11 @@ private:
         const Texture* texture = nullptr;
         PixelRect src;
     };
-    // Sort key: layer (2 bits), order (3 bits), far before near (28 bits), the triangle's
-    // index (31 bits).
+    // Sort key: layer (2 bits) and order (3 bits) for the blended pieces, depth (28 bits), the
+    // triangle's index (31 bits).
     static constexpr uint64_t kIndexMask = (1ull << 31) - 1;
     struct View;
-    void Walk(const GameObject& object, const Mat4& parentWorld, const View& view,
-              SceneStats& stats);
+    void Walk(const GameObject& object, const View& view, SceneStats& stats);
     void AddRenderer(const MeshRenderer& renderer, const Mat4& world, const View& view,
                      SceneStats& stats);
     void Emit(const View& view, uint64_t group, const Vec3* p, const MeshTriangle& t,

@@ -7,7 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+// In double: the curves are evaluated in double precision.
+constexpr double kPiD = std::numbers::pi;
 
 double OutBounce(double t) {
     constexpr double n = 7.5625;
@@ -32,16 +33,16 @@ struct Elastic {
     double s;
     Elastic(double amplitude, double period) : a(std::max(1.0, amplitude)), p(period) {
         if (p <= 0.0) p = 0.3;
-        s = p / (2.0 * kPi) * std::asin(1.0 / a);
+        s = p / (2.0 * kPiD) * std::asin(1.0 / a);
     }
-    double Wave(double u) const { return std::sin((u - s) * 2.0 * kPi / p); }
+    double Wave(double u) const { return std::sin((u - s) * 2.0 * kPiD / p); }
 };
 
 // Square of a sine with an odd number of half waves: 0 at the start, 1 at the end, reaching 1
 // `flashes` times and falling back to 0 in between.
 double FlashWave(double t, int flashes) {
     const int halfWaves = 2 * std::max(1, flashes) - 1;
-    const double s = std::sin(halfWaves * kPi * t / 2.0);
+    const double s = std::sin(halfWaves * kPiD * t / 2.0);
     return s * s;
 }
 
@@ -56,11 +57,11 @@ double Evaluate(Ease ease, double t, const EaseParams& params) {
         case Ease::Linear:
             return t;
         case Ease::InSine:
-            return 1.0 - std::cos(t * kPi / 2.0);
+            return 1.0 - std::cos(t * kPiD / 2.0);
         case Ease::OutSine:
-            return std::sin(t * kPi / 2.0);
+            return std::sin(t * kPiD / 2.0);
         case Ease::InOutSine:
-            return -(std::cos(kPi * t) - 1.0) / 2.0;
+            return -(std::cos(kPiD * t) - 1.0) / 2.0;
         case Ease::InQuad:
             return t * t;
         case Ease::OutQuad:

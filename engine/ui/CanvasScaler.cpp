@@ -26,6 +26,14 @@ float CanvasScaler::ScaleFor(float w, float h) const {
             }
         }
     }
+    if (userScale > 0 && userScale != 1.0f && w > 0 && h > 0) {
+        const float base = scale;
+        scale *= userScale;
+        if (userScale > 1.0f && minCanvasSize.x > 0 && minCanvasSize.y > 0) {
+            const float room = std::min(w / minCanvasSize.x, h / minCanvasSize.y);
+            scale = std::min(scale, std::max(base, room));
+        }
+    }
     return scale > 1e-4f ? scale : 1e-4f;
 }
 

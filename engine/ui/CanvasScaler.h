@@ -21,6 +21,10 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     // 0 follows the width, 1 the height (blended linearly in between).
     float matchWidthOrHeight = 0.0f;
+    // The player's interface size on top of the screen's (1: as computed). Growing stops where
+    // the canvas would become smaller than minCanvasSize (in canvas units; 0: no limit).
+    float userScale = 1.0f;
+    Vec2 minCanvasSize{};
 
     // Pixels per canvas unit on a screen of this size (never zero).
     float ScaleFor(float screenWidth, float screenHeight) const;

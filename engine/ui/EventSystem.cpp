@@ -135,6 +135,8 @@ void EventSystem::Process() {
     }
 }
 
+Component* EventSystem::PressHandlerOf(GameObject* object) { return FindHandler(object, false); }
+
 void EventSystem::Reset() { Presses().clear(); }
 
 }  // namespace engine

@@ -18,6 +18,9 @@ public:
     static void Process();
     // The top-most graphic under a screen point, across all canvases.
     static bool RaycastAll(Vec2 screenPosition, RaycastResult& hit);
+    // The component a press on `object` reaches: the first one from it upwards that takes
+    // presses (null when none does).
+    static Component* PressHandlerOf(GameObject* object);
     // Forgets presses and drags in progress.
     static void Reset();
 };

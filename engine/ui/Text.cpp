@@ -48,9 +48,10 @@ int Text::FitPixels(int pixels, int minPixels, Vec2 box) const {
         fit_.bold == bold && fit_.wrap == wrap && fit_.text == text) {
         return fit_.result;
     }
+    // A size fits when the text stays inside the box without cutting a word between lines.
     auto fits = [&](int p) {
-        const Vec2 size = TextMetrics::Size(text, p, bold, wrap, box.x);
-        return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f;
+        const TextBox laid = TextMetrics::Layout(text, p, bold, wrap, box.x);
+        return !laid.cutWord && laid.size.x <= box.x + 0.5f && laid.size.y <= box.y + 0.5f;
     };
     int result = pixels;
     if (!fits(pixels)) {

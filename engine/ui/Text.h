@@ -20,9 +20,9 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     bool bold = false;
-    // Shrinks the font (down to minFontSize) until the text fits its box; long translations
-    // stay inside their buttons. Needs a text measure (TextMetrics); without one it keeps
-    // fontSize.
+    // Shrinks the font (down to minFontSize) until the text fits its box without cutting a
+    // word between lines; long translations stay inside their buttons. Needs a text measure
+    // (TextMetrics); without one it keeps fontSize.
     bool bestFit = false;
     int minFontSize = 14;
     // A drop shadow drawn with the label in one piece (none while its alpha is 0); the offset

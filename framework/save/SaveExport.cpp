@@ -186,20 +186,42 @@ bool SaveExport::Replace(engine::PrefStore& store, const engine::PrefMap& values
 
 bool SaveExport::WriteFile(const std::filesystem::path& file, const std::string& document,
                            std::string& error) {
-    std::filesystem::path partial = file;
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // A link is written through: its target is replaced, the link stays.
+    fs::path target = file;
+    if (fs::is_symlink(fs::symlink_status(file, ec))) {
+        target = fs::weakly_canonical(file, ec);
+        if (ec) {
+            error = "cannot write " + file.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    const fs::file_status status = fs::status(target, ec);
+    const bool exists = fs::exists(status);
+    // Only a new file or a regular one is replaced: never a device, a folder or a pipe.
+    if (exists && !fs::is_regular_file(status)) {
+        error = "cannot write " + file.string() + ": not a regular file";
+        return false;
+    }
+    fs::path partial = target;
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
         out << document;
         if (!out.flush()) {
+            out.close();
+            fs::remove(partial, ec);
             error = "cannot write " + file.string();
             return false;
         }
     }
-    std::error_code ec;
-    std::filesystem::rename(partial, file, ec);
+    // The replaced file keeps who may read it.
+    if (exists) fs::permissions(partial, status.permissions(), ec);
+    fs::rename(partial, target, ec);
     if (ec) {
         error = "cannot write " + file.string() + ": " + ec.message();
+        fs::remove(partial, ec);
         return false;
     }
     return true;

@@ -38,7 +38,9 @@ public:
     // save fails the store takes its old values back (as pending changes) and it returns false.
     static bool Replace(engine::PrefStore& store, const engine::PrefMap& values);
     // Writes the document beside the file, then moves it over, so a half-written export never
-    // replaces a good one; false with the reason in `error`.
+    // replaces a good one. Only a new path or a regular file is written (a link to one is written
+    // through to its target); a device, folder or pipe is refused. False with the reason in
+    // `error`.
     static bool WriteFile(const std::filesystem::path& file, const std::string& document,
                           std::string& error);
 };

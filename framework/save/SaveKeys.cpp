@@ -61,6 +61,7 @@ constexpr KeyRule kRules[] = {
     {Match::Exact, "OfflineReward", PrefType::Text},
     {Match::Exact, "RateAnswered", PrefType::Int},
     {Match::Exact, "FreeSpinDay", PrefType::Int},
+    {Match::Exact, "SpinPending", PrefType::Int},
     {Match::Prefix, "AchievementState_", PrefType::Int},
     {Match::Prefix, "AchievementCurValue_", PrefType::Int},
     {Match::Prefix, "TIP_GUIDE_KEY_", PrefType::Int},
@@ -105,6 +106,17 @@ std::optional<PrefType> KnownSaveKeyType(std::string_view key) {
     }
     if (IsLineStatistic(key)) return PrefType::Text;
     return std::nullopt;
+}
+
+bool LooksPlayed(const std::function<bool(std::string_view key)>& has) {
+    for (std::string_view key : {"OfflineDate", "CurLanguage", "AD_IS_FIRST_OPEN"}) {
+        if (has(key)) return true;
+    }
+    return false;
+}
+
+bool LooksPlayed(const engine::PrefMap& values) {
+    return LooksPlayed([&](std::string_view key) { return values.find(key) != values.end(); });
 }
 
 }  // namespace catline

@@ -1,6 +1,7 @@
 #include "framework/window/UIRootTwoD.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr const char* kPanelNames[] = {"NormalPanel", "ModalPanel", "TipsPanel", "SystemPanel"};
 
-// A layer canvas scaled from the reference size by the screen width.
+// A layer canvas scaled from the reference size by the smaller of the screen's two ratios, so
+// the whole reference fits in portrait and landscape alike.
 engine::Canvas& BuildPanel(engine::GameObject& root, const char* name, int order) {
     engine::GameObject& panel = root.CreateChild(name);
     panel.AddComponent<engine::RectTransform>().SetStretch();
@@ -24,7 +26,8 @@ engine::Canvas& BuildPanel(engine::GameObject& root, const char* name, int order
     auto& scaler = panel.AddComponent<engine::CanvasScaler>();
     scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler.referenceResolution = {UIRootTwoD::kReferenceWidth, UIRootTwoD::kReferenceHeight};
-    scaler.matchWidthOrHeight = 0.0f;
+    scaler.screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    scaler.minCanvasSize = {UIRootTwoD::kMinCanvasWidth, UIRootTwoD::kMinCanvasHeight};
     panel.AddComponent<VelmoGraphicRaycaster>();
     return canvas;
 }
@@ -51,6 +54,80 @@ void UIRootTwoD::Prepare() {
         *slots[i] = canvas;
     }
 }
+
+void UIRootTwoD::SetUiScale(float scale) {
+    uiScale_ = std::clamp(scale, kMinUiScale, kMaxUiScale);
+    Prepare();
+    for (engine::Canvas* canvas : {normalCanvas, modalCanvas, tipCanvas, systemCanvas}) {
+        if (!canvas) continue;
+        if (auto* scaler = canvas->gameObject().GetComponent<engine::CanvasScaler>()) {
+            scaler->userScale = uiScale_;
+        }
+    }
+}
+
+float UIRootTwoD::FitScale(const engine::UiRect& bounds, engine::Vec2 pivot, float current,
+                           engine::Vec2 size, float margin) {
+    if (current <= 0 || bounds.width() <= 0 || bounds.height() <= 0) return 1.0f;
+    float fit = 1.0f;
+    // Each side's reach from the pivot at scale 1, against the room on that side.
+    const auto side = [&](float reach, float room) {
+        reach /= current;
+        if (reach > 0.5f) fit = std::min(fit, std::max(room, 0.0f) / reach);
+    };
+    side(pivot.x - bounds.xMin, pivot.x - margin);
+    side(bounds.xMax - pivot.x, size.x - margin - pivot.x);
+    side(pivot.y - bounds.yMin, pivot.y - margin);
+    side(bounds.yMax - pivot.y, size.y - margin - pivot.y);
+    return std::max(fit, 0.1f);
+}
+
+void UIRootTwoD::FitWindows() {
+    for (engine::Canvas* canvas : {modalCanvas, tipCanvas}) {
+        if (!canvas || !canvas->isActiveAndEnabled()) continue;
+        const engine::Vec2 size = canvas->size();
+        for (engine::Transform* window : canvas->transform().children()) {
+            if (!window->gameObject().activeInHierarchy()) continue;
+            engine::Transform* root = window->Find("Root");
+            auto* rootRt =
+                root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+            if (!rootRt || !root->gameObject().activeSelf()) continue;
+            // The window's panels: its Root when it has a size of its own, and Root's direct
+            // children of a fixed size (full-screen dimmers and overlays are left out).
+            engine::UiRect bounds;
+            bool any = false;
+            const auto add = [&](const engine::RectTransform& rt) {
+                const bool fixed = rt.anchorMin == rt.anchorMax;
+                const bool panelSized =
+                    rt.sizeDelta.x <= 2 * kReferenceWidth && rt.sizeDelta.y <= 2 * kReferenceHeight;
+                if (!fixed || !panelSized) return;
+                const engine::UiRect& r = rt.worldRect();
+                if (r.width() <= 0 || r.height() <= 0) return;  // not laid out yet
+                if (!any) {
+                    bounds = r;
+                } else {
+                    bounds = {std::min(bounds.xMin, r.xMin), std::min(bounds.yMin, r.yMin),
+                              std::max(bounds.xMax, r.xMax), std::max(bounds.yMax, r.yMax)};
+                }
+                any = true;
+            };
+            add(*rootRt);
+            for (engine::Transform* child : root->children()) {
+                if (!child->gameObject().activeSelf()) continue;
+                if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) add(*rt);
+            }
+            if (!any) continue;
+            // Measured as laid out: the window's opening scale and Root's fit divide out.
+            const float laidOut = rootRt->worldScale().x;
+            const float own = root->localScale.x;
+            if (laidOut <= 0 || own <= 0) continue;
+            const float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, size, kWindowMargin);
+            if (std::fabs(fit - own) > 0.001f) root->localScale = {fit, fit, 1.0f};
+        }
+    }
+}
+
+void UIRootTwoD::LateUpdate() { FitWindows(); }
 
 engine::Canvas* UIRootTwoD::CanvasFor(WindowType type) const {
     switch (type) {

@@ -1,5 +1,7 @@
 // UIRootTwoD: the 2D root with its four layer canvases ("NormalPanel", "ModalPanel",
-// "TipsPanel", "SystemPanel"); places windows on their layer and caps the frame rate.
+// "TipsPanel", "SystemPanel"); places windows on their layer, scales the interface by the
+// screen's smaller side (times the player's interface size), shrinks windows that would not
+// fit the screen, and caps the frame rate.
 #pragma once
 
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,15 @@ public:
     // Interface size the layouts are authored for.
     static constexpr float kReferenceWidth = 750.0f;
     static constexpr float kReferenceHeight = 1334.0f;
+    // The player's interface size: 80% to 150%.
+    static constexpr float kMinUiScale = 0.8f;
+    static constexpr float kMaxUiScale = 1.5f;
+    // A larger interface stops growing before the canvas gets smaller than this (canvas
+    // units): the HUD needs the reference width and most of its height.
+    static constexpr float kMinCanvasWidth = kReferenceWidth;
+    static constexpr float kMinCanvasHeight = 1100.0f;
+    // Space kept free between a window and the screen's edge, canvas units.
+    static constexpr float kWindowMargin = 12.0f;
 
     int MaxRate = 60;
     engine::Canvas* normalCanvas = nullptr;
@@ -29,11 +40,24 @@ public:
     // Makes the window a child of its layer's canvas, keeping its local placement.
     void SortWindow(engine::Transform& window, WindowType type);
     engine::Canvas* CanvasFor(WindowType type) const;
+    // The player's interface size (clamped to 80%..150%); applied from the next layout.
+    void SetUiScale(float scale);
+    float UiScale() const { return uiScale_; }
+    // Shrinks each open window of the modal and tips layers whose panels would reach past the
+    // screen (a scale on its "Root"), and lets it grow back to 1 when there is room again.
+    void FitWindows();
+    // The scale that fits panels spanning `bounds` (canvas units, as laid out at `current`
+    // scale around `pivot`) into a canvas of `size`; 1 at most.
+    static float FitScale(const engine::UiRect& bounds, engine::Vec2 pivot, float current,
+                          engine::Vec2 size, float margin);
+
+    void LateUpdate() override;
 
     void Read(const nlohmann::json& fields) override;
 
 private:
     void Prepare();
+    float uiScale_ = 1.0f;
 };
 
 }  // namespace catline

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/adapt/LandscapeAnchor.h"
 #include "framework/adapt/SafeAreaAdapter.h"
 #include "framework/adapt/SafeAreaMargin.h"
 #include "framework/adapt/UIResolutionAdapter.h"
@@ -26,6 +27,7 @@ void RegisterWindowTypes() {
     ComponentRegistry::Register<MsgTipWindow>();
     ComponentRegistry::Register<VelmoMsgTipWindow>();
     ComponentRegistry::Register<SafeAreaAdapter>();
+    ComponentRegistry::Register<LandscapeAnchor>();
     ComponentRegistry::Register<SafeAreaMargin>();
     ComponentRegistry::Register<UIResolutionAdapter>();
     ComponentRegistry::Register<UniversalUIAdapter>();

@@ -404,7 +404,8 @@ void FloorInfo::AddCoin() {
     const double fare = m_gain * static_cast<double>(BoostMgr::Instance().GetTotalMul());
     CurrencyMgr::Instance().AddCoin(fare);
     if (IsCurrentLine()) {
-        Send::SendMsg(SendType::FloorEarnCoin, {MsgValue(FloorNumber()), MsgValue(fare)});
+        // The text over the carriage shows the gain and the boosts' marker beside it.
+        Send::SendMsg(SendType::FloorEarnCoin, {MsgValue(FloorNumber()), MsgValue(m_gain)});
     }
 }
 

@@ -44,6 +44,14 @@ void SettingsMgr::Init() {
         LocalSave::SetInt(NOTATION_KEY, 0);
     }
     ToolMgr::SetNotation(notation == 1 ? NumberNotation::Scientific : NumberNotation::Units);
+    const int32_t uiScale = LocalSave::GetInt(UI_SCALE_KEY, 100);
+    m_uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
+    if (m_uiScale != uiScale) {
+        engine::Log::Warning("Stored interface size " + std::to_string(uiScale) +
+                             "% is out of range, using " + std::to_string(m_uiScale) + "%");
+        LocalSave::SetInt(UI_SCALE_KEY, m_uiScale);
+    }
+    ApplyUiScale();
     InitMsg();
 }
 
@@ -82,6 +90,18 @@ void SettingsMgr::SetMusicVolume(int percent) {
     m_musicVolume = std::clamp(percent, 0, 100);
     LocalSave::SetInt(MUSIC_VOLUME_KEY, m_musicVolume);
     ApplyMusic();
+}
+
+void SettingsMgr::ApplyUiScale() const {
+    if (OutputSlot().setUiScale) OutputSlot().setUiScale(static_cast<float>(m_uiScale) / 100.0f);
+}
+
+void SettingsMgr::SetUiScale(int32_t percent) {
+    percent = std::clamp(percent, kMinUiScale, kMaxUiScale);
+    if (percent == m_uiScale) return;
+    m_uiScale = percent;
+    LocalSave::SetInt(UI_SCALE_KEY, percent);
+    ApplyUiScale();
 }
 
 void SettingsMgr::SetOpenSound(bool value) {

@@ -20,6 +20,11 @@ public:
     static constexpr std::string_view VIBRATE_KEY = "OpenVibrate";
     // How big numbers are written (NumberNotation as int).
     static constexpr std::string_view NOTATION_KEY = "NumberNotation";
+    // The interface size in percent (80 to 150, in steps of 10).
+    static constexpr std::string_view UI_SCALE_KEY = "UiScale";
+    static constexpr int32_t kMinUiScale = 80;
+    static constexpr int32_t kMaxUiScale = 150;
+    static constexpr int32_t kUiScaleStep = 10;
 
     // Where the switches take effect. The sound player and the haptics install these; until
     // then nothing plays. A closed channel plays at volume 0.
@@ -27,6 +32,8 @@ public:
         std::function<void(float vol, bool close)> setMusicVol;
         std::function<void(float vol, bool close)> setSoundVol;
         std::function<void()> vibrate;
+        // The interface size as a factor (1 for 100%).
+        std::function<void(float scale)> setUiScale;
     };
     static void SetOutputs(Outputs outputs);
 
@@ -66,6 +73,9 @@ public:
     void SetSoundVolume(int percent);
     int MusicVolume() const { return m_musicVolume; }
     void SetMusicVolume(int percent);
+    // The interface size in percent; stored and applied at once, clamped to 80..150.
+    int32_t UiScale() const { return m_uiScale; }
+    void SetUiScale(int32_t percent);
 
     // One light haptic impact when vibration is on.
     void Vibrate() const;
@@ -79,6 +89,7 @@ private:
     void ApplySound() const;
     // The stored slider at `key`, 100 when unset; out of range is mended and logged.
     static int StoredVolume(std::string_view key);
+    void ApplyUiScale() const;
     static Outputs& OutputSlot();
 
     bool m_openSound = true;
@@ -86,6 +97,7 @@ private:
     bool m_openVibrate = true;
     int m_soundVolume = 100;
     int m_musicVolume = 100;
+    int32_t m_uiScale = 100;
     static inline int32_t curLang = LanguageCode::English;
     std::vector<LanguageEntry> languageDic;
 };

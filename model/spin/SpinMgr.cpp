@@ -58,9 +58,7 @@ int SpinMgr::GetSpinPosition(int index) const {
     return -1;
 }
 
-int SpinMgr::Today() {
-    return static_cast<int>(DateTime::Now().Date().ms / 86400000);
-}
+int SpinMgr::Today() { return static_cast<int>(DateTime::Now().Date().ms / 86400000); }
 
 bool SpinMgr::HasFreeSpin() const {
     int day = 0;
@@ -71,5 +69,26 @@ bool SpinMgr::HasFreeSpin() const {
 }
 
 void SpinMgr::UseFreeSpin() { LocalSave::SetInt(FREE_SPIN_DAY_KEY, Today()); }
+
+void SpinMgr::SetPending(int index) {
+    LocalSave::SetInt(PENDING_SPIN_KEY, index);
+    LocalSave::SaveAll();
+}
+
+bool SpinMgr::HasPending() const { return LocalSave::GetInt(PENDING_SPIN_KEY, -1) >= 0; }
+
+const SpinInfo* SpinMgr::PayPending(double& value) {
+    value = 0.0;
+    const int index = LocalSave::GetInt(PENDING_SPIN_KEY, -1);
+    if (index < 0) return nullptr;
+    LocalSave::SetInt(PENDING_SPIN_KEY, -1);
+    const SpinInfo* info = GetSpinInfo(index);
+    if (info == nullptr) {
+        engine::Log::Warning("Owed spin prize " + std::to_string(index) + " is no prize; dropped");
+        return nullptr;
+    }
+    value = info->GetReward();
+    return info;
+}
 
 }  // namespace catline

@@ -12,6 +12,9 @@ namespace catline {
 class SpinMgr : public Singleton<SpinMgr> {
 public:
     static constexpr std::string_view FREE_SPIN_DAY_KEY = "FreeSpinDay";
+    // The prize drawn for a turn of the wheel not yet paid (-1: none). A quit while the wheel
+    // turns would otherwise lose the prize and the spin that paid for it.
+    static constexpr std::string_view PENDING_SPIN_KEY = "SpinPending";
 
     // The prizes in table order and their total weight; rows that cannot be drawn are logged.
     void Init();
@@ -32,6 +35,13 @@ public:
     bool HasFreeSpin() const;
     // Takes today's free spin (stored).
     void UseFreeSpin();
+
+    // Keeps the drawn prize as owed, on disk at once (with the spin that paid for it).
+    void SetPending(int index);
+    // Pays the owed prize at the income of this moment and forgets it; null when none was owed
+    // (or it names no prize). `value` gets what was paid.
+    const SpinInfo* PayPending(double& value);
+    bool HasPending() const;
 
     std::vector<SpinInfo> infoList;
     int totalProbability = 0;

@@ -46,8 +46,9 @@ void CameraViewMgr::Init() {
     const float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 0.0f;
     fieldView = cam->fieldOfView();
     if (aspect > 0.7f || aspect <= 0.5f) cam->SetFieldOfView(25.0f);
-    if (engine::Camera* ui = uiCamera.get()) ui->SetFieldOfView(cam->fieldOfView());
     OrSize = cam->fieldOfView();
+    viewFov_ = OrSize;
+    ShowFov(viewFov_);
     defaultPos = cam->transform().position();
     targetPos = defaultPos;
     lastPos = defaultPos;
@@ -115,11 +116,24 @@ void CameraViewMgr::GetHighest() {
 
 void CameraViewMgr::UpdateCamera() {
     engine::Transform* cam = CameraTrans();
+    if (!cam) return;
+    if (!CanCtrl()) {
+        // The slide (or a window) has the camera: a drag held meanwhile starts again from
+        // where things stand when control returns, not from where the finger first went down.
+        dragStale_ = inDrag;
+        return;
+    }
     // A second finger ends the drag (GetDoubleDown); only a new press starts the next one.
-    if (!cam || !CanCtrl() || engine::Input::TouchCount() > 1) return;
+    if (engine::Input::TouchCount() > 1) return;
     // The primary pointer: the mouse, else the first finger.
     const std::vector<int> down = engine::Input::DownPointers();
     const int primary = down.empty() ? 0 : down.front();
+    if (dragStale_) {
+        dragStale_ = false;
+        startMousePos = engine::Input::PointerPosition(primary);
+        startCameraPos = cam->position();
+        targetPos = startCameraPos;
+    }
     if (engine::Input::WentDown(primary, true)) {
         inDrag = true;
         startMousePos = engine::Input::PointerPosition(primary);
@@ -162,14 +176,27 @@ void CameraViewMgr::UpdateCloset() {
 void CameraViewMgr::CameraViewSizeChange() {
     engine::Camera* cam = m_camera.get();
     if (!cam) return;
-    const float fov = engine::SmoothDamp(cam->fieldOfView(), OrSize, targetViewVelocity,
-                                         targetViewSmoothTime, engine::Time::deltaTime());
-    cam->SetFieldOfView(fov);
-    if (engine::Camera* ui = uiCamera.get()) ui->SetFieldOfView(fov);
+    viewFov_ = engine::SmoothDamp(viewFov_, OrSize, targetViewVelocity, targetViewSmoothTime,
+                                  engine::Time::deltaTime());
+    ShowFov(viewFov_);
     const float d = GetDoubleDown();
     const float width = static_cast<float>(std::max(1, engine::Display::width()));
     OrSize = std::clamp(OrSize - d * scaleSpeed_Mobile * RollerSensitivity / width, minFieldView,
                         maxFieldView);
+}
+
+float CameraViewMgr::WidenedFov(float fov, float aspect) {
+    if (aspect <= 0.0f || aspect >= kNarrowestAspect) return fov;
+    const float half = std::tan(fov * engine::kDeg2Rad * 0.5f) * kNarrowestAspect / aspect;
+    return 2.0f * std::atan(half) / engine::kDeg2Rad;
+}
+
+void CameraViewMgr::ShowFov(float fov) {
+    const int w = engine::Display::width(), h = engine::Display::height();
+    const float shown =
+        WidenedFov(fov, h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 0.0f);
+    if (engine::Camera* cam = m_camera.get()) cam->SetFieldOfView(shown);
+    if (engine::Camera* ui = uiCamera.get()) ui->SetFieldOfView(shown);
 }
 
 float CameraViewMgr::GetDoubleDown() {

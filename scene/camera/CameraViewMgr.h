@@ -24,6 +24,10 @@ public:
     static constexpr float kOffsetX = 10.0f;
     static constexpr float kOpenSeconds = 1.0f;
     static constexpr float kCloseSeconds = 0.5f;
+    // A screen narrower than 9:16 sees as much of the station's width as a 9:16 one: the
+    // view grows taller instead of cutting the train's sides off. Wider screens keep the
+    // height of the view and see more to the sides.
+    static constexpr float kNarrowestAspect = 9.0f / 16.0f;
 
     engine::Weak<engine::Camera> m_camera;
     engine::Weak<engine::Camera> uiCamera;
@@ -62,6 +66,10 @@ public:
     // Finger-distance change of a two-finger pinch this frame (the wheel counts as one), px.
     float GetDoubleDown();
     void CameraOffestMove(bool open);
+    // The vertical field of view shown on a screen of this aspect for the zoom's `fov`.
+    static float WidenedFov(float fov, float aspect);
+    // The zoom's field of view before it is widened for a narrow screen.
+    float ViewFov() const { return viewFov_; }
 
 private:
     void OnFloorUnlock(MsgArgs args);
@@ -71,7 +79,12 @@ private:
     void OnCameraOffestMove(MsgArgs args);
     engine::Transform* CameraTrans() const;
 
+    // Puts the zoom's field of view, widened for the screen, on both cameras.
+    void ShowFov(float fov);
+
     bool isClosest_ = false;
+    bool dragStale_ = false;
+    float viewFov_ = 25.0f;
     engine::TweenHandle slide_;
 };
 

@@ -142,6 +142,8 @@ private:
     // Makes up to `budget` of the next stop's picked passengers, carriage by carriage.
     void FlushLineCats(int budget);
     bool Standing() const { return !driveOn && Speed <= 0.0f; }
+    // A cat of the carriage waits in a queue, at its waiting places or on the stair.
+    bool AnyoneWaitsFor(const FloorView& view) const;
     // Sends the riders of the next carriage out; true while carriages are left. One carriage a
     // frame: a full train standing up at once cost a millisecond in one frame, and again when
     // they all reached their feet together.

@@ -149,6 +149,8 @@ private:
     void FillNext(size_t index);
     bool Usable(const ChairView& chair) const;
     void ReserveWaitingSeats();
+    // Frees every place but those the carriage's live cats hold.
+    void ReserveHeldSeats();
 
     std::vector<SitView*> pendingLine_;
     size_t pendingNext_ = 0;

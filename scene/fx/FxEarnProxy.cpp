@@ -121,13 +121,23 @@ const std::string& FxEarnProxy::text() const {
 void FxEarnProxy::SetData(double gain, engine::GameObject* floorView) {
     FloorView = floorView;
     Restart(animEarn.get());
-    std::string value = "+" + ToolMgr::Instance().ACNum(gain, false, 3);
-    const float mul = BoostMgr::Instance().TotalMul;
-    if (mul > 1.0f) value += "\nx" + Plain(mul);
-    SetLabel(value);
+    gain_ = gain;
+    ShowGain();
     gameObject().SetActive(true);
     start_ = transform().position();
     Begin();
+}
+
+void FxEarnProxy::AddGain(double gain) {
+    gain_ += gain;
+    ShowGain();
+}
+
+void FxEarnProxy::ShowGain() {
+    std::string value = "+" + ToolMgr::Instance().ACNum(gain_, false, 3);
+    const float mul = BoostMgr::Instance().TotalMul;
+    if (mul > 1.0f) value += "\nx" + Plain(mul);
+    SetLabel(value);
 }
 
 void FxEarnProxy::Show(const std::string& value, engine::Vec3 world) {

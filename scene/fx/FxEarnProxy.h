@@ -64,6 +64,9 @@ public:
     void Awake() override;
     // A carriage's earning: "+amount", and "\nx<multiplier>" while boosts multiply income.
     void SetData(double gain, engine::GameObject* floorView);
+    // Another fare of the same moment joins the text's sum.
+    void AddGain(double gain);
+    double Gain() const { return gain_; }
     // Shows `text` at a world point (the cat's flying text).
     void Show(const std::string& text, engine::Vec3 world);
     const std::string& text() const;
@@ -73,7 +76,9 @@ protected:
 
 private:
     void SetLabel(const std::string& text);
+    void ShowGain();
     engine::Vec3 start_;
+    double gain_ = 0.0;
 };
 
 }  // namespace catline

@@ -7,6 +7,7 @@
 #include "framework/bus/Send.h"
 #include "framework/window/WindowMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/fx/FxEarnProxy.h"
 #include "scene/fx/FxMgr.h"
 #include "scene/panel/ClickProxy.h"
 #include "scene/panel/FloorLockUIView.h"
@@ -43,14 +44,18 @@ CarriagePanels::CarriagePanels(engine::GameObject& carriage) : carriage_(&carria
     if (engine::GameObject* tips = PanelLayout::Child(carriage, "Tips")) {
         tipGoClickProxy_ = Receiver(*tips, kTipsBox, {0, 0.4f, 0});
     }
-    for (const auto* proxy : {&clickProxy_, &tipGoClickProxy_}) {
-        if (ClickProxy* p = proxy->get()) p->pointDown = [this] { OnPointDown(); };
-    }
+    // The body takes a tap (press and release, no drag): a drag of the view may start on it.
+    // The marker answers the press.
+    if (ClickProxy* p = clickProxy_.get()) p->ClickAction = [this] { OnPointDown(); };
+    if (ClickProxy* p = tipGoClickProxy_.get()) p->pointDown = [this] { OnPointDown(); };
 }
 
 CarriagePanels::~CarriagePanels() {
     for (const auto* proxy : {&clickProxy_, &tipGoClickProxy_}) {
-        if (ClickProxy* p = proxy->get()) p->pointDown = nullptr;
+        if (ClickProxy* p = proxy->get()) {
+            p->pointDown = nullptr;
+            p->ClickAction = nullptr;
+        }
     }
 }
 
@@ -115,10 +120,22 @@ void CarriagePanels::CloseUI() {
     if (floorUI_) floorUI_->CloseUI();
 }
 
+FxEarnProxy* CarriagePanels::earnText() const {
+    FxEarnProxy* text = earn_.get();
+    return text && text->State == ItemState::InUse && text->FloorView.get() == carriage_.get()
+               ? text
+               : nullptr;
+}
+
 void CarriagePanels::ShowEarn(double gain) {
-    if (engine::GameObject* carriage = carriage_.get()) {
-        FxMgr::Instance().ShowEarn(gain, carriage->transform());
+    engine::GameObject* carriage = carriage_.get();
+    if (!carriage) return;
+    FxEarnProxy* last = earnText();
+    if (last && last->age < kEarnSumSeconds) {
+        last->AddGain(gain);
+        return;
     }
+    earn_ = FxMgr::Instance().ShowEarn(gain, carriage->transform());
 }
 
 }  // namespace catline

@@ -19,6 +19,7 @@ class FloorInfo;
 class FloorUI;
 class FloorLockUIView;
 class ClickProxy;
+class FxEarnProxy;
 
 class CarriagePanels {
 public:
@@ -41,13 +42,17 @@ public:
     // hidden once every row is bought.
     void RefreshCanUseSitCount();
     void CloseUI();
-    // The earning text over this carriage.
+    // The earning text over this carriage. Fares within kEarnSumSeconds of the text's start
+    // join its sum, so a burst of fares reads as one figure.
     void ShowEarn(double gain);
+    static constexpr float kEarnSumSeconds = 0.6f;
 
     FloorInfo* floorInfo() const { return floorInfo_; }
     engine::GameObject* carriage() const { return carriage_.get(); }
     FloorUI* floorUI() const { return floorUI_.get(); }
     FloorLockUIView* floorLockUI() const { return floorLockUI_.get(); }
+    // The carriage's latest earning text, while it is shown.
+    FxEarnProxy* earnText() const;
 
 private:
     engine::Weak<engine::GameObject> carriage_;
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<FloorUI> floorUI_;
     std::unique_ptr<FloorLockUIView> floorLockUI_;
     engine::Weak<ClickProxy> clickProxy_, tipGoClickProxy_;
+    engine::Weak<FxEarnProxy> earn_;
 };
 
 }  // namespace catline

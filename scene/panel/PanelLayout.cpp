@@ -3,8 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace catline {
 
@@ -58,6 +60,22 @@ engine::GameObject* PanelLayout::Child(engine::GameObject& root, std::string_vie
 
 void PanelLayout::Show(engine::GameObject* object, bool shown) {
     if (object && object->activeSelf() != shown) object->SetActive(shown);
+}
+
+bool PanelLayout::ScreenRect(const engine::GameObject& object, engine::PixelRect& out) {
+    const auto* rt = object.GetComponent<engine::RectTransform>();
+    if (!rt || !object.activeInHierarchy()) return false;
+    // The outermost canvas lays out and places everything below it.
+    const engine::Canvas* canvas = nullptr;
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (const auto* c = t->gameObject().GetComponent<engine::Canvas>()) canvas = c;
+    }
+    if (!canvas || (canvas->worldSpace() && !canvas->projectedVisible())) return false;
+    const engine::CanvasPixels px = canvas->Pixels();
+    if (px.scale <= 0) return false;
+    const engine::UiRect& r = rt->worldRect();
+    out = {px.X(r.xMin), px.Y(r.yMax), r.width() * px.scale, r.height() * px.scale};
+    return true;
 }
 
 }  // namespace catline

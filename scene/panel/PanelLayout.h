@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 
 namespace engine {
+struct PixelRect;
 class Button;
 class GameObject;
 class Image;
@@ -32,6 +33,11 @@ public:
     static engine::GameObject* Child(engine::GameObject& root, std::string_view path);
     template <class T>
     static T* Get(engine::GameObject& root, std::string_view path);
+
+    // Where an interface object was drawn by its canvas's last layout and projection: pixels
+    // from the top left of the screen. False when it has no rectangle or canvas, is hidden, or
+    // its panel is behind the camera.
+    static bool ScreenRect(const engine::GameObject& object, engine::PixelRect& out);
 
     // Shows or hides an object that may be missing.
     static void Show(engine::GameObject* object, bool shown);

@@ -12,9 +12,11 @@ namespace catline {
 namespace {
 
 constexpr SendType kPanelRefreshOn[] = {
-    SendType::UnlockFloorSuccess,   SendType::FloorUnlock,     SendType::RefreshFloorView,
-    SendType::FloorUpgrade,         SendType::UnlockAllView,   SendType::BuildFloor,
-    SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain};
+    SendType::UnlockFloorSuccess, SendType::FloorUnlock, SendType::RefreshFloorView,
+    SendType::FloorUpgrade, SendType::UnlockAllView, SendType::BuildFloor,
+    SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain,
+    // A CEO's skills change the seat-row prices.
+    SendType::CEOUpgrade};
 
 }  // namespace
 
@@ -41,7 +43,8 @@ void StationPanels::Register(bool on) {
     bind(SendType::FloorEarnCoin, BroadcastCallBack::Of<&StationPanels::OnFloorEarnCoin>(this));
 }
 
-void StationPanels::Attach(engine::GameObject* line, const FactoryInfo* info) {
+void StationPanels::Attach(engine::GameObject* line, const FactoryInfo* info,
+                           SitBought onSitBought) {
     if (line && line == line_.get() && info == info_) {
         Refresh();
         return;
@@ -63,7 +66,10 @@ void StationPanels::Attach(engine::GameObject* line, const FactoryInfo* info) {
         if (!carriage) continue;
         auto& panels = carriages_[static_cast<size_t>(slot - 1)];
         panels = std::make_unique<CarriagePanels>(carriage->gameObject());
-        panels->SetData(floor.get());
+        FloorInfo* bought = floor.get();
+        std::function<void()> sitBought;
+        if (onSitBought) sitBought = [onSitBought, bought] { onSitBought(bought); };
+        panels->SetData(bought, std::move(sitBought));
     }
     Register(true);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ namespace catline {
 class CarriagePanels;
 class FactoryInfo;
 class FactoryUI;
+class FloorInfo;
 
 class StationPanels : public Singleton<StationPanels> {
 public:
@@ -28,9 +30,12 @@ public:
     StationPanels();
     ~StationPanels() override;
 
+    // Runs after a carriage's seat row was bought: the carriage sends its passengers.
+    using SitBought = std::function<void(FloorInfo* floor)>;
+
     // Shows the panels of the line object `line` ("FactoryUI", "Room/Carriage_<n>") for the
     // line `info`; the same pair again only refreshes them.
-    void Attach(engine::GameObject* line, const FactoryInfo* info);
+    void Attach(engine::GameObject* line, const FactoryInfo* info, SitBought onSitBought = {});
     void Detach();
     void Clear() { Detach(); }
     void Refresh();

@@ -11,8 +11,6 @@
 #include "framework/table/RefEnums.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
-#include "framework/window/SoundNames.h"
-#include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
@@ -25,18 +23,17 @@
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatMoveProxy.h"
 #include "scene/passenger/CatSitActionProxy.h"
+#include "scene/passenger/CatViewTimes.h"
 #include "scene/passenger/LinePosView.h"
 #include "scene/passenger/ProgressProxy.h"
 #include "scene/passenger/UnderpassEntranceView.h"
 #include "scene/passenger/Video_CatEmoji.h"
+#include "framework/window/SoundNames.h"
 
 namespace catline {
 namespace {
 
-constexpr float kCatTurnTime = 0.3f;
-constexpr float kCatSitTime = 0.2f;
 constexpr float kCatWashTime = 0.25f;
-constexpr float kCatStairTime = 2.0f;
 constexpr float kCatCheckTime = 2.0f;
 constexpr float kCatCrewCheckTime = 0.5f;
 constexpr float kCatItemHeight = 1.5f;
@@ -182,26 +179,6 @@ void CatView::SetShadow(bool on) {
     if (shadowGo) shadowGo->SetActive(on);
 }
 
-void CatView::MoveTo(engine::Vec3 world) {
-    if (isRecycle) return;
-    catMoveProxy->MoveTo_Nav(world);
-    Trigger("Walk_" + std::to_string(catMoveProxy->MoveIndex));
-}
-
-void CatView::MoveToIdlePos() {
-    if (linePos) MoveTo(linePos->Trans->position());
-}
-
-void CatView::StandAt(engine::Transform& place, bool walk) {
-    if (walk) {
-        MoveTo(place.position());
-    } else {
-        catMoveProxy->ClearMoveData();
-        Trans->SetPosition({place.position().x, Trans->position().y, place.position().z});
-    }
-    Trans->SetRotation(place.rotation());
-}
-
 void CatView::Place(const engine::Transform& at) {
     Trans->SetPosition(at.position());
     Trans->SetRotation(at.rotation());
@@ -210,19 +187,6 @@ void CatView::Place(const engine::Transform& at) {
 void CatView::ReleaseLinePos() {
     if (linePos) linePos->InUse = false;
     linePos = nullptr;
-}
-
-void CatView::GoTicketCheck() {
-    ChangeState(CatState::TicketsChecked);
-    StationSound::Play(sounds::Turnstile, Trans->position());
-    catMoveProxy->SetObstacle(true);
-    Trans->SetParent(factoryView->catTran, true);
-    if (floorView && floorView->doorPosTran) {
-        MoveTo(floorView->doorPosTran->position());
-    } else {
-        CheckTickets();  // a carriage without a door: the check happens where the cat stands
-    }
-    ReleaseLinePos();
 }
 
 void CatView::CheckTickets() {
@@ -278,26 +242,6 @@ void CatView::CheckTicketOver() {
     }
 }
 
-void CatView::TakeCarAction() {
-    if (isRecycle || !floorView) return;
-    const CarriageType type = floorView->CarriageType;
-    if (!targetSit) {
-        engine::Log::Error("IsNull:" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        FloorView* floor = floorView;
-        ClearData();
-        floor->factoryView->CheckCarIsReady();
-        return;
-    }
-    if (type == CarriageType::Restaurant || type == CarriageType::Bar) {
-        ChangeState(CatState::SitPreAction);
-        MoveTo(floorView->GetItemPos() ? floorView->GetItemPos()->position()
-                                       : targetSit->Trans->position());
-        return;
-    }
-    ChangeState(CatState::FindSit);
-    MoveTo(targetSit->Trans->position());
-}
-
 void CatView::TakeItem() {
     ReturnItem();
     const char* name = floorView->CarriageType == CarriageType::Bar ? "goblet" : "Pancakes";
@@ -319,45 +263,6 @@ void CatView::LayDownItem() {
     itemView->transform().SetParent(floorView->Trans, true);
     itemView->transform().SetPosition(Trans->position() + Trans->forward() * 0.7f +
                                       engine::Vec3{0.0f, 0.6f, 0.0f});
-}
-
-void CatView::OnReach() {
-    if (isRecycle) return;
-    Trigger("Idle");
-    switch (state) {
-        case CatState::EnterLine:
-            engine::DoRotate(*Trans, {0.0f, -90.0f, 0.0f}, kCatTurnTime);
-            break;
-        case CatState::TicketsChecked:
-            CheckTickets();
-            break;
-        case CatState::TakeCar:
-            TakeCarAction();
-            break;
-        case CatState::SitPreAction: {
-            if (engine::Transform* at = floorView->GetItemPos()) {
-                engine::DoRotate(*Trans, at->eulerAngles(), kCatTurnTime);
-            }
-            TakeItem();
-            if (targetSit) MoveTo(targetSit->Trans->position());
-            ChangeState(CatState::FindSit);
-            break;
-        }
-        case CatState::SitOverAction:
-            WashHands();
-            break;
-        case CatState::FindSit:
-            SitDown();
-            break;
-        case CatState::Sitting:
-            break;
-        case CatState::LeaveSit:
-            CatOut(true);
-            break;
-        case CatState::Out:
-            EnterUnderpassEntrance();
-            break;
-    }
 }
 
 void CatView::SitDown() {
@@ -425,121 +330,9 @@ void CatView::WashHands() {
         });
 }
 
-void CatView::TryFindCanUseSit(bool isoverrall) {
-    if (isRecycle || state != CatState::Sitting || !floorView) return;
-    if (targetSit && targetSit->IsToilet() && MoveToHandwashing()) return;
-    SitView* next = factoryView->GetCanUseSit(floorView, isoverrall);
-    if (!next) {
-        engine::Log::Info("没有找到可以坐的座位");
-        return;
-    }
-    ReturnItem();
-    SitView* from = targetSit;
-    if (targetSit) targetSit->SetUse(false);
-    next->SetUse(true);
-    targetSit = next;
-    FloorView* old = floorView;
-    FloorView* now = next->floorView;
-    old->RemoveTrainCat(this);
-    old->RemoveCat(this);
-    now->AddCat(this);
-    now->AddTrainCat(this);
-    floorView = now;
-    info = now->FloorInfo;
-    underpassEntrance = now->underpassEntrance;
-    ClearProps();
-    SetFace(true);
-    // On its way from now on: no second change and no seated pay while it gets up.
-    ChangeState(CatState::FindSit);
-    StandUp(from, [this] { TakeCarAction(); });
-}
-
-void CatView::StandUp(const SitView* from, std::function<void()> then) {
-    engine::Tweener::Main().KillTarget(this);
-    engine::KillTweens(*Trans);
-    if (from && from->IsBed() && from->downTrans) {
-        // Out of bed beside it, not through the mattress.
-        Place(*from->downTrans);
-        then();
-        return;
-    }
-    const engine::Vec3 p = Trans->position();
-    engine::DoMove(*Trans, {p.x, orinalY, p.z}, kCatSitTime)
-        .SetTarget(this)
-        .OnComplete([this, then = std::move(then)] {
-            if (!isRecycle) then();
-        });
-}
-
 bool CatView::OnCar() const {
     return state == CatState::Sitting || state == CatState::FindSit ||
            state == CatState::SitPreAction;
-}
-
-void CatView::CatLeaveCar(engine::Vec3 doorWorld) {
-    engine::Tweener::Main().KillTarget(this);
-    engine::KillTweens(*Trans);
-    ReturnItem();
-    ClearProps();
-    SetFace(true);
-    const bool fromBed = targetSit && targetSit->IsBed() && state == CatState::Sitting;
-    StandUp(fromBed ? targetSit : nullptr, [this, doorWorld] { MoveTo(doorWorld); });
-    if (targetSit) targetSit->SetUse(false);
-    targetSit = nullptr;
-    ChangeState(CatState::LeaveSit);
-}
-
-void CatView::CatOut(bool checkLeave) {
-    SetShadow(true);
-    catMoveProxy->SetObstacle(false);
-    Trans->SetParent(factoryView->catTran, true);
-    ChangeState(CatState::Out);
-    if (underpassEntrance && underpassEntrance->HasEnterPath()) {
-        MoveTo(underpassEntrance->enterPath[0]->position());
-    } else {
-        // No stair to walk to: the cat goes down where it stands.
-        ToolMgr::Instance().Timer(0.0f, [this] { EnterUnderpassEntrance(); }).SetTarget(this);
-    }
-    if (checkLeave) Send::SendMsg(SendType::CheckCatIsLeave);
-}
-
-void CatView::EnterUnderpassEntrance() {
-    if (isRecycle) return;
-    catMoveProxy->ClearMoveData();
-    auto gone = [this] {
-        if (floorView) floorView->RemoveCat(this);
-        ClearData();
-    };
-    if (!underpassEntrance || !underpassEntrance->HasEnterPath()) {
-        gone();
-        return;
-    }
-    WalkStair(underpassEntrance->enterPath, gone);
-}
-
-void CatView::WalkStair(const std::vector<engine::Transform*>& path, std::function<void()> done) {
-    Place(*path[0]);
-    engine::DoMove(*Trans, path[1]->position(), kCatStairTime)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(this)
-        .OnComplete(std::move(done));
-}
-
-void CatView::OutUnderpassEntrance() {
-    catMoveProxy->ClearMoveData();
-    auto arrived = [this] {
-        if (isRecycle || !floorView) return;
-        floorView->LeftUnderpass(this);
-        floorView->CatEnterLine(this);
-    };
-    if (!FactoryMgr::Instance().GuideLineClick() || !underpassEntrance ||
-        !underpassEntrance->HasOutPath()) {
-        // Before the first check (or without a stair) the cat appears at its waiting place.
-        if (linePos) Place(*linePos->Trans);
-        arrived();
-        return;
-    }
-    WalkStair(underpassEntrance->outPath, arrived);
 }
 
 void CatView::GetGain() {
@@ -547,10 +340,8 @@ void CatView::GetGain() {
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
     StationSound::Play(sounds::Fare, Trans->position());
+    // The fare floats once, over the carriage (FloorEarnCoin), summed with its neighbours'.
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
-    const double fare = info->gain() * static_cast<double>(BoostMgr::Instance().GetTotalMul());
-    Send::SendMsg(SendType::FlyText,
-                  {MsgValue(fare), MsgValue(Trans->position() + engine::Vec3{0.0f, 1.5f, 0.0f})});
 }
 
 void CatView::DelayGetGain(float time, FloorView* floor) {

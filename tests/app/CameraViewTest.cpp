@@ -3,6 +3,8 @@
 // states in which the player may not drag.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/GameFixture.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
@@ -204,11 +206,61 @@ TEST_F(CameraViewTest, ScreenShapeDecidesTheStartingFieldOfView) {
         mgr->m_camera->SetFieldOfView(22.0f);
         mgr->Init();
         EXPECT_FLOAT_EQ(mgr->fieldView, 22.0f);
-        EXPECT_FLOAT_EQ(mgr->m_camera->fieldOfView(), c.keepsOwn ? 22.0f : 25.0f) << c.w;
+        EXPECT_FLOAT_EQ(mgr->ViewFov(), c.keepsOwn ? 22.0f : 25.0f) << c.w;
         host->Step();
         EXPECT_GE(mgr->OrSize, 20.0f);
         EXPECT_LE(mgr->OrSize, 25.0f);
     }
+}
+
+TEST_F(CameraViewTest, ADragHeldThroughTheTrainsSideSlideCarriesOnFromWhereTheSlideLeftIt) {
+    Unlock(5);
+    const engine::Vec2 start{270, 480};
+    engine::Input::Push({engine::PointerPhase::Down, 0, start});
+    host->Step();
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -60}});
+    host->Step();
+    const float draggedZ = CameraPos().z;
+    ASSERT_LT(draggedZ, mgr->defaultPos.z);
+    // The train arrives with the finger still down: the view slides out to the side.
+    Send::SendMsg(SendType::CameraOffestMove, {MsgValue(true)});
+    host->RunSeconds(CameraViewMgr::kOpenSeconds + 0.2);
+    ASSERT_FALSE(mgr->isMove);
+    ASSERT_FLOAT_EQ(CameraPos().x, CameraViewMgr::kOffsetX);
+    // Control is back; the finger has not moved: the view stays put.
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -60}});
+    host->Step();
+    host->Step();
+    EXPECT_FLOAT_EQ(CameraPos().x, CameraViewMgr::kOffsetX);
+    EXPECT_FLOAT_EQ(CameraPos().z, draggedZ);
+    // Moving on drags from there.
+    engine::Input::Push({engine::PointerPhase::Move, 0, start + engine::Vec2{0, -120}});
+    host->Step();
+    EXPECT_LT(CameraPos().z, draggedZ);
+    EXPECT_NEAR(CameraPos().x, CameraViewMgr::kOffsetX, 0.5f);  // the view's slight turn
+    engine::Input::Push({engine::PointerPhase::Up, 0, start + engine::Vec2{0, -120}});
+    host->Step();
+}
+
+TEST_F(CameraViewTest, ANarrowScreenSeesTheStationsWidthAndAWideOneMore) {
+    // What the camera sees across the screen at the train's distance, in units per unit of
+    // depth: 2 tan(vertical fov / 2) x aspect.
+    const auto across = [&](int w, int h) {
+        engine::Display::SetSize(w, h);
+        mgr->ClearMsg();
+        mgr->m_camera->SetFieldOfView(25.0f);
+        mgr->Init();
+        host->Step();
+        const float fov = mgr->m_camera->fieldOfView();
+        EXPECT_FLOAT_EQ(mgr->uiCamera ? mgr->uiCamera->fieldOfView() : fov, fov);
+        return 2.0f * std::tan(fov * engine::kDeg2Rad * 0.5f) * static_cast<float>(w) /
+               static_cast<float>(h);
+    };
+    const float portrait = across(540, 960);
+    EXPECT_NEAR(across(400, 980), portrait, 0.001f) << "no side of the train cut off";
+    EXPECT_NEAR(mgr->ViewFov(), 25.0f, 0.01f) << "the zoom itself is unchanged";
+    EXPECT_GT(across(1280, 720), 2.5f * portrait) << "landscape sees far more to the sides";
+    EXPECT_NEAR(mgr->m_camera->fieldOfView(), 25.0f, 0.01f) << "and the same height";
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ TEST(CommandLineTest, SecondsTakeOnlyAFiniteDecimalFromZeroToAYear) {
         EXPECT_TRUE(parsed.error.empty()) << good;
         EXPECT_EQ(parsed.options.seconds, std::stod(good)) << good;
     }
-    for (const char* bad : {"nan", "inf", "1e400", "1e17", "0x10", "-1", "+5", "31536000.5", "",
-                            ".", "1.2.3", "5s", " 5"}) {
+    EXPECT_EQ(ParseCommandLine({"--seconds", ""}).error, "empty value for --seconds");
+    for (const char* bad : {"nan", "inf", "1e400", "1e17", "0x10", "-1", "+5", "31536000.5", ".",
+                            "1.2.3", "5s", " 5"}) {
         const ParseResult parsed = ParseCommandLine({"--seconds", bad});
         EXPECT_NE(parsed.error.find("bad --seconds"), std::string::npos) << bad;
     }
@@ -30,12 +31,17 @@ TEST(CommandLineTest, TheClockMustBeFiniteAndTheReportOptionIsGone) {
 }
 
 TEST(CommandLineTest, SaveTransferAndAssetOptions) {
-    const ParseResult parsed = ParseCommandLine(
-        {"--export-save", "out.json", "--import-save", "in.json", "--skip-asset-check"});
-    ASSERT_TRUE(parsed.error.empty());
-    EXPECT_EQ(parsed.options.exportSave, "out.json");
-    EXPECT_EQ(parsed.options.importSave, "in.json");
-    EXPECT_TRUE(parsed.options.skipAssetCheck);
+    const ParseResult out = ParseCommandLine({"--export-save", "out.json", "--skip-asset-check"});
+    ASSERT_TRUE(out.error.empty());
+    EXPECT_EQ(out.options.exportSave, "out.json");
+    EXPECT_TRUE(out.options.skipAssetCheck);
+    const ParseResult in = ParseCommandLine({"--import-save=in.json", "--force"});
+    ASSERT_TRUE(in.error.empty()) << in.error;
+    EXPECT_EQ(in.options.importSave, "in.json");
+    EXPECT_TRUE(in.options.force);
+    // An import replaces what the export would write: the pair is refused.
+    EXPECT_EQ(ParseCommandLine({"--export-save", "out.json", "--import-save", "in.json"}).error,
+              "--export-save and --import-save cannot be given together");
 }
 
 }  // namespace

@@ -57,12 +57,31 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
             "--seconds 2 --screenshot '" + shot + "'");
     ASSERT_EQ(rc, 0) << Log();
     const std::string log = Log();
-    EXPECT_NE(log.find("Window open 540x960"), std::string::npos) << log;
+    // A first start fits the screen: 9:16 at 90% of its 1280 pixels.
+    EXPECT_NE(log.find("Window open 648x1152"), std::string::npos) << log;
     EXPECT_NE(log.find("Quit in state Main"), std::string::npos) << log;
     engine::RgbaImage image;
     ASSERT_TRUE(engine::LoadPng(shot, image));
-    EXPECT_EQ(image.width, 540);
-    EXPECT_EQ(image.height, 960);
+    EXPECT_EQ(image.width, 648);
+    EXPECT_EQ(image.height, 1152);
+}
+
+// A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
+// on the player's save for good. It stops with a clear line instead, before the save is opened.
+TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
+    const fs::path save = dir_ / "save";
+    const std::string command = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
+                                "SDL_AUDIODRIVER=dummy '" + std::string(CATLINE_BINARY) +
+                                "' --save-dir '" + save.string() + "' --seconds 1 > '" +
+                                (dir_ / "out.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(dir_ / "out.txt");
+    std::stringstream out;
+    out << in.rdbuf();
+    EXPECT_NE(out.str().find("no usable display"), std::string::npos) << out.str();
+    EXPECT_FALSE(fs::exists(save)) << "the save folder was touched";
 }
 
 TEST_F(GameWindowTest, AHeadlessRunWritesItsScreenshotAtTheAskedSize) {

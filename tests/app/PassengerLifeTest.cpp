@@ -357,7 +357,7 @@ TEST_F(PassengerLifeTest, ALavatoryGuestWashesItsHandsEarnsAndThenFindsASeatElse
     EXPECT_TRUE(wash->waterFx->IsPlaying());
     ASSERT_EQ(paid.count(), 1u) << "washed hands pay once";
     EXPECT_EQ(paid.last()[0].AsInt(), kLifeLavatory);
-    EXPECT_EQ(texts.count(), 1u);
+    EXPECT_EQ(texts.count(), 0u) << "the fare floats once, over its carriage";
     // Two seconds later it looks through the whole train and takes the free seat.
     ASSERT_TRUE(StepUntil(3.0, [&] { return cat->state != CatState::Sitting; }));
     EXPECT_FALSE(wash->InUse);

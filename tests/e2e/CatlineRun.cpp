@@ -1,5 +1,4 @@
 #include "CatlineRun.h"
-#include "support/BuildPaths.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -7,6 +6,8 @@
 
 #include <fstream>
 #include <sstream>
+
+#include "support/BuildPaths.h"
 
 namespace catline::test {
 namespace {

@@ -113,18 +113,21 @@ TEST_P(DriverInterface, PressesAndTapsReachTheControlUnderThem) {
     for (const Json& name : At(run.Line(9), "/windows")) {
         if (name != "MsgTipWindow") windows.push_back(name);
     }
-    EXPECT_EQ(windows, act.closes ? Json::parse(R"(["MainWindow","TopDataWindow"])")
-                                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
+    EXPECT_EQ(windows,
+              act.closes
+                  ? Json::parse(R"(["MainWindow","TopDataWindow"])")
+                  : Json::parse(R"(["MainWindow","TopDataWindow","SponsorInterstitialWindow"])"))
         << run.output;
 }
 
 // The skip button sits at the top right: 374 to 518 by 43 to 101 pixels of the 540 x 960 screen.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DriverInterface,
-    ::testing::Values(InterfaceAct{"PressByPath",
-                                   "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
-                      InterfaceAct{"TapOnTheButton", "tap 446 72", true},
-                      InterfaceAct{"TapBesideIt", "tap 100 500", false}),
+    ::testing::Values(
+        InterfaceAct{"PressByPath", "press Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapOnTheButton", "tap 446 72", true},
+        InterfaceAct{"TapOnByPath", "tap-on Win_SponsorInterstitialWindow/Root/btnSkip", true},
+        InterfaceAct{"TapBesideIt", "tap 100 500", false}),
     [](const ::testing::TestParamInfo<InterfaceAct>& param) {
         return std::string(param.param.name);
     });

@@ -11,7 +11,7 @@ TEST_F(DriverSettings, SoundMusicAndLanguageAreStoredAndTheInterfaceFollows) {
     const RunResult run = Run(Script("settings_language.txt"), {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     EXPECT_EQ(At(run.Line(4), "/open"), true);
-    EXPECT_EQ(At(run.Line(8), "/ok"), true);  // a language button
+    EXPECT_EQ(At(run.Line(10), "/ok"), true);  // a language button
     EXPECT_EQ(run.Last().value("cmd", ""), "end") << run.output;
     EXPECT_EQ(run.log.find("Sprite is null"), std::string::npos) << run.log;
 }

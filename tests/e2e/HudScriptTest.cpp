@@ -12,10 +12,11 @@ class HudScript : public CatlineRun {};
 TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     const RunResult run = Run(Script("hud_fly_reward.txt"), {"--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    // A new save shows no menu: the research button takes no press.
-    EXPECT_EQ(At(run.Line(6), "/ok"), false) << run.output;
+    // A new save shows no menu: the research button is hidden.
+    EXPECT_EQ(At(run.Line(6), "/ui/Win_MainWindow~1Root~1Bottom~1btnUpgrade/./active"), false)
+        << run.output;
     EXPECT_EQ(At(run.Line(10), "/model/incomePerSecond"), 15.0) << "the boost triples the fares";
-    EXPECT_EQ(At(run.Line(12), "/ok"), true) << "an offer after a minute of income";
+    // The orb and the offer's button took taps where they are drawn (else the run stops).
     EXPECT_EQ(At(run.Line(13), "/windows"),
               Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
     // 1000 granted + 5 x 300 by hand; the ticket is spent.
@@ -27,25 +28,24 @@ TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
 TEST_F(HudScript, ResearchAndCeosAreBoughtThroughTheirWindows) {
     const RunResult run = Run(Script("hud_research_ceo.txt"), {"--seed", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
-    EXPECT_EQ(At(run.Line(8), "/ok"), true) << "the menu shows once the carriage earns";
-    EXPECT_EQ(At(run.Line(11), "/model/research/1_1/level"), 1);
-    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 900.0 - 93.0);
+    // Every tap reached its button (else the run stops): the menu shows once the carriage earns.
+    EXPECT_EQ(At(run.Line(12), "/model/research/1_1/level"), 1);
+    EXPECT_EQ(At(run.Line(12), "/model/currencies/cash"), 900.0 - 93.0);
     // The free level for the advert (a ticket), with the cash untouched.
-    EXPECT_EQ(At(run.Line(13), "/ok"), true);
-    EXPECT_EQ(At(run.Line(14), "/model/research/1_1/level"), 2);
-    EXPECT_EQ(At(run.Line(14), "/model/currencies/cash"), 807.0);
-    EXPECT_EQ(At(run.Line(14), "/model/currencies/tickets"), 0);
+    EXPECT_EQ(At(run.Line(15), "/model/research/1_1/level"), 2);
+    EXPECT_EQ(At(run.Line(15), "/model/currencies/cash"), 807.0);
+    EXPECT_EQ(At(run.Line(15), "/model/currencies/tickets"), 0);
     // The Epic tab spends diamonds.
-    EXPECT_EQ(At(run.Line(18), "/model/research/2_0/level"), 1);
-    EXPECT_EQ(At(run.Line(18), "/model/currencies/diamonds"), 0.0);
-    EXPECT_EQ(At(run.Line(18), "/model/currencies/cash"), 807.0);
+    EXPECT_EQ(At(run.Line(19), "/model/research/2_0/level"), 1);
+    EXPECT_EQ(At(run.Line(19), "/model/currencies/diamonds"), 0.0);
+    EXPECT_EQ(At(run.Line(19), "/model/currencies/cash"), 807.0);
     // The first hire is free and brings the first CEO.
-    EXPECT_EQ(At(run.Line(24), "/model/ceos/hireCount"), 1);
-    EXPECT_EQ(At(run.Line(24), "/model/ceos/list/1/level"), 1);
+    EXPECT_EQ(At(run.Line(25), "/model/ceos/hireCount"), 1);
+    EXPECT_EQ(At(run.Line(25), "/model/ceos/list/1/level"), 1);
     // 120 diamonds: 20 for the second hire, 100 for Whiskers' second level.
-    EXPECT_EQ(At(run.Line(28), "/model/ceos/hireCount"), 2);
-    EXPECT_EQ(At(run.Line(28), "/model/ceos/list/1/level"), 2);
-    EXPECT_EQ(At(run.Line(28), "/model/currencies/diamonds"), 0.0);
+    EXPECT_EQ(At(run.Line(29), "/model/ceos/hireCount"), 2);
+    EXPECT_EQ(At(run.Line(29), "/model/ceos/list/1/level"), 2);
+    EXPECT_EQ(At(run.Line(29), "/model/currencies/diamonds"), 0.0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The offline window through the game: it opens after ten minutes away and pays its reward
 // once, as it is, doubled for an advert or tripled for 50 diamonds; a second return while it
-// is open adds to it.
+// is open adds to it. Each button is tapped where it is drawn.
 #include "CatlineRun.h"
 
 namespace catline::test {
@@ -33,14 +33,15 @@ TEST_P(OfflineWindowRun, PaysItsRewardOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, OfflineWindowRun,
     ::testing::Values(
-        OfflineEnd{"Close", "press Win_OfflineWindow/Root/BG/btnClose", 35415, 0},
-        OfflineEnd{"Advert",
-                   "advance 5s\npress Win_OfflineWindow/Root/BG/btnAD\nadvance 6s", 63465,
-                   0},
-        OfflineEnd{"Diamonds", "grant diamonds 70\npress Win_OfflineWindow/Root/BG/btnDiamond",
+        OfflineEnd{"Close", "advance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnClose", 35415, 0},
+        OfflineEnd{"Advert", "advance 5s\ntap-on Win_OfflineWindow/Root/BG/btnAD\nadvance 6s",
+                   63465, 0},
+        OfflineEnd{"Diamonds",
+                   "grant diamonds 70\nadvance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnDiamond",
                    91515, 20},
         OfflineEnd{"SecondReturnAddsUp",
-                   "lose-focus\nclock 600\nregain-focus\npress Win_OfflineWindow/Root/BG/btnClose",
+                   "lose-focus\nclock 600\nregain-focus\nadvance 0.5s\ntap-on "
+                   "Win_OfflineWindow/Root/BG/btnClose",
                    66270, 0}),
     [](const ::testing::TestParamInfo<OfflineEnd>& param) {
         return std::string(param.param.name);

@@ -12,11 +12,11 @@ using SettingSaveScript = CatlineRun;
 TEST_F(SettingSaveScript, AnImportRestartsTheGameOnTheExportedSave) {
     const RunResult run = Run(
         "wait main\ngrant cash 20000\nunlock 1\ngrant diamonds 7\n"
-        "open SettingWindow\nadvance 30\n"
-        "press Win_SettingWindow/Root/BG/Layout/Save/btnExport\n"
+        "open SettingWindow\nadvance 1s\n"
+        "tap-on Win_SettingWindow/Root/BG/Layout/Save/btnExport\n"
         "grant cash 5555\nunlock 2\ngrant diamonds 5\n"
-        "press Win_SettingWindow/Root/BG/Layout/Save/btnImport\n"
-        "press Win_SettingWindow/Root/Confirm/BG/btnYes\n"
+        "tap-on Win_SettingWindow/Root/BG/Layout/Save/btnImport\n"
+        "tap-on Win_SettingWindow/Root/Confirm/BG/btnYes\n"
         "advance 1\nwait main\ndump model\ndump ui Win_MsgTipWindow/Root/imgBG/txtTitle\nquit\n",
         {"--seed", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;

@@ -25,7 +25,7 @@ TEST_F(ShopScript, AnHourWarpPaysAnHourOfIncomeABoostExtendsItsTimerAndTheBarClo
     const double income = At(run.Line(11), "/model/incomePerSecond").get<double>();
     ASSERT_GT(income, 0.0);
     const double before = At(run.Line(11), "/model/currencies/cash").get<double>();
-    EXPECT_EQ(At(run.Line(12), "/ok"), true);
+    // Every row and the bar's close button took a tap where it is drawn (else the run stops).
     EXPECT_DOUBLE_EQ(At(run.Line(13), "/model/currencies/cash").get<double>() - before,
                      std::round(income * 3600.0));
     EXPECT_EQ(At(run.Line(13), "/model/currencies/diamonds"), 180.0);
@@ -37,7 +37,6 @@ TEST_F(ShopScript, AnHourWarpPaysAnHourOfIncomeABoostExtendsItsTimerAndTheBarClo
     EXPECT_EQ(At(run.Line(17), "/model/currencies/diamonds"), 150.0);
 
     // The bar's close button: the shop goes and the clock comes back.
-    EXPECT_EQ(At(run.Line(18), "/ok"), true);
     const Json windows = At(run.Line(20), "/windows");
     EXPECT_EQ(std::find(windows.begin(), windows.end(), "ShopWindow"), windows.end()) << windows;
     EXPECT_EQ(At(run.Line(21), bar + "/btnClose/active"), false);

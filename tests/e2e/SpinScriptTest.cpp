@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "CatlineRun.h"
@@ -75,6 +76,43 @@ TEST_F(SpinScript, TheTicketSpinPaysThePrizeUnderThePointerAndNothingWhileItTurn
     EXPECT_DOUBLE_EQ(after["diamonds"].get<double>() - before["diamonds"].get<double>(),
                      kPrizes[under].diamonds);
     EXPECT_EQ(At(run.Line(28), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
+}
+
+// A quit (or a kill) while the wheel turns: the prize drawn for the tap is paid at the next
+// start, once, and the free spin that paid for it stays taken.
+TEST_F(SpinScript, APrizeDrawnBeforeTheGameEndedIsPaidAtTheNextStartOnce) {
+    for (const char* end : {"quit", "kill"}) {
+        SCOPED_TRACE(end);
+        std::filesystem::remove_all(save.path());
+        std::filesystem::create_directories(save.path());
+        const RunResult spun =
+            Run("wait main\ngrant cash 1000\nunlock 1\nopen SpinWindow\nadvance 20\n"
+                "tap-on Win_SpinWindow/Root/BG/btnHire\nadvance 1s\ndump model\n" +
+                    std::string(end) + "\n",
+                {"--seed", "11"});
+        ASSERT_EQ(spun.exitCode, 0) << spun.output << spun.log;
+        ASSERT_FALSE(At(spun.Line(6), "/error").is_string()) << spun.Line(6).dump();
+        EXPECT_EQ(At(spun.Line(8), "/model/spin/freeSpin"), false);
+        const Json before = At(spun.Line(8), "/model/currencies");
+
+        const RunResult next = Run("wait main\ndump model\n", {"--seed", "11"});
+        ASSERT_EQ(next.exitCode, 0) << next.output << next.log;
+        const Json after = At(next.Line(2), "/model/currencies");
+        const double cash = after["cash"].get<double>() - before["cash"].get<double>();
+        const double diamonds = after["diamonds"].get<double>() - before["diamonds"].get<double>();
+        bool paidOnePrize = false;
+        for (const Prize& prize : kPrizes) {
+            if (prize.cash + prize.diamonds == 0) continue;
+            paidOnePrize |= std::abs(cash - prize.cash) < 1.0 && diamonds == prize.diamonds;
+        }
+        EXPECT_TRUE(paidOnePrize) << "cash +" << cash << ", diamonds +" << diamonds;
+        EXPECT_NE(next.log.find("paid after a restart"), std::string::npos) << next.log;
+        EXPECT_EQ(At(next.Line(2), "/model/spin/freeSpin"), false) << "the spin stays taken";
+
+        const RunResult again = Run("wait main\ndump model\n", {"--seed", "11"});
+        EXPECT_EQ(At(again.Line(2), "/model/currencies/diamonds"), after["diamonds"]);
+        EXPECT_EQ(again.log.find("paid after a restart"), std::string::npos) << "paid once";
+    }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ std::vector<Json> TrainDumps(const RunResult& run, const char* what) {
 }
 
 TEST_F(TrainScript, AFullLineTravelsAndItsPassengersPayWhatTheCashShows) {
-    const RunResult run = Run(Script("train_stop.txt"), {"--seed", "5", "--assets", CATLINE_ASSETS});
+    const RunResult run =
+        Run(Script("train_stop.txt"), {"--seed", "5", "--assets", CATLINE_ASSETS});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     const std::vector<Json> scenes = TrainDumps(run, "scene");
     const std::vector<Json> models = TrainDumps(run, "model");
@@ -52,8 +53,8 @@ TEST_F(TrainScript, AFullLineTravelsAndItsPassengersPayWhatTheCashShows) {
     for (const Json& scene : scenes) EXPECT_LE(scene["cats"]["total"].get<int>(), 2 * places);
 
     const TempDir otherSave;
-    const RunResult again = Run(Script("train_stop.txt"), {"--seed", "5", "--assets", CATLINE_ASSETS},
-                                  otherSave.path());
+    const RunResult again = Run(Script("train_stop.txt"),
+                                {"--seed", "5", "--assets", CATLINE_ASSETS}, otherSave.path());
     EXPECT_EQ(run.output, again.output);
 }
 

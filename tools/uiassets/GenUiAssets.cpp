@@ -233,7 +233,10 @@ int main(int argc, char** argv) {
     AtlasPainter emoji;
     tools::AddEmojiIcons(emoji);
     if (!emoji.Write(assets + "/atlas", "EmojiFx", 256)) return 1;
-    if (!tools::WriteAppIcons(assets)) return 1;
+    // The desktop's icons go with the packaging, beside the assets folder.
+    const std::string packaging =
+        (std::filesystem::path(assets).parent_path() / "packaging").string();
+    if (!tools::WriteAppIcons(assets, packaging)) return 1;
     std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and the other atlases\n";
     return 0;
 }

@@ -84,13 +84,16 @@ void FlyRewardWindow::OnPreOpen() {
     if (!bg) return;
     engine::Transform* t = &bg->transform();
     t->localScale = {0, 0, 0};
-    engine::Tweener::Main()
-        .To(0.0f, 1.0f, 0.3f,
-            [t](float v) {
-                t->localScale = {v, v, v};
-            })
+    // The panel's own tween: the window's open animation ends every tween aimed at the window.
+    engine::Tweener& tweens = engine::Tweener::Main();
+    tweens.KillTarget(t);
+    tweens.To(0.0f, 1.0f, 0.3f,
+              [t](float v) {
+                  t->localScale = {v, v, v};
+              })
         .SetUpdate(true)
-        .SetTarget(this);
+        .SetTarget(t)
+        .SetLink(bg->gameObject().LifeToken());
     Send::SendMsg(SendType::SetTimeGo, {false});
 }
 

@@ -158,6 +158,8 @@ void SpinWindow::OnSpinClick() {
 
 void SpinWindow::StartSpin() {
     const int index = SpinMgr::Instance().GetSpinIndex();
+    // Owed from now on: a quit before the wheel stops pays it at the next start.
+    SpinMgr::Instance().SetPending(index);
     int found = -1;
     for (size_t i = 0; i < viewList.size(); ++i) {
         if (viewList[i].spinInfo && viewList[i].spinInfo->refSpin->Index == index) {
@@ -227,10 +229,10 @@ void SpinWindow::OnSpinDone(int index) {
     tweener = {};
     SetTurning(false);
     RefreshButton();
-    const SpinInfo* info = SpinMgr::Instance().GetSpinInfo(index);
-    if (info == nullptr) return;
+    double value = 0.0;
+    const SpinInfo* info = SpinMgr::Instance().PayPending(value);
+    if (info == nullptr || info->refSpin->Index != index) return;
     SoundMgr::Instance().PlaySound(sounds::SpinWin);
-    const double value = info->GetReward();
     const bool diamond = info->refSpin->RewardType == RewardType::Diamond;
     // The icons burst from the wheel's hub.
     FlyCoinsFrom(spinParent ? spinParent->gameObject() : gameObject(),

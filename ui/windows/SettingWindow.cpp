@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Display.h"
 #include "framework/bus/Send.h"
 #include "framework/save/SaveTransferMgr.h"
 #include "framework/tips/MsgTipWindow.h"
@@ -65,6 +66,26 @@ void SettingWindow::InitCtrl() {
     if (engine::Button* b = btnConfirmNo.get()) b->AddListener([this] { HideConfirm(); });
     HideConfirm();
     volume_.Bind(transform());
+    btnSmaller = Child<engine::Button>("Root/BG/Layout/Display/btnSmaller");
+    btnLarger = Child<engine::Button>("Root/BG/Layout/Display/btnLarger");
+    btnFullscreen = Child<engine::Button>("Root/BG/Layout/Display/btnFullscreen");
+    txtScale = Child<engine::Text>("Root/BG/Layout/Display/txtScale");
+    const auto resize = [this, &settings](int32_t step) {
+        settings.SetUiScale(settings.UiScale() + step);
+        RefreshDisplay();
+    };
+    if (engine::Button* b = btnSmaller.get()) {
+        b->AddListener([resize] { resize(-SettingsMgr::kUiScaleStep); });
+    }
+    if (engine::Button* b = btnLarger.get()) {
+        b->AddListener([resize] { resize(SettingsMgr::kUiScaleStep); });
+    }
+    if (engine::Button* b = btnFullscreen.get()) {
+        b->AddListener([this] {
+            engine::Display::SetFullscreen(!engine::Display::Fullscreen());
+            RefreshDisplay();
+        });
+    }
 }
 
 void SettingWindow::OnPreOpen() {
@@ -72,6 +93,16 @@ void SettingWindow::OnPreOpen() {
     volume_.Refresh();
     RefreshLanguage();
     RefreshColors();
+    RefreshDisplay();
+}
+
+void SettingWindow::RefreshDisplay() {
+    const int32_t percent = SettingsMgr::Instance().UiScale();
+    if (engine::Text* t = txtScale.get()) t->SetText(std::to_string(percent) + "%");
+    if (engine::Button* b = btnSmaller.get()) b->interactable = percent > SettingsMgr::kMinUiScale;
+    if (engine::Button* b = btnLarger.get()) b->interactable = percent < SettingsMgr::kMaxUiScale;
+    Paint(btnFullscreen.get(), engine::Display::Fullscreen(), btnBlue, shadowBlue, btnGary,
+          shadowGary);
 }
 
 void SettingWindow::OnExportClick() {

@@ -1,6 +1,7 @@
-// SettingWindow: sound and music switches and volumes, the language (opens LanguageWindow) and the
-// number notation (unit suffixes or scientific), all stored as they change; the save's export (to
-// the clipboard and a file) and import (from the clipboard, after a confirmation).
+// SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
+// notation (unit suffixes or scientific), all stored as they change; the save's export (to the
+// clipboard and a file) and import (from the clipboard, after a confirmation); the interface
+// size (80% to 150%) and the full-screen switch; the sound and music volumes.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -31,6 +32,8 @@ public:
     engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
     engine::GameObject* confirmGo = nullptr;
     engine::Weak<engine::Text> txtConfirmDate;
+    engine::Weak<engine::Button> btnSmaller, btnLarger, btnFullscreen;
+    engine::Weak<engine::Text> txtScale;
 
     void InitCtrl() override;
     void OnPreOpen() override;
@@ -38,6 +41,8 @@ public:
     void ClearMsg() override;
 
     void RefreshColors();
+    // The interface size's figure and the full-screen switch's colour.
+    void RefreshDisplay();
 
     void OnExportClick();
     // Checks the clipboard's save and asks before it replaces the current one.

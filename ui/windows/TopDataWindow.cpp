@@ -137,6 +137,26 @@ void TopDataWindow::ShowClose(const std::string& name) {
     closeWindowName = name;
     if (engine::Button* b = btnClose.get()) b->gameObject().SetActive(!name.empty());
     if (timeGo) timeGo->SetActive(name.empty());
+    RaiseOver(name);
+}
+
+void TopDataWindow::RaiseOver(const std::string& name) {
+    engine::Transform& self = transform();
+    BaseWindow* owner = name.empty() ? nullptr : WindowMgr::Instance().GetWindow(name);
+    if (owner && owner->transform().parent()) {
+        if (!homeParent_) {
+            homeParent_ = self.parent();
+            homeIndex_ = self.GetSiblingIndex();
+        }
+        self.SetParent(owner->transform().parent(), false);
+        self.SetAsLastSibling();
+        return;
+    }
+    if (homeParent_) {
+        self.SetParent(homeParent_, false);
+        self.SetSiblingIndex(homeIndex_);
+        homeParent_ = nullptr;
+    }
 }
 
 void TopDataWindow::OnCloseClick() {

@@ -55,11 +55,16 @@ private:
     void OnShowTopClose(MsgArgs args);
     // The close button for that window (the clock hidden), or none and the clock for "".
     void ShowClose(const std::string& name);
+    // While a window claims the close button the bar is drawn just over that window (and its
+    // dimming mask), so the button takes taps; afterwards it goes back to its own place.
+    void RaiseOver(const std::string& name);
     void OnShowFlyCoin(MsgArgs args);
     void OnRefreshTime(MsgArgs args);
     void OnSetTimeGo(MsgArgs args);
     void OnCloseClick();
 
+    engine::Transform* homeParent_ = nullptr;
+    int homeIndex_ = 0;
     double shownIncome_ = -1;
     float incomeTimer_ = 0;
     bool buttonsBound_ = false;

@@ -82,6 +82,38 @@ bool IsCombining(char32_t c) {
            (c >= 0x0E47 && c <= 0x0E4E);
 }
 
+// Scripts written without spaces between words, where a line may break between any two of
+// their characters: Chinese, Japanese kana and their punctuation, full-width forms.
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Closing marks that never start a line, and opening marks that never end one.
+bool NoBreakBefore(char32_t c) {
+    constexpr std::u32string_view kClosing =
+        U"\u3001\u3002\uFF0C\uFF0E\uFF01\uFF1F\uFF09\u300D\u300F\u3011\uFF1A\uFF1B"
+        U"\u30FC\u30FB\u2026\u301C\u3063\u30C3\u3083\u30E3\u3085\u30E5\u3087\u30E7!?.,:;)%";
+    return kClosing.find(c) != std::u32string_view::npos || IsCombining(c);
+}
+bool NoBreakAfter(char32_t c) {
+    constexpr std::u32string_view kOpening = U"\uFF08\u300C\u300E\u3010(";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// A zero-width space marks where a line may break inside a run of Thai (written without spaces
+// between words); it is never drawn.
+constexpr char32_t kBreakHint = 0x200B;
+
+// Whether a line may break between `a` and `b` without cutting a word.
+bool BreakBetween(char32_t a, char32_t b) {
+    if (a == kBreakHint) return true;
+    // After the hyphen of a compound word ("Wagen-Genehmigungen"), not inside a range ("1-5").
+    if (a == U'-' && b > U'9' && !IsSpace(b) && !NoBreakBefore(b)) return true;
+    if (!IsIdeographic(a) && !IsIdeographic(b)) return false;
+    return !NoBreakBefore(b) && !NoBreakAfter(a);
+}
+
 std::u32string_view TrimRight(std::u32string_view s) {
     while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
     return s;
@@ -185,12 +217,23 @@ int SdlFonts::Width(const std::vector<TTF_Font*>& chain, std::u32string_view tex
     return total;
 }
 
+SdlFonts::LineBox SdlFonts::LineMetrics(const std::vector<TTF_Font*>& chain,
+                                        std::u32string_view line) {
+    // The fonts the line is drawn with set its height: a Latin line keeps its own spacing
+    // rather than the taller spacing of the Chinese and Thai faces behind it.
+    LineBox box;
+    auto take = [&](TTF_Font* f) {
+        box.ascent = std::max(box.ascent, TTF_FontAscent(f));
+        box.height = std::max(box.height, TTF_FontLineSkip(f));
+    };
+    ForEachRun(chain, line, [&](TTF_Font* font, std::u32string_view) { take(font); });
+    if (box.height == 0 && !chain.empty()) take(chain.front());
+    return box;
+}
+
 SDL_Surface* SdlFonts::RenderLine(const std::vector<TTF_Font*>& chain, std::u32string_view line) {
-    int ascent = 0, height = 0;
-    for (TTF_Font* f : chain) {
-        ascent = std::max(ascent, TTF_FontAscent(f));
-        height = std::max(height, TTF_FontLineSkip(f));
-    }
+    const LineBox box = LineMetrics(chain, line);
+    const int ascent = box.ascent, height = box.height;
     const int width = std::max(1, Width(chain, line));
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, width, std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
@@ -211,26 +254,39 @@ SDL_Surface* SdlFonts::RenderLine(const std::vector<TTF_Font*>& chain, std::u32s
 }
 
 std::vector<std::u32string> SdlFonts::Lines(const std::vector<TTF_Font*>& chain,
-                                            std::string_view text, bool wrap, float boxWidth) {
-    const std::u32string all = Decode(text);
+                                            std::string_view text, bool wrap, float boxWidth,
+                                            bool* cutWord) {
+    std::u32string all = Decode(text);
+    // A text that ends with a line break takes no empty line below it.
+    if (all.size() > 1 && all.back() == U'\n') all.pop_back();
     const int maxWidth = std::max(1, static_cast<int>(boxWidth));
     std::vector<std::u32string> lines;
+    auto add = [&](std::u32string_view line) {
+        std::u32string out(line);
+        std::erase(out, kBreakHint);
+        lines.push_back(std::move(out));
+    };
     std::u32string_view rest(all);
     while (true) {
         const size_t nl = rest.find(U'\n');
         std::u32string_view para = rest.substr(0, nl);
         if (!wrap || Width(chain, para) <= maxWidth) {
-            lines.emplace_back(para);
+            add(para);
         } else {
             std::u32string current;
             auto push = [&] {
-                lines.emplace_back(TrimRight(current));
+                add(TrimRight(current));
                 current.clear();
             };
             size_t i = 0;
             while (i < para.size()) {
+                // A token runs to the next place a line may break: after spaces, or between
+                // two characters of a script without spaces.
                 size_t j = i;
-                while (j < para.size() && !IsSpace(para[j])) ++j;
+                while (j < para.size() && !IsSpace(para[j]) &&
+                       (j == i || !BreakBetween(para[j - 1], para[j]))) {
+                    ++j;
+                }
                 while (j < para.size() && IsSpace(para[j])) ++j;
                 std::u32string_view token = para.substr(i, j - i);
                 i = j;
@@ -244,6 +300,7 @@ std::vector<std::u32string> SdlFonts::Lines(const std::vector<TTF_Font*>& chain,
                     continue;
                 }
                 // A word wider than the box: break between characters.
+                if (cutWord) *cutWord = true;
                 for (size_t k = 0; k < token.size(); ++k) {
                     std::u32string next = current + token[k];
                     if (!current.empty() && !IsCombining(token[k]) &&
@@ -270,17 +327,20 @@ bool SdlFonts::RenderAndDrop(std::string_view text, int pixels, bool bold, bool 
     return true;
 }
 
-Vec2 SdlFonts::Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth) {
+TextBox SdlFonts::Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth) {
     if (!Available() || text.empty()) return {};
     pixels = std::clamp(pixels, 4, 256);
     const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
     if (chain.empty()) return {};
-    int lineHeight = 0;
-    for (TTF_Font* f : chain) lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
-    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth);
-    int width = 0;
-    for (const auto& line : lines) width = std::max(width, Width(chain, line));
-    return {static_cast<float>(width), static_cast<float>(lineHeight * lines.size())};
+    bool cut = false;
+    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth, &cut);
+    int width = 0, height = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, Width(chain, line));
+        height += LineMetrics(chain, line).height;
+    }
+    const int count = static_cast<int>(lines.size());
+    return {{static_cast<float>(width), static_cast<float>(height)}, count, cut};
 }
 
 void SdlFonts::InstallMetrics() {
@@ -296,7 +356,7 @@ SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool
     pixels = std::clamp(pixels, 4, 256);
     const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
     if (chain.empty()) return nullptr;
-    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth);
+    const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth, nullptr);
     std::vector<SDL_Surface*> rendered;
     int width = 1, height = 0;
     for (const auto& line : lines) {

@@ -1,6 +1,7 @@
 // SdlFonts: the font fallback chain (DejaVu Sans, WenQuanYi Micro Hei, Loma) opened with
 // SDL2_ttf per pixel size, and the layout of a text box into one white RGBA surface: lines
-// wrapped at spaces (or between characters where a word does not fit), runs of each line drawn
+// wrapped at spaces and between characters of scripts without spaces (or inside a word that
+// does not fit on a line of its own, which the layout reports), runs of each line drawn
 // with the first font that has their glyphs. Depends on SDL2_ttf.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextMetrics.h"
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -32,8 +34,8 @@ public:
     // the caller holding SDL types. False when there was nothing to draw.
     bool RenderAndDrop(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth,
                        TextAnchor anchor);
-    // Width and height in pixels of the text as Render lays it out (no surface made).
-    Vec2 Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth);
+    // The text as Render lays it out (no surface made): size, lines, whether a word was cut.
+    TextBox Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth);
     // Makes Measure the text measure of the interface (TextMetrics); once per process.
     static void InstallMetrics();
     // Fonts of the chain that exist on this machine, as paths.
@@ -48,7 +50,11 @@ private:
     const std::vector<TTF_Font*>& Chain(int pixels, bool bold);
     int Width(const std::vector<TTF_Font*>& chain, std::u32string_view text);
     std::vector<std::u32string> Lines(const std::vector<TTF_Font*>& chain, std::string_view text,
-                                      bool wrap, float boxWidth);
+                                      bool wrap, float boxWidth, bool* cutWord);
+    struct LineBox {
+        int ascent = 0, height = 0;
+    };
+    LineBox LineMetrics(const std::vector<TTF_Font*>& chain, std::u32string_view line);
     SDL_Surface* RenderLine(const std::vector<TTF_Font*>& chain, std::u32string_view line);
 
     bool initialised_ = false;

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SurfaceBlend.h"
 #include "engine/resources/Assets.h"
@@ -18,8 +19,8 @@
 namespace engine {
 namespace {
 
-static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8 && sizeof(DrawVertex) == 12,
-              "scene vertices are handed to SDL as they are");
+static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8,
+              "the interface's triangles are handed to SDL as they are");
 
 // Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB), shadow (0xRRGGBBAA) and
 // its offset in whole pixels.
@@ -109,8 +110,15 @@ struct SdlRenderer::Impl {
     std::set<std::string> missing;
     std::map<TextKey, TextEntry> texts;
     long frame = 0;
+    // The station's pieces: drawn by our rasterizer, straight into the software renderer's
+    // surface, or else into a buffer that a streaming texture brings to the output.
+    Rasterizer raster;
+    std::vector<uint32_t> sceneBuffer;
+    SDL_Texture* sceneTexture = nullptr;
+    int sceneW = 0, sceneH = 0;
 
     ~Impl() {
+        if (sceneTexture) SDL_DestroyTexture(sceneTexture);
         for (auto& [path, t] : textures) {
             if (t) SDL_DestroyTexture(t);
         }
@@ -351,6 +359,81 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
 
+    // The scene's commands at the head of the list, into the rasterizer's target.
+    void DrawScenePieces(const DrawList& list, size_t end) {
+        for (size_t i = 0; i < end; ++i) {
+            const DrawCmd& cmd = list.cmds[i];
+            switch (cmd.kind) {
+                case DrawKind::Triangles:
+                    if (cmd.first + static_cast<uint64_t>(cmd.count) <= list.vertices.size())
+                        raster.Triangles(list.vertices.data() + cmd.first, cmd.count, cmd.blend);
+                    break;
+                case DrawKind::Fill:
+                    raster.Rect(cmd.dst, cmd.color, cmd.depth);
+                    break;
+                case DrawKind::Sprite: {
+                    if (!cmd.texture || !TextureFor(*cmd.texture)) break;
+                    auto p = pixels.find(cmd.texture->path);
+                    if (p == pixels.end() || !p->second) break;
+                    const SDL_Surface& t = *p->second;
+                    const Texels texels{static_cast<const uint8_t*>(t.pixels), t.w, t.h, t.pitch};
+                    raster.Rect(cmd.dst, cmd.color, cmd.depth, &texels, &cmd.src);
+                    break;
+                }
+                case DrawKind::Text:
+                    break;
+            }
+        }
+    }
+
+    // Draws the scene's commands (the first `end`) with the rasterizer and leaves the frame
+    // cleared to the background under them; false when there is no surface to draw into.
+    bool DrawScene(const DrawList& list, size_t end, SDL_Surface* target) {
+        if (target && target->format->BytesPerPixel == 4 && target->format->Gshift == 8 &&
+            ((target->format->Rshift == 0 && target->format->Bshift == 16) ||
+             (target->format->Rshift == 16 && target->format->Bshift == 0))) {
+            if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
+            PixelTarget pt;
+            pt.pixels = static_cast<uint32_t*>(target->pixels);
+            pt.width = std::min(target->w, list.width);
+            pt.height = std::min(target->h, list.height);
+            pt.pitch = target->pitch / 4;
+            pt.redLow = target->format->Rshift == 0;
+            pt.alphaMask = target->format->Amask;
+            raster.Begin(pt, list.background);
+            DrawScenePieces(list, end);
+            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+            return true;
+        }
+        // Any other output: our own buffer, shown through a streaming texture.
+        if (list.width <= 0 || list.height <= 0) return false;
+        if (!sceneTexture || sceneW != list.width || sceneH != list.height) {
+            if (sceneTexture) SDL_DestroyTexture(sceneTexture);
+            sceneTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, list.width, list.height);
+            sceneW = list.width;
+            sceneH = list.height;
+            if (!sceneTexture) {
+                Log::Warning(std::string("Render: no texture for the scene: ") + SDL_GetError());
+                return false;
+            }
+            SDL_SetTextureBlendMode(sceneTexture, SDL_BLENDMODE_NONE);
+        }
+        sceneBuffer.resize(static_cast<size_t>(list.width) * list.height);
+        PixelTarget pt;
+        pt.pixels = sceneBuffer.data();
+        pt.width = list.width;
+        pt.height = list.height;
+        pt.pitch = list.width;
+        pt.redLow = false;
+        pt.alphaMask = 0xFF000000u;
+        raster.Begin(pt, list.background);
+        DrawScenePieces(list, end);
+        SDL_UpdateTexture(sceneTexture, nullptr, sceneBuffer.data(), list.width * 4);
+        SDL_RenderCopy(renderer, sceneTexture, nullptr, nullptr);
+        return true;
+    }
+
     void Draw(const DrawList& list) {
         ++frame;
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -358,12 +441,19 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawColor(renderer, ColorByte(list.background.r), ColorByte(list.background.g),
                                ColorByte(list.background.b), 255);
         SDL_Surface* target = DirectTarget();
+        size_t sceneEnd = 0;
+        while (sceneEnd < list.cmds.size() && list.cmds[sceneEnd].scene) ++sceneEnd;
         // SDL clears with stores that bypass the cache, so the blending that follows would
         // read the whole frame back from memory; plain stores keep it at hand.
         if (target) SDL_RenderFlush(renderer);
-        if (!target || !ClearSurface(*target, list.background)) SDL_RenderClear(renderer);
+        if (sceneEnd > 0 && DrawScene(list, sceneEnd, target)) {
+            // The rasterizer cleared the frame and drew the station.
+        } else {
+            sceneEnd = 0;
+            if (!target || !ClearSurface(*target, list.background)) SDL_RenderClear(renderer);
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (size_t i = 0; i < list.cmds.size(); ++i) {
+        for (size_t i = sceneEnd; i < list.cmds.size(); ++i) {
             const DrawCmd& cmd = list.cmds[i];
             // Runs of translucent fills (particles, shades) go straight into the surface,
             // after what SDL has queued so far.
@@ -464,6 +554,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 }
 
 void SdlRenderer::Draw(const DrawList& list) { impl_->Draw(list); }
+
+const RasterStats& SdlRenderer::sceneStats() const { return impl_->raster.stats(); }
 
 const char* SdlRenderer::Name() const { return impl_->software ? "software" : "accelerated"; }
 

@@ -1,12 +1,14 @@
-// SdlRenderer: draws the frame's draw list with SDL's renderer, into a window or into an
-// offscreen surface with the software renderer (screenshots and reference images always come
-// from the latter). Textures and text surfaces are cached per renderer.
-// Depends on render/Renderer and SDL2, SDL2_image, SDL2_ttf.
+// SdlRenderer: draws the frame's draw list into a window or into an offscreen surface with the
+// software renderer (screenshots and reference images always come from the latter): the
+// station with our rasterizer, the interface with SDL's renderer. Textures and text surfaces
+// are cached per renderer. Depends on render/Renderer, render/Rasterizer and SDL2,
+// SDL2_image, SDL2_ttf.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/sdl/PngFile.h"
 #include "engine/render/sdl/RendererPath.h"
@@ -27,6 +29,8 @@ public:
     void Draw(const DrawList& list) override;
     bool SaveScreenshot(const std::string& path) override;
     const char* Name() const override;
+    // What the rasterizer drew of the last frame's station.
+    const RasterStats& sceneStats() const;
     // The last frame's pixels (read back from the output).
     bool ReadPixels(RgbaImage& image);
     // Drops cached text surfaces unused for this many frames.

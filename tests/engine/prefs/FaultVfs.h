@@ -13,6 +13,7 @@ struct Faults {
     bool fullDisk = false;        // every write and truncate: SQLITE_FULL
     bool readError = false;       // every read: SQLITE_IOERR_READ
     bool readOnlyFolder = false;  // a file that does not exist yet cannot be created
+    bool noShm = false;           // the -shm cannot be opened (read-only, full, another user's)
 };
 
 class FaultVfs {
@@ -99,6 +100,7 @@ private:
             [](sqlite3_file* f) { return RealOf(f)->pMethods->xSectorSize(RealOf(f)); },
             [](sqlite3_file* f) { return RealOf(f)->pMethods->xDeviceCharacteristics(RealOf(f)); },
             [](sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+                if (TheFaults().noShm) return SQLITE_IOERR_SHMOPEN;
                 return RealOf(f)->pMethods->xShmMap(RealOf(f), page, size, extend, out);
             },
             [](sqlite3_file* f, int offset, int n, int flags) {

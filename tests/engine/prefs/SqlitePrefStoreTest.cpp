@@ -372,7 +372,8 @@ TEST_F(SqlitePrefStoreTest, ADamagedSaveComesBackFromItsNewestGoodBackup) {
     LogCapture log;
     auto store = PrefStore::OpenSqlite(db);
     EXPECT_EQ(store->OpenReport().state, PrefOpenReport::State::Restored);
-    EXPECT_EQ(store->OpenReport().backupTime, 1767225600);
+    // Its time is the restored save's own stamp of its last save.
+    EXPECT_EQ(store->OpenReport().backupTime, SaveBackups::PlayOf(backups[1].path).savedAt);
     EXPECT_EQ(store->GetString("Gold"), "100");
     EXPECT_FALSE(store->HasKey("Level"));
     EXPECT_EQ(AsideFiles(dir.path() / "save", "prefs.db").size(), 1u);

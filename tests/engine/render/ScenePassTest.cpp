@@ -1,5 +1,6 @@
-// The scene pass: culling at the edges of the view, back faces, near-plane clipping, the sort
-// in layers, lighting, and what it does with bad meshes.
+// The scene pass: culling at the edges of the view, back faces, near-plane clipping, the order
+// of opaque and blended pieces and what the rasterizer then shows, lighting, and what it does
+// with bad meshes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "engine/platform/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/QuadEmitter.h"
+#include "engine/render/Rasterizer.h"
 #include "engine/render/ScenePass.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/SpriteAtlas.h"
@@ -52,6 +54,22 @@ protected:
     SceneStats Draw() {
         list.Reset(Display::width(), Display::height());
         return pass.Build(scene, list);
+    }
+    // The list's scene pieces drawn by the rasterizer (red in the low byte), over black.
+    std::vector<uint32_t> Rasterize() {
+        std::vector<uint32_t> pixels(static_cast<size_t>(list.width) * list.height);
+        Rasterizer raster;
+        PixelTarget t;
+        t.pixels = pixels.data();
+        t.width = list.width;
+        t.height = list.height;
+        t.pitch = list.width;
+        raster.Begin(t, Color::Black());
+        for (const DrawCmd& cmd : list.cmds) {
+            if (cmd.kind == DrawKind::Triangles)
+                raster.Triangles(list.vertices.data() + cmd.first, cmd.count, cmd.blend);
+        }
+        return pixels;
     }
 
     Scene scene;
@@ -216,8 +234,9 @@ TEST_F(ScenePassTest, ParticlesWithAPictureDrawItTintedAndAMissingOneFallsBackTo
     Assets::SetRoot(saved);
 }
 
-TEST_F(ScenePassTest, FarBeforeNearAndGroundBeforeSolidsAndEffectsLast) {
-    // Three overlapping quads facing the camera: a near effect, a far solid, a nearer ground.
+TEST_F(ScenePassTest, OpaqueNearFirstThenEffectsAndTheDepthDecidesWhatShows) {
+    // Overlapping quads facing the camera: a near effect, a far solid, a nearer solid and a
+    // ground quad nearer still.
     auto quadFacing = [](const char* color) {
         return nlohmann::json{
             {"shape", "quad"}, {"size", {4, 0, 4}}, {"rotation", {-90, 0, 0}}, {"color", color}};
@@ -230,29 +249,51 @@ TEST_F(ScenePassTest, FarBeforeNearAndGroundBeforeSolidsAndEffectsLast) {
     ASSERT_EQ(list.cmds.size(), 2u);  // the opaque layers, then the blended one
     EXPECT_FALSE(list.cmds[0].blend);
     EXPECT_TRUE(list.cmds[1].blend);
+    EXPECT_TRUE(list.cmds[0].scene && list.cmds[1].scene);
     std::vector<uint8_t> order;  // dominant channel per triangle, in drawing order
     for (size_t i = 0; i < list.vertices.size(); i += 3) {
         const DrawVertex& v = list.vertices[i];
         order.push_back(v.r > 0 && v.g > 0 ? 'Y' : v.r > 0 ? 'R' : v.g > 0 ? 'G' : 'B');
+        EXPECT_GT(v.depth, 0.0f);
     }
-    const std::vector<uint8_t> expected{'Y', 'Y', 'G', 'G', 'B', 'B', 'R', 'R'};
+    // Near first, so that the depth test turns away what lies behind; the effect last.
+    const std::vector<uint8_t> expected{'Y', 'Y', 'B', 'B', 'G', 'G', 'R', 'R'};
     EXPECT_EQ(order, expected);
     EXPECT_EQ(list.vertices.back().a, 128);
+    // Drawn: the nearest opaque quad with the effect over it, whatever came first.
+    const std::vector<uint32_t> frame = Rasterize();
+    const uint32_t centre =
+        frame[static_cast<size_t>(list.height / 2) * list.width + list.width / 2];
+    EXPECT_EQ(centre & 0xFFFFFF, 0x007FFFu);  // yellow under half red: red 255, green 127
 }
 
 TEST_F(ScenePassTest, OrderDrawsFlatDetailOverWhatItLiesOn) {
-    auto flat = [](float y, const char* color) {
+    // Two flat pieces in one plane: the ordered one shows at every pixel, with no fighting.
+    auto flat = [](float size, const char* color) {
         return nlohmann::json{
-            {"shape", "quad"}, {"size", {6, 0, 6}}, {"center", {0, y, 0}}, {"color", color}};
+            {"shape", "quad"}, {"size", {size, 0, size}}, {"center", {0, 0, 0}}, {"color", color}};
     };
     camera->transform().localPosition = {0, 10, -10};
     camera->transform().SetLocalEulerAngles({45, 0, 0});
-    MeshRenderer& top = Add("sleeper", {0, 0, 0}, flat(0.0f, "#FF0000"), "ground");
+    MeshRenderer& top = Add("sleeper", {0, 0, 0}, flat(2.0f, "#FF0000"), "ground");
     top.order = 1;
-    Add("ballast", {0, 0, 0}, flat(-0.01f, "#0000FF"), "ground");
+    Add("ballast", {0, 0, 0}, flat(6.0f, "#0000FF"), "ground");
     Draw();
-    ASSERT_FALSE(list.vertices.empty());
-    EXPECT_GT(list.vertices.back().r, 0);  // the ordered one comes last
+    const std::vector<uint32_t> frame = Rasterize();
+    int red = 0, blue = 0;
+    for (uint32_t px : frame) {
+        red += (px & 0xFFFFFF) == 0x0000FFu;
+        blue += (px & 0xFFFFFF) == 0xFF0000u;
+    }
+    EXPECT_GT(red, 1000);
+    EXPECT_GT(blue, red);
+    // Inside the sleeper's outline nothing of the ballast: a box around the screen's centre.
+    for (int y = list.height / 2 - 20; y < list.height / 2 + 20; ++y) {
+        for (int x = list.width / 2 - 40; x < list.width / 2 + 40; ++x) {
+            ASSERT_EQ(frame[static_cast<size_t>(y) * list.width + x] & 0xFFFFFF, 0x0000FFu)
+                << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ScenePassTest, TheLightShadesFacesByTheirDirection) {

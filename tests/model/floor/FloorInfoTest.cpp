@@ -577,7 +577,7 @@ TEST_F(FloorInfoTest, BoughtBoostsRaiseWhatAPassengerPays) {
     Floor(1).AddCoin();
     EXPECT_EQ(Currency().Gold(), 40.0);
     ASSERT_EQ(earn.count(), 1u);
-    EXPECT_EQ(earn.last()[1].AsDouble(), 40.0);  // the amount that floats over the cat
+    EXPECT_EQ(earn.last()[1].AsDouble(), 20.0);  // the gain: its text adds the boosts' marker
     EXPECT_DOUBLE_EQ(Floor(1).gain(), 20.0);     // the carriage's own figure is unchanged
 }
 
