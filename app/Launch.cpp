@@ -93,6 +93,7 @@ void Launch::Awake() {
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
     engine::Button::onAnyClick = &SoundMgr::OnButtonClick;
+    engine::Button::onRefusedClick = &SoundMgr::OnRefusedClick;
     // The settings take effect: sound and music on the sound player, the interface size on the
     // 2D root.
     SettingsMgr::SetOutputs({

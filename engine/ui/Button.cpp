@@ -40,7 +40,9 @@ void Button::OnPointerDown(const PointerEventData&) {
 
 void Button::OnPointerUp(const PointerEventData&) { ApplyTint(false); }
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    if (!Press() && isActiveAndEnabled() && onRefusedClick) onRefusedClick(*this);
+}
 
 void Button::OnDisable() { ApplyTint(false); }
 

@@ -75,6 +75,10 @@ void SoundMgr::OnButtonClick(engine::Button&) {
     sound.PlaySound(sounds::Click);
 }
 
+void SoundMgr::OnRefusedClick(engine::Button&) {
+    if (HasInstance()) Instance().PlayDenied();
+}
+
 float SoundMgr::GetMusicLength() {
     EnsureChannels();
     const auto& clip = bgSource->clip();

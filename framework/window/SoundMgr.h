@@ -44,8 +44,10 @@ public:
     void SetMusicVol(float vol, bool close);
     void SetSoundVo(float vol, bool close);
 
-    // Every button tap clicks (installed on engine::Button::onAnyClick by the start-up).
+    // Every button tap clicks, a tap on a greyed-out one says "denied" (installed on
+    // engine::Button::onAnyClick and onRefusedClick by the start-up).
     static void OnButtonClick(engine::Button& button);
+    static void OnRefusedClick(engine::Button& button);
 
 private:
     // Makes the children "musicBg" and "soundGo" with their channels, once.
