@@ -19,6 +19,7 @@
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "framework/tips/MsgTipWindow.h"
+#include "framework/tips/SaveWarning.h"
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
@@ -118,7 +119,13 @@ void Launch::OnEnable() {
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     co_await CoDelegator::Instance().StartRoutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
-    InitLogic();
+    try {
+        InitLogic();
+    } catch (const std::exception& e) {
+        startFailed_ = true;
+        engine::Log::Error(std::string("Start-up failed: ") + e.what() +
+                           "; the game cannot start and nothing is saved");
+    }
 }
 
 void Launch::InitLogic() {
@@ -140,6 +147,9 @@ void Launch::InitLogic() {
     }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
+    // While the save cannot be written a small line says so; it goes with the first good save.
+    SaveWarning::Set(!saveOk_);
+    reachedMain_ = true;
 }
 
 void Launch::InitView() {
@@ -150,11 +160,13 @@ void Launch::InitView() {
 void Launch::Update() {
     TimeMgr::Instance().Update();
     if (BattleMgr::Instance().state == BattleState::Game) {
+        OfflineMgr::Instance().Stepped();
         FactoryMgr::Instance().Update();
         BoostMgr::Instance().Update();
         TipMgr::Instance().Update();
         UpdateView();
     }
+    if (!reachedMain_) return;  // nothing is saved before the game is up
     autosaveClock_ += engine::Time::unscaledDeltaTime();
     backupClock_ += engine::Time::unscaledDeltaTime();
     if (autosaveClock_ >= kAutosaveSeconds) {
@@ -168,9 +180,10 @@ void Launch::Update() {
 }
 
 void Launch::Autosave() {
-    if (focused_ && BattleMgr::Instance().state == BattleState::Game) {
+    if (BattleMgr::Instance().state == BattleState::Game) {
         // Written as if the game quit now: after a kill only the time since this autosave
         // counts as time away, and the line stashes and boost timers are as fresh as the rest.
+        // Unfocused too: a game running in the background earns live, so its departure is now.
         OfflineMgr::Instance().OnPause(true);
         Send::SendMsg(SendType::SaveGame);
     }
@@ -184,6 +197,7 @@ void Launch::Autosave() {
 void Launch::ReportSave(bool ok) {
     if (ok == saveOk_) return;
     saveOk_ = ok;
+    SaveWarning::Set(!ok);
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
@@ -197,7 +211,7 @@ void Launch::LateUpdate() {
 }
 
 void Launch::OnApplicationFocus(bool focus) {
-    focused_ = focus;
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);
@@ -207,6 +221,9 @@ void Launch::OnApplicationFocus(bool focus) {
 }
 
 void Launch::OnApplicationQuit() {
+    // A quit from the loading screen keeps the save as it was: the away time and its earnings
+    // count on from the last real quit.
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(true);
     SaveData();
 }

@@ -16,3 +16,10 @@ set_tests_properties(
   PROPERTIES COST 7)
 set_tests_properties(MetaScript.FinishingTheWorldClearsTheGameAndTheRatingIsAskedOnce
   PROPERTIES COST 6)
+set_tests_properties(
+  States/LineIncomeTest.TheFigureShownIsWhatTheRidersPayOverTenCycles/AFullLineWithAllRows
+  States/LineIncomeTest.TheFigureShownIsWhatTheRidersPayOverTenCycles/WithResearch
+  States/LineIncomeTest.TheFigureShownIsWhatTheRidersPayOverTenCycles/WithCeos
+  States/LineIncomeTest.TheFigureShownIsWhatTheRidersPayOverTenCycles/WithTheCrewMember
+  States/LineIncomeTest.TheFigureShownIsWhatTheRidersPayOverTenCycles/WithATimedBoost
+  PROPERTIES COST 20)

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/driver/DriverCommand.h"
-#include "app/driver/TapTarget.h"
 #include "app/driver/UiDump.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TapAim.h"
 #include "framework/window/WindowMgr.h"
 
 namespace catline::driver {
@@ -63,7 +63,7 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 engine::GameObject* object = FindObject(session.host().scene(), path);
                 if (!object || object->destroyed()) return "no object " + path;
                 if (!object->GetComponent<engine::Button>()) return path + " is not a button";
-                const TapAim aim = AimTap(*object);
+                const engine::TapAim aim = engine::AimTap(*object);
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
@@ -76,6 +76,28 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                 out["ok"] = aim.interactable;
                 if (!aim.interactable) out["reason"] = "not interactable";
                 engine::Input::Tap(aim.screen);
+                session.StepFrames(1);
+                out["frame"] = session.frames();
+                return std::string();
+            },
+            {}};
+}
+
+// The mouse wheel turned STEPS (positive: away from the user) with the pointer at X, Y.
+BoundCommand BindWheel(const ScriptLine& line) {
+    const std::optional<double> steps = ReadNumber(Arg(line, 0));
+    const std::optional<double> x = ReadNumber(Arg(line, 1));
+    const std::optional<double> y = ReadNumber(Arg(line, 2));
+    if (!steps || !x || !y) return Fail("a wheel turn needs STEPS X Y");
+    return {[steps = *steps, x = *x, y = *y](ScriptSession& session, Json& out) {
+                const int width = engine::Display::width();
+                const int height = engine::Display::height();
+                if (x < 0 || y < 0 || x >= width || y >= height) {
+                    return "the point is off the " + std::to_string(width) + " x " +
+                           std::to_string(height) + " screen";
+                }
+                engine::Input::Wheel(static_cast<float>(steps),
+                                     {static_cast<float>(x), static_cast<float>(height - y)});
                 session.StepFrames(1);
                 out["frame"] = session.frames();
                 return std::string();
@@ -129,6 +151,7 @@ std::vector<CommandSpec> UiCommands() {
         {"press", "press PATH", 1, 1, false, BindPress},
         {"tap", "tap X Y", 2, 2, false, BindTap},
         {"tap-on", "tap-on PATH", 1, 1, false, BindTapOn},
+        {"wheel", "wheel STEPS X Y", 3, 3, false, BindWheel},
         {"open", "open NAME [ARG...]", 1, 20, false, BindOpen},
         {"back", "back", 0, 0, false,
          [](const ScriptLine&) {

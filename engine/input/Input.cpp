@@ -37,6 +37,11 @@ void Input::Tap(Vec2 position, int pointerId) {
 
 void Input::Wheel(float steps) { s_pinch += steps * kPinchPerStep; }
 
+void Input::Wheel(float steps, Vec2 position) {
+    s_wheel += steps;
+    s_wheelAt = position;
+}
+
 std::vector<PointerEvent>& Input::Events() { return Queue(); }
 
 bool Input::PointerDown(int pointerId) {
@@ -82,6 +87,7 @@ bool Input::WentUp(int pointerId) {
 void Input::EndFrame() {
     Queue().clear();
     s_pinch = 0.0f;
+    s_wheel = 0.0f;
     s_back = false;
 }
 

@@ -32,6 +32,13 @@ public:
     // (the change of the distance between two fingers).
     static void Wheel(float steps);
     static constexpr float kPinchPerStep = 20.0f;
+    // The mouse wheel turned with the pointer at `position`: the interface's input step scrolls
+    // the list under the pointer with it, or else makes it a pinch as above.
+    static void Wheel(float steps, Vec2 position);
+    // The wheel of this frame still waiting for the interface (0 when none, or once taken).
+    static float PendingWheel() { return s_wheel; }
+    static Vec2 PendingWheelPosition() { return s_wheelAt; }
+    static void TakeWheel() { s_wheel = 0.0f; }
     // A pinch of `pixels` this frame, as the driver or a test gives it.
     static void Pinch(float pixels) { s_pinch += pixels; }
 
@@ -58,6 +65,8 @@ public:
 
 private:
     static inline float s_pinch = 0.0f;
+    static inline float s_wheel = 0.0f;
+    static inline Vec2 s_wheelAt{};
     static inline bool s_back = false;
 };
 

@@ -1,15 +1,31 @@
 #include "engine/log/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 namespace engine {
 namespace {
 
+double SteadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// A repeated line: when it was last written and how often it came since.
+struct Repeat {
+    LogLevel level;
+    double since;
+    int count;
+};
+
 struct Sink {
     std::ofstream file;
+    std::map<std::string, Repeat, std::less<>> repeats;
+    double (*clock)() = SteadySeconds;
     LogLevel stderrLevel = LogLevel::Info;
     bool stderrEnabled = true;
     std::vector<LogCapture*> captures;
@@ -48,6 +64,44 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : sink.captures) capture->lines_.push_back({level, std::string(text)});
 }
 
+void Log::Repeating(LogLevel level, std::string_view text) {
+    Sink& sink = TheSink();
+    const auto it = sink.repeats.find(text);
+    if (it != sink.repeats.end()) {
+        ++it->second.count;
+        return;
+    }
+    sink.repeats.emplace(std::string(text), Repeat{level, sink.clock(), 0});
+    Write(level, text);
+}
+
+void Log::FlushRepeats(bool all) {
+    Sink& sink = TheSink();
+    if (sink.repeats.empty()) return;
+    const double now = sink.clock();
+    for (auto it = sink.repeats.begin(); it != sink.repeats.end();) {
+        Repeat& r = it->second;
+        if (!all && now - r.since < 1.0) {
+            ++it;
+            continue;
+        }
+        if (r.count == 0) {
+            it = sink.repeats.erase(it);
+            continue;
+        }
+        Write(r.level, it->first + " (x" + std::to_string(r.count) + ")");
+        r.since = now;
+        r.count = 0;
+        if (all) {
+            it = sink.repeats.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Log::SetClock(double (*clock)()) { TheSink().clock = clock ? clock : SteadySeconds; }
+
 bool Log::OpenFile(const std::filesystem::path& path) {
     Sink& sink = TheSink();
     if (sink.file.is_open()) sink.file.close();
@@ -58,6 +112,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 }
 
 void Log::CloseFile() {
+    FlushRepeats(true);
     Sink& sink = TheSink();
     if (sink.file.is_open()) sink.file.close();
 }

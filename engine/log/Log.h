@@ -23,6 +23,13 @@ public:
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
+    // For a line that may come per cat or per frame: written at once, then at most once a
+    // second while it keeps coming, as "text (xN)" with the times it came since.
+    static void Repeating(LogLevel level, std::string_view text);
+    // Writes the counts of repeated lines whose second is up (once a frame), or all of them.
+    static void FlushRepeats(bool all = false);
+    // The seconds clock the repeats are timed by (default: a steady wall clock).
+    static void SetClock(double (*clock)());
 
     // Appends to the given file from now on (creates folders). False when it cannot be opened.
     static bool OpenFile(const std::filesystem::path& path);

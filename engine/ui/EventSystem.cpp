@@ -27,16 +27,41 @@ std::map<int, PointerPress>& Presses() {
 
 PointerHandler* AsHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
 
-// The first component from `object` upwards that handles presses (or drags).
-Component* FindHandler(GameObject* object, bool drag) {
+enum class Handles { Press, Drag, Scroll };
+
+// The first component from `object` upwards that handles that kind of event.
+Component* FindHandler(GameObject* object, Handles kind) {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
             PointerHandler* h = AsHandler(c.get());
             if (!h || !c->isActiveAndEnabled()) continue;
-            if (drag ? h->HandlesDrag() : h->HandlesPress()) return c.get();
+            const bool takes = kind == Handles::Press  ? h->HandlesPress()
+                               : kind == Handles::Drag ? h->HandlesDrag()
+                                                       : h->HandlesScroll();
+            if (takes) return c.get();
         }
     }
     return nullptr;
+}
+Component* FindHandler(GameObject* object, bool drag) {
+    return FindHandler(object, drag ? Handles::Drag : Handles::Press);
+}
+
+// The mouse wheel scrolls the list under the pointer; anywhere else it zooms, as a pinch.
+void ProcessWheel() {
+    const float steps = Input::PendingWheel();
+    if (steps == 0.0f) return;
+    Input::TakeWheel();
+    PointerEventData data;
+    data.position = data.pressPosition = Input::PendingWheelPosition();
+    RaycastResult hit;
+    if (EventSystem::RaycastAll(data.position, hit)) {
+        if (Component* c = FindHandler(&hit.graphic->gameObject(), Handles::Scroll)) {
+            AsHandler(c)->OnScroll(data, steps);
+            return;
+        }
+    }
+    Input::Pinch(steps * Input::kPinchPerStep);
 }
 
 }  // namespace
@@ -72,6 +97,7 @@ bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
 }
 
 void EventSystem::Process() {
+    ProcessWheel();
     for (PointerEvent& event : Input::Events()) {
         PointerPress& state = Presses()[event.pointerId];
         PointerEventData data;

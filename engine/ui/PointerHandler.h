@@ -28,12 +28,15 @@ public:
     virtual ~PointerHandler() = default;
     virtual bool HandlesPress() const { return false; }
     virtual bool HandlesDrag() const { return false; }
+    virtual bool HandlesScroll() const { return false; }
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerUp(const PointerEventData&) {}
     virtual void OnPointerClick(const PointerEventData&) {}
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    // The mouse wheel over it: steps away from the user are positive.
+    virtual void OnScroll(const PointerEventData&, float /*steps*/) {}
 };
 
 struct RaycastResult {

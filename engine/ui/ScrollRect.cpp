@@ -139,6 +139,16 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     }
 }
 
+void ScrollRect::OnScroll(const PointerEventData&, float steps) {
+    // A turn away from the user goes back toward the start: the content moves down (or right).
+    RectTransform* c = content();
+    const Vec2 ps = c ? c->parentScale() : Vec2{1, 1};
+    const float move = steps * kWheelStep;
+    velocity_ = {};
+    MoveContent({vertical ? 0.0f : move / (ps.x != 0 ? ps.x : 1),
+                 vertical ? -move / (ps.y != 0 ? ps.y : 1) : 0.0f});
+}
+
 void ScrollRect::OnEndDrag(const PointerEventData&) {
     dragging_ = false;
     if (!inertia) velocity_ = {};

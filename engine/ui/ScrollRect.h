@@ -41,6 +41,10 @@ public:
     void ScrollToTop() { SetNormalizedPosition({normalizedPosition().x, 1}); }
 
     bool HandlesDrag() const override { return true; }
+    bool HandlesScroll() const override { return true; }
+    // Canvas units the content moves for one step of the mouse wheel.
+    static constexpr float kWheelStep = 120.0f;
+    void OnScroll(const PointerEventData& event, float steps) override;
     void OnBeginDrag(const PointerEventData&) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData&) override;

@@ -48,10 +48,13 @@ int Text::FitPixels(int pixels, int minPixels, Vec2 box) const {
         fit_.bold == bold && fit_.wrap == wrap && fit_.text == text) {
         return fit_.result;
     }
-    // A size fits when the text stays inside the box without cutting a word between lines.
+    // A size fits when the text stays inside the box without cutting a word between lines. A
+    // single line may lean into the box's margins by its font's leading: Thai lines are a
+    // third taller than Latin ones at the same size, and should not come out smaller for it.
     auto fits = [&](int p) {
         const TextBox laid = TextMetrics::Layout(text, p, bold, wrap, box.x);
-        return !laid.cutWord && laid.size.x <= box.x + 0.5f && laid.size.y <= box.y + 0.5f;
+        const float room = laid.lines <= 1 ? box.y * kSingleLineLeeway : box.y;
+        return !laid.cutWord && laid.size.x <= box.x + 0.5f && laid.size.y <= room + 0.5f;
     };
     int result = pixels;
     if (!fits(pixels)) {

@@ -24,6 +24,8 @@ public:
     // word between lines; long translations stay inside their buttons. Needs a text measure
     // (TextMetrics); without one it keeps fontSize.
     bool bestFit = false;
+    // How much taller than its box a single line may be before best fit shrinks it.
+    static constexpr float kSingleLineLeeway = 1.4f;
     int minFontSize = 14;
     // A drop shadow drawn with the label in one piece (none while its alpha is 0); the offset
     // in the label's own units, y up.

@@ -17,7 +17,7 @@ const std::vector<LanguageEntry>& SupportedLanguages() {
         {LanguageCode::Japanese, "日本語"},
         {LanguageCode::Korean, "한국어"},
         {LanguageCode::Portuguese, "Português"},
-        {LanguageCode::Russian, "русский"},
+        {LanguageCode::Russian, "Русский"},
         {LanguageCode::Thai, "ไทย"},
         {LanguageCode::Turkish, "Türkçe"},
         {LanguageCode::Vietnamese, "Tiếng Việt"},

@@ -22,7 +22,10 @@ void Util::SetText(engine::Text* text, const std::string& key, MsgArgs args) {
 
 void Util::SetTextFormat(engine::Text* text, std::string_view format,
                          const std::vector<FormatArg>& args) {
-    if (text) text->SetText(FormatComposite(format, args));
+    if (!text) return;
+    // A plain figure from now on: a language change must not bring back an earlier key.
+    if (auto* proxy = text->gameObject().GetComponent<LangProxy>()) proxy->SetData("", {});
+    text->SetText(FormatComposite(format, args));
 }
 
 void Util::SetSprite(engine::Image* image, std::string_view spriteName, std::string_view atlasName,

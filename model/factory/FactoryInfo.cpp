@@ -8,6 +8,7 @@
 #include "framework/tools/Format.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/LineIncome.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/offline/OfflineMgr.h"
 
@@ -43,15 +44,21 @@ void FactoryInfo::Update(float deltaTime, float speedMul) {
 }
 
 void FactoryInfo::RefreshSecondIncome() {
-    double sum = 0.0;
-    double base = 0.0;
-    for (const auto& floor : floorDic) {
-        if (floor->Level() < 1) continue;
-        sum += floor->GetPerSecondIncome();
-        base += floor->GetPerSecondIncome(false);
+    const LineIncome now = CountLineIncome(*this, CurrentIncomeConditions());
+    const LineIncome base = CountLineIncome(*this, IncomeConditions{});
+    FloorsPerSecondIncome = now.cashPerSecond;
+    BaseSecondIncome = base.cashPerSecond;
+    CycleSeconds = now.cycleSeconds;
+    for (size_t i = 0; i < carriageIncome_.size(); ++i) {
+        carriageIncome_[i] = now.carriages[i].cashPerSecond;
+        carriageBaseIncome_[i] = base.carriages[i].cashPerSecond;
     }
-    FloorsPerSecondIncome = sum;
-    BaseSecondIncome = base;
+}
+
+double FactoryInfo::CarriageSecondIncome(int index, bool withBoosts) const {
+    if (index < 0 || index >= static_cast<int>(carriageIncome_.size())) return 0.0;
+    const auto i = static_cast<size_t>(index);
+    return withBoosts ? carriageIncome_[i] : carriageBaseIncome_[i];
 }
 
 void FactoryInfo::RefreshProfit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,8 +36,11 @@ public:
 
     // Each carriage's per-frame step.
     void Update(float deltaTime, float speedMul = 1.0f);
-    // Sum of the unlocked carriages' income per second, with and without the speed boost.
+    // What the line's riders pay per second (CountLineIncome), with the effects and boosts
+    // running and without them.
     void RefreshSecondIncome();
+    // A carriage's part of it, by 0-based position.
+    double CarriageSecondIncome(int index, bool withBoosts) const;
     void RefreshProfit();
     void RefreshFloorData();
     // The carriage with that id, or null.
@@ -73,13 +77,18 @@ public:
     int FactoryID = 0;
     int MAX_FLOOR_COUNT = 10;
     double FloorsPerSecondIncome = 0.0;
-    // The same without the speed boost: what rewards and offline time are priced from.
+    // The same without the speed boost, the crew member and the timed boosts: what rewards
+    // and offline time are priced from.
     double BaseSecondIncome = 0.0;
+    // Stop to stop, as the income was worked out.
+    double CycleSeconds = 0.0;
 
 private:
     std::string StashKey() const;
 
     double m_coin = 0.0;
+    std::array<double, 10> carriageIncome_{};
+    std::array<double, 10> carriageBaseIncome_{};
     // Stash earnings below one coin, not yet in m_coin.
     double stashFraction_ = 0.0;
     std::vector<std::unique_ptr<FloorInfo>> floorDic;

@@ -133,6 +133,14 @@ bool FactoryMgr::InCurrentWorld(int factoryID) const {
 void FactoryMgr::Update() { Update(engine::Time::deltaTime()); }
 
 void FactoryMgr::Update(float deltaTime) {
+    // Incomes hold the effects and boosts running: they follow each start and end, whoever
+    // caused it.
+    const IncomeConditions now = CurrentIncomeConditions();
+    if (now.speedBoost != incomeConditions_.speedBoost ||
+        now.crewMember != incomeConditions_.crewMember ||
+        now.boostMul != incomeConditions_.boostMul) {
+        RefreshLineIncomes();
+    }
     // Only carriages with a running permit have anything to do each frame.
     UpdateCountdowns(deltaTime);
     FillStashes(deltaTime);
@@ -188,11 +196,11 @@ void FactoryMgr::FillStashes(float deltaTime) {
     // The current line earns through its passengers; every other line with carriages in
     // service earns its income into its stash, which the player collects.
     if (deltaTime <= 0.0f) return;
-    const double mul = static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    // The line's income already holds every boost running.
     for (const auto& line : factoryDic) {
         if (line->FloorsPerSecondIncome <= 0.0 || line->FactoryID == m_curFactoryID) continue;
         if (!InCurrentWorld(line->FactoryID)) continue;
-        line->FillStash(line->FloorsPerSecondIncome * mul * static_cast<double>(deltaTime));
+        line->FillStash(line->FloorsPerSecondIncome * static_cast<double>(deltaTime));
     }
 }
 
@@ -288,6 +296,7 @@ void FactoryMgr::RefreshProfit() {
 }
 
 void FactoryMgr::RefreshLineIncomes() {
+    incomeConditions_ = CurrentIncomeConditions();
     // Bonuses change every carriage's gain, so the lines' incomes per second follow at once
     // (otherwise offline earnings and the income shown would wait for the next level-up).
     for (const auto& line : factoryDic) line->RefreshSecondIncome();

@@ -12,6 +12,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/table/RefMap.h"
 #include "framework/table/RefWorld.h"
+#include "model/economy/LineIncome.h"
 #include "model/factory/FactoryInfo.h"
 
 namespace catline {
@@ -153,6 +154,8 @@ private:
     std::unordered_map<int, const RefWorld*> refWorldDic;
     std::vector<std::unique_ptr<FactoryInfo>> factoryDic;
     std::unordered_map<int, FactoryInfo*> factoryIndex_;
+    // What the incomes were last worked out with.
+    IncomeConditions incomeConditions_{};
     // Carriages in WaitCutDown, each once.
     std::vector<FloorInfo*> countdowns_;
 };

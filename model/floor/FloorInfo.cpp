@@ -16,6 +16,7 @@
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/LineIncome.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
@@ -36,7 +37,9 @@ double PowerOfTen(int exponent) {
     return table[exponent];
 }
 
-float Research(ProfitType type) { return UpgradeMgr::Instance().GetProfit(type); }
+float Research(ProfitType type, int factoryID) {
+    return UpgradeMgr::Instance().GetProfit(type, factoryID);
+}
 float CEOAddition(CEOSkillType type) { return CEOMgr::Instance().GetTypeAddition(type); }
 
 // The achievement factor of a line: the sum of its claimed rewards, at least 1.
@@ -91,6 +94,11 @@ void FloorInfo::SetLevel(int value) {
 void FloorInfo::SetSitCount(int value) {
     m_sitCount = value;
     LocalSave::SetInt(SaveKey(FLOOR_SIT_COUNT), value);
+    // More places, more riders: the line's income follows.
+    if (factoryInfo != nullptr) {
+        factoryInfo->RefreshSecondIncome();
+        Send::SendMsg(SendType::TrySetTotalSecondIncome);
+    }
     Send::SendMsg(SendType::RefreshFloorSitView);
 }
 
@@ -129,11 +137,13 @@ void FloorInfo::Update(float deltaTime, float /*speedMul*/) {
 }
 
 void FloorInfo::RefreshProfit() {
-    ConveyorSpeedMul = 1.0f + Research(ProfitType::ConveyorSpeed);
-    productPriceMul = 1.0f + Research(ProfitType::ProductPrice);
+    // The carriage's own line's research, whichever line is shown.
+    const int line = refFloor->Factory;
+    ConveyorSpeedMul = 1.0f + Research(ProfitType::ConveyorSpeed, line);
+    productPriceMul = 1.0f + Research(ProfitType::ProductPrice, line);
     if (Position() <= 3) {
-        efficiencyMul = 1.0f + Research(ProfitType::Efficiency);
-        revenueMul = 1.0f + Research(ProfitType::Revenue);
+        efficiencyMul = 1.0f + Research(ProfitType::Efficiency, line);
+        revenueMul = 1.0f + Research(ProfitType::Revenue, line);
     } else {
         efficiencyMul = 1.0f;
         revenueMul = 1.0f;
@@ -173,11 +183,15 @@ void FloorInfo::RefreshData() {
     TotalUnlockTime = refFloor->UnlockTime * (1.0f + CEOAddition(timeType));
 }
 
-double FloorInfo::GetPerSecondIncome(bool withSpeedBoost) const {
-    if (productTime == 0.0f) return 0.0;
-    const bool boosted = withSpeedBoost && FactoryMgr::Instance().BoostOpen;
-    const int mul = boosted ? INCOME_BOOST_MUL : INCOME_NORMAL_MUL;
-    return m_gain / static_cast<double>(productTime) * mul;
+double FloorInfo::GetPerSecondIncome(bool withBoosts) const {
+    if (factoryInfo == nullptr || m_level < 1) return 0.0;
+    return factoryInfo->CarriageSecondIncome(GetFloorIndex(), withBoosts);
+}
+
+double FloorInfo::GetFare() const {
+    double fare = m_gain * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    if (FactoryMgr::Instance().BoostOpen) fare *= kSpeedBoostFareMul;
+    return fare;
 }
 
 bool FloorInfo::IsFreeCost() const {
@@ -399,9 +413,10 @@ void FloorInfo::AddCoin() {
         engine::Log::Error("Factory Info is null!");
         return;
     }
-    // A bought boost raises what a passenger pays, not only the figure shown for it; fares
-    // count toward earn missions like every other income.
-    const double fare = m_gain * static_cast<double>(BoostMgr::Instance().GetTotalMul());
+    // A bought boost raises what a passenger pays, not only the figure shown for it, and so
+    // does the speed boost while it runs; fares count toward earn missions like every other
+    // income.
+    const double fare = GetFare();
     CurrencyMgr::Instance().AddCoin(fare);
     if (IsCurrentLine()) {
         // The text over the carriage shows the gain and the boosts' marker beside it.

@@ -25,7 +25,8 @@ public:
     static constexpr std::string_view SAVE_KEY_FORMAT = "{0}_{1}_{2}";
 
     static constexpr float BASE_SPEED = 0.55f;
-    static constexpr int BASE_DATA_MUL = 2;
+    // Fares were raised fivefold when income came to mean what riders pay.
+    static constexpr int BASE_DATA_MUL = 10;
     static constexpr int BASE_GAIN = 10;
     static constexpr int DISTANCE = 2;
     static constexpr int BASE_LEVEL_GAIN = 7;
@@ -68,8 +69,12 @@ public:
     void RefreshProfit();
     // Prestige multiplier, trip time, gain and countdown length.
     void RefreshData();
-    // Nominal income per second (tripled while the speed boost runs, unless left out).
-    double GetPerSecondIncome(bool withSpeedBoost = true) const;
+    // What this carriage's riders pay per second, from its line's cycle (with the speed boost,
+    // the crew member and the timed boosts running, unless left out).
+    double GetPerSecondIncome(bool withBoosts = true) const;
+    // What one passenger pays now: the gain times the timed boosts, and more under the speed
+    // boost.
+    double GetFare() const;
     double GetUnlockCost() const;
     // Carriage 1, or the first carriage of the current world's starting line.
     bool IsFreeCost() const;
@@ -105,7 +110,7 @@ public:
     void PrestigeUpgrade();
     // World reset: back to a locked carriage.
     void Reset();
-    // Credits one passenger's trip: the gain times the boosts' total multiplier.
+    // Credits one passenger's fare (GetFare).
     void AddCoin();
     // Display step 1 to 5 and the progress inside it.
     int GetShowStep() const;

@@ -45,13 +45,18 @@ void OfflineMgr::OnPause(bool pause) {
     if (off >= showWindowTime) WindowMgr::Instance().OpenWindow(OFFLINE_WINDOW, {off});
 }
 
+void OfflineMgr::Stepped() { lastStep_ = OfflineNow(); }
+
 int64_t OfflineMgr::CountOffTime() const {
     if (m_offlineDate == 0) return 0;
+    // Frames stepped after the departure stamp (an unfocused window keeps running) were
+    // earned live.
+    const int64_t since = std::max(m_offlineDate, lastStep_);
     const float awayMinutes = CEOMgr::Instance().GetTypeAddition(CEOSkillType::AwayTime);
     const float capSeconds = awayMinutes * 60.0f + static_cast<float>(maxOffTime);
     // A table with absurd CEO minutes must not overflow the conversion.
     const int64_t cap = capSeconds < 9.0e18f ? static_cast<int64_t>(capSeconds) : INT64_MAX;
-    const int64_t away = std::min(OfflineNow() - m_offlineDate, cap);
+    const int64_t away = std::min(OfflineNow() - since, cap);
     // A clock set back would give a negative absence: it counts as none.
     return std::max<int64_t>(away, 0);
 }

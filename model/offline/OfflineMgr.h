@@ -30,9 +30,12 @@ public:
     // OfflineTimeGain and, from showWindowTime seconds, opens the offline window. Ignored
     // before Init.
     void OnPause(bool pause = true);
-    // Seconds since the stamp, capped by the away-time CEOs; 0 without a stamp or when the
-    // clock went back.
+    // Seconds since the stamp or the last stepped frame, whichever is later, capped by the
+    // away-time CEOs; 0 without a stamp or when the clock went back.
     int64_t CountOffTime() const;
+    // A frame of the running economy: time away is only time in which the game did not step,
+    // so a game left running unfocused or minimised is not paid for it again on return.
+    void Stepped();
     // Income over `time` seconds with the owed boosts applied, each from the start of the
     // absence.
     double CountBoostReward(double income, int64_t time) const;
@@ -48,6 +51,8 @@ public:
 
 private:
     int64_t m_offlineDate = 0;
+    // The clock of the last frame the economy stepped (this run only).
+    int64_t lastStep_ = 0;
 };
 
 }  // namespace catline

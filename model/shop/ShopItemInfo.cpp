@@ -62,7 +62,7 @@ double ShopItemInfo::GetTimeWarpAmount() const {
     return FactoryMgr::Instance().GetRewardPerSecondIncome() * refShop->Value;
 }
 
-void ShopItemInfo::UnLock() {
+void ShopItemInfo::UnLock(std::optional<double> timeWarpAmount) {
     CurrencyMgr& currency = CurrencyMgr::Instance();
     if (refShop->UnLockType == UnLockType::Diamond) {
         currency.SetDiamond(currency.Diamond() - refShop->Param);
@@ -70,7 +70,7 @@ void ShopItemInfo::UnLock() {
         currency.MinusCoin(refShop->Param);
     }
     if (refShop->ItemType == ItemType::TimeWarp) {
-        const double amount = GetTimeWarpAmount();
+        const double amount = timeWarpAmount.value_or(GetTimeWarpAmount());
         currency.AddCoin(amount);
         // The tip names what was credited, in whole coins (the window's row shows the same).
         MsgTipWindow::ShowTip("Get {0} Cash!",

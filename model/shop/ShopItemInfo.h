@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "framework/table/RefShop.h"
@@ -23,8 +24,9 @@ public:
     void Refresh();
     // Whether it can be bought now (logs why for the kinds the game cannot sell).
     bool CanUnLock() const;
-    // Takes the price and grants the item; the caller tested CanUnLock.
-    void UnLock();
+    // Takes the price and grants the item; the caller tested CanUnLock. A time warp pays
+    // `timeWarpAmount` when given (what the shop's row showed at the tap), else the amount now.
+    void UnLock(std::optional<double> timeWarpAmount = std::nullopt);
     // The cash a time warp pays at the income of this moment.
     double GetTimeWarpAmount() const;
 

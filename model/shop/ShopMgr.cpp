@@ -71,9 +71,9 @@ bool ShopMgr::TryUnLockItem(int itemId) {
     return true;
 }
 
-bool ShopMgr::Buy(ShopItemInfo& item) {
+bool ShopMgr::Buy(ShopItemInfo& item, std::optional<double> timeWarpAmount) {
     if (item.CanUnLock()) {
-        item.UnLock();
+        item.UnLock(timeWarpAmount);
         return true;
     }
     // Only a shortage of diamonds is the player's to hear about; a broken row is logged.

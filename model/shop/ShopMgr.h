@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     // Buys the item when it can be bought; false (with its error line) otherwise.
     bool TryUnLockItem(int itemId);
     // The row's buy button: buys it, or tells the player diamonds are short; whether bought.
-    bool Buy(ShopItemInfo& item);
+    // A time warp pays `timeWarpAmount` when given (the amount its row showed).
+    bool Buy(ShopItemInfo& item, std::optional<double> timeWarpAmount = std::nullopt);
     // A purchase of 100 diamonds or more is confirmed first.
     static bool NeedsConfirm(const ShopItemInfo& item);
 

@@ -94,9 +94,13 @@ const UpgradeMgr::ProfitSums& UpgradeMgr::SumsFor(int factoryID) const {
 }
 
 float UpgradeMgr::GetProfit(ProfitType type) const {
+    return GetProfit(type, FactoryMgr::Instance().CurFactoryID());
+}
+
+float UpgradeMgr::GetProfit(ProfitType type, int factoryID) const {
     const auto index = static_cast<size_t>(type);
     if (index >= static_cast<size_t>(kProfitTypeCount)) return 0.0f;
-    return SumsFor(FactoryMgr::Instance().CurFactoryID())[index];
+    return SumsFor(factoryID)[index];
 }
 
 int UpgradeMgr::GetCanUpgradeCount() const {

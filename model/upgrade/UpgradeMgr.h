@@ -28,6 +28,8 @@ public:
     // Sum of Profit x Lv over the items of the current line and the epic items, in single
     // precision.
     float GetProfit(ProfitType type) const;
+    // The same for a given line: each line earns with its own research, shown or not.
+    float GetProfit(ProfitType type, int factoryID) const;
     // Items of the current line or the game that can be bought now.
     int GetCanUpgradeCount() const;
     // World reset: every item, epic included, back to level 0.

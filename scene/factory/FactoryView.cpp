@@ -24,7 +24,7 @@ namespace catline {
 namespace {
 
 // Queue and entrance serving a carriage, by its id's last digit (1, 2, ..., 9, 0).
-constexpr int kQueueOf[10] = {3, 0, 0, 1, 1, 1, 2, 2, 2, 3};
+constexpr const int (&kQueueOf)[10] = station::kQueueOfDigit;
 constexpr int kEntranceOf[10] = {4, 0, 0, 1, 1, 2, 2, 3, 3, 4};
 
 std::vector<engine::Transform*> LineChildrenOf(engine::Transform& root, const char* path) {
@@ -113,6 +113,7 @@ void FactoryView::SetData(FactoryInfo* info, bool /*isRight*/) {
     boarding_ = true;
     leaving_.clear();
     RefreshTailstock();
+    PreloadRail();
     ToolMgr::Instance()
         .Timer(0.5f,
                [this] {

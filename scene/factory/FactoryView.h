@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/ItemState.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ std::string_view TrainPhaseName(TrainPhase phase);
 class FactoryView {
 public:
     static constexpr float floorHeight = 8.15f;
-    static constexpr float addSpeed = 2.0f;
-    static constexpr float MaxSpeed = 15.0f;
-    static constexpr float stationLength = 217.1f;
+    static constexpr float addSpeed = station::kTrainAccel;
+    static constexpr float MaxSpeed = station::kTrainTopSpeed;
+    static constexpr float stationLength = station::kPlatformLength;
     // Next-stop passengers made per frame: the platform is far behind then, and making all
     // of a full line's at once would cost a millisecond in one frame (one costs 50 to 100 us).
     static constexpr int kLineCatsPerFrame = 3;
@@ -71,6 +72,9 @@ public:
     void TrainStop();
     void InitTrain();
     void AddRail();
+    // The rail of this line's trips, and one of it made ahead in the pool.
+    std::string RailName() const;
+    void PreloadRail();
     void ChangeStationPos();
     void CheckCarIsReady();
     void CheckCatIsLeave();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/ItemState.h"
 #include "scene/factory/ChairView.h"
 #include "scene/passenger/LinePosView.h"
@@ -32,8 +33,8 @@ CarriageType CarriageTypeOfTag(const std::string& tag);
 
 class FloorView {
 public:
-    static constexpr float intervaltime = 5.0f;
-    static constexpr float intervalGaintime = 17.0f;
+    static constexpr float intervaltime = station::kSeatChangeSeconds;
+    static constexpr float intervalGaintime = station::kRideFareSeconds;
     static constexpr float kFillStep = 0.1f;
 
     FloorView(engine::GameObject& go, engine::Transform* lineRoot, FactoryView& factory);

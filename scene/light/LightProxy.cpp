@@ -170,9 +170,10 @@ int LightProxy::MinuteOf(float secondsIntoHour) {
 }
 
 std::string LightProxy::ClockText(int gameHour, float secondsIntoHour) {
+    // A 12-hour clock reads 12 at midnight and at noon, never 00.
     const int hour = ((gameHour % 12) + 12) % 12;
-    return TwoDigits(hour) + ":" + TwoDigits(MinuteOf(secondsIntoHour)) + " " +
-           (gameHour < 12 ? "AM" : "PM");
+    return TwoDigits(hour == 0 ? 12 : hour) + ":" + TwoDigits(MinuteOf(secondsIntoHour)) + " " +
+           (((gameHour % 24) + 24) % 24 < 12 ? "AM" : "PM");
 }
 
 LightProxy* LightProxy::Find(const engine::Scene* scene) {

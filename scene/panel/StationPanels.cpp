@@ -16,7 +16,9 @@ constexpr SendType kPanelRefreshOn[] = {
     SendType::FloorUpgrade, SendType::UnlockAllView, SendType::BuildFloor,
     SendType::FloorPrestigeUpgrade, SendType::ResearchRefresh, SendType::RefreshAllFloorGain,
     // A CEO's skills change the seat-row prices.
-    SendType::CEOUpgrade};
+    SendType::CEOUpgrade,
+    // Every figure on the panels follows the number format at once.
+    SendType::NotationChange};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "model/economy/StationTiming.h"
 
 namespace engine {
 class NavAgent;
@@ -21,8 +22,8 @@ class CatMoveProxy final : public engine::Component {
     ENGINE_COMPONENT(CatMoveProxy)
 public:
     static constexpr float kArrive = 0.05f;
-    static constexpr float kNormalSpeed = 3.0f;
-    static constexpr float kBoostSpeed = 6.0f;
+    static constexpr float kNormalSpeed = station::kWalkSpeed;
+    static constexpr float kBoostSpeed = station::kBoostWalkSpeed;
 
     CatMoveProxy() = default;
     // A copy keeps the look (walk animation, speed), not the walk or its receiver.

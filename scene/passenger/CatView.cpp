@@ -12,6 +12,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -34,8 +35,8 @@ namespace catline {
 namespace {
 
 constexpr float kCatWashTime = 0.25f;
-constexpr float kCatCheckTime = 2.0f;
-constexpr float kCatCrewCheckTime = 0.5f;
+constexpr float kCatCheckTime = station::kCheckSeconds;
+constexpr float kCatCrewCheckTime = station::kCrewCheckSeconds;
 constexpr float kCatItemHeight = 1.5f;
 
 }  // namespace

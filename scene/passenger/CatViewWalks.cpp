@@ -66,6 +66,9 @@ void CatView::TakeCarAction() {
         floor->factoryView->CheckCarIsReady();
         return;
     }
+    // Inside the carriage the aisle is narrow and the riders share the counter's one spot:
+    // they slip past each other instead of waiting for one another.
+    catMoveProxy->SetObstacle(false);
     if (type == CarriageType::Restaurant || type == CarriageType::Bar) {
         ChangeState(CatState::SitPreAction);
         MoveTo(floorView->GetItemPos() ? floorView->GetItemPos()->position()
@@ -107,7 +110,7 @@ void CatView::TryFindCanUseSit(bool isoverrall) {
     if (targetSit && targetSit->IsToilet() && MoveToHandwashing()) return;
     SitView* next = factoryView->GetCanUseSit(floorView, isoverrall);
     if (!next) {
-        engine::Log::Info("没有找到可以坐的座位");
+        engine::Log::Repeating(engine::LogLevel::Info, "没有找到可以坐的座位");
         return;
     }
     ReturnItem();
@@ -155,6 +158,9 @@ void CatView::CatLeaveCar(engine::Vec3 doorWorld) {
     ClearProps();
     SetFace(true);
     const bool fromBed = targetSit && targetSit->IsBed() && state == CatState::Sitting;
+    // All the carriage's riders make for the one door point together: they pass each other
+    // rather than wait in a knot for the stuck watchdog.
+    catMoveProxy->SetObstacle(false);
     StandUp(fromBed ? targetSit : nullptr, [this, doorWorld] { MoveTo(doorWorld); });
     if (targetSit) targetSit->SetUse(false);
     targetSit = nullptr;

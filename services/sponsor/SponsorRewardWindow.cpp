@@ -18,10 +18,10 @@ void SponsorRewardWindow::OnCountdownEnd() {
 
 void SponsorRewardWindow::ShowCountdown() {
     if (ended_) {
-        Util::SetTextFormat(txtCountdown.get(), "Reward earned");
+        Util::SetText(txtCountdown.get(), "Reward earned");
     } else {
-        Util::SetTextFormat(txtCountdown.get(), "Reward in {0} s",
-                            {static_cast<int>(std::ceil(remaining_))});
+        Util::SetText(txtCountdown.get(), "Reward in {0} s",
+                      {FormatArg(static_cast<int>(std::ceil(remaining_)))});
     }
 }
 

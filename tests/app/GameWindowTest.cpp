@@ -97,11 +97,11 @@ TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened)
         std::string(CATLINE_BINARY) + "' --save-dir '" + save.string() + "' --seconds 1 > '" +
         (dir_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
     std::ifstream in(dir_ / "out.txt");
     std::stringstream out;
     out << in.rdbuf();
+    ASSERT_TRUE(WIFEXITED(status)) << out.str();
+    EXPECT_EQ(WEXITSTATUS(status), 2) << out.str();
     EXPECT_NE(out.str().find("no usable display"), std::string::npos) << out.str();
     EXPECT_FALSE(fs::exists(save)) << "the save folder was touched";
 }

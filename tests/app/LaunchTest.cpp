@@ -22,6 +22,7 @@
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/table/RefDataMgr.h"
+#include "framework/tips/SaveWarning.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "framework/window/WindowMgr.h"
 #include "model/battle/BattleMgr.h"
@@ -59,8 +60,7 @@ protected:
         for (const char* name : {"TopDataWindow"}) {
             std::ofstream(assets.path() / "ui" / (std::string("Win_") + name + ".json"))
                 << R"({"name": ")" << name << R"(", "components": [{"type": "RectTransform",)"
-                << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name
-                << R"("}]})";
+                << R"( "stretch": true}, {"type": "WindowInfo"}, {"type": ")" << name << R"("}]})";
         }
         engine::TemplateLoader::ClearCache();
     }
@@ -86,9 +86,8 @@ TEST_F(LaunchTest, AFreshStartGoesThroughLoadingToMainAndOpensTheEconomyLast) {
         openAtStart = WindowMgr::Instance().OpenWindowNames();
         BattleMgr::Instance().StartBattle();
     };
-    ASSERT_TRUE(host->UpdateUntil(600, [] {
-        return GameStateMgr::Instance().curState == GameState::Main;
-    }));
+    ASSERT_TRUE(host->UpdateUntil(
+        600, [] { return GameStateMgr::Instance().curState == GameState::Main; }));
     EXPECT_EQ(openAtStart, (std::vector<std::string>{"MainWindow", "TopDataWindow"}));
     EXPECT_EQ(GameStateMgr::Instance().PreState(), GameState::Loading);
     EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(),
@@ -129,12 +128,11 @@ TEST_F(LaunchTest, InitLogicRunsTheManagersInTheirFixedOrder) {
     for (const auto& step : Launch::InitSteps()) names.push_back(step.name);
     // Managers join this list at their step as they are built.
     const std::vector<std::string> order{
-        "LanguageMgr",    "SettingsMgr", "ObjectPool",  "TimeMgr",    "MyAdManager",
-        "ResetWorldMgr",  "BattleMgr",   "GradeMgr",    "CurrencyMgr", "MissionMgr",
-        "RateMgr",        "CEOMgr",      "UpgradeMgr",  "AchievementMgr", "BoostMgr",
-        "SpinMgr",        "FxMgr",       "OfflineMgr",  "FactoryMgr", "TipMgr",   "ShopMgr",
-        "InitView",       "CameraViewMgr",
-        "SwitchState(Main)"};
+        "LanguageMgr",   "SettingsMgr", "ObjectPool",    "TimeMgr",          "MyAdManager",
+        "ResetWorldMgr", "BattleMgr",   "GradeMgr",      "CurrencyMgr",      "MissionMgr",
+        "RateMgr",       "CEOMgr",      "UpgradeMgr",    "AchievementMgr",   "BoostMgr",
+        "SpinMgr",       "FxMgr",       "OfflineMgr",    "FactoryMgr",       "TipMgr",
+        "ShopMgr",       "InitView",    "CameraViewMgr", "SwitchState(Main)"};
     EXPECT_EQ(names, order);
 }
 
@@ -232,7 +230,7 @@ TEST_F(LaunchTest, ACrashFlushesTheStoredPreferencesBeforeTheProcessEnds) {
     EXPECT_NE(log.find("【CrashCallBack :CarshCallBack"), std::string::npos);
 }
 
-TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
+TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileTheGameSteps) {
     TempDir dir;
     GameConfig config = Config(dir.str());
     config.clock = 1767225600.0;
@@ -247,8 +245,8 @@ TEST_F(LaunchTest, TheAutosaveStampsTheDepartureWhileThePlayerIsThere) {
     EXPECT_EQ(stored(), 1767225600 + 1000);
     engine::DeviceClock::SetFixed(1767225600.0 + 2000);
     host->RunSeconds(Launch::kAutosaveSeconds + 0.1);
-    // Away: the departure stays where it was, so the absence is paid on return.
-    EXPECT_EQ(stored(), 1767225600 + 1000);
+    // A game running unfocused earns live: it is not away, and a kill now counts from here.
+    EXPECT_EQ(stored(), 1767225600 + 2000);
 }
 
 TEST_F(LaunchTest, TheAutosaveStoresTheStashesTheOtherLinesFill) {
@@ -301,8 +299,17 @@ TEST_F(LaunchTest, ASaveThatCannotBeWrittenIsToldToThePlayer) {
     engine::LogCapture log;
     BootToMain(Config((dir.path() / "blocker" / "save").string()));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Save: The game cannot save right now"));
+    // The line stays while saving fails, long after the tip has closed...
+    host->RunSeconds(12.0);
+    EXPECT_TRUE(SaveWarning::Shown());
+    // ...and goes with the first save that reaches the disk.
+    std::filesystem::remove(dir.path() / "blocker");
+    std::filesystem::create_directories(dir.path() / "blocker" / "save");
+    host->RunSeconds(Launch::kAutosaveSeconds + 1.0);
+    EXPECT_FALSE(SaveWarning::Shown());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Saving works again"));
     host->Quit();
-    EXPECT_FALSE(engine::Prefs::Store().LastSaveOk());
+    EXPECT_TRUE(engine::Prefs::Store().LastSaveOk());
 }
 
 TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {

@@ -144,10 +144,12 @@ protected:
                                      std::to_string(cmd.dst.w) + ")");
                 }
                 // A single line may lean into the box's margins; more lines must fit its height.
-                if (laid.lines > 1 && laid.size.y > cmd.dst.h + 0.5f) {
-                    const int room = static_cast<int>((cmd.dst.h + 0.5f) / one.size.y);
-                    faults.push_back(std::to_string(laid.lines) + " lines in a box of " +
-                                     std::to_string(std::max(room, 1)));
+                const float room =
+                    laid.lines <= 1 ? cmd.dst.h * engine::Text::kSingleLineLeeway : cmd.dst.h;
+                if (laid.size.y > room + 0.5f) {
+                    const int lines = static_cast<int>((cmd.dst.h + 0.5f) / one.size.y);
+                    faults.push_back(std::to_string(laid.lines) + " line(s) in a box of " +
+                                     std::to_string(std::max(lines, 1)));
                 }
                 if (laid.cutWord) faults.push_back("a word cut between lines");
                 // Where the glyphs stand, as the renderer places the laid-out text in its box.

@@ -41,14 +41,38 @@ TEST_F(DriverSession, UnlocksAndUpgradesSpendTheCashTheFormulasGive) {
         EXPECT_EQ(At(run.Line(line), "/ok"), true) << "line " << line;
         EXPECT_EQ(At(run.Line(line), "/cash"), cash) << "line " << line;
     }
-    EXPECT_EQ(At(run.Line(18), "/ok"), false);
-    EXPECT_EQ(At(run.Line(18), "/done"), 1);
+    EXPECT_EQ(At(run.Line(20), "/ok"), false);
+    EXPECT_EQ(At(run.Line(20), "/done"), 1);
 }
 
 TEST_F(DriverSession, AnHourAwayPaysTheCappedOfflineEarnings) {
     const RunResult run = Run(Script("offline.txt"), {"--seed", "1"});
     ExpectPassed(run);
-    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 7365.0);
+    EXPECT_EQ(At(run.Line(11), "/model/currencies/cash"), 14384.0);
+}
+
+// Away is only time in which the game did not step: ten minutes running in an unfocused window
+// pay nothing more on return and open no offline window; ten minutes of the clock moving
+// without a frame (closed or suspended) are paid.
+TEST_F(DriverSession, AGameRunningUnfocusedIsNotPaidAgainOnReturn) {
+    const std::string start =
+        "wait main\ngrant cash 20000\nunlock 1\nupgrade 1\nunlock 2\nupgrade 2\nlose-focus\n";
+    const std::string back = "dump model\nregain-focus\ndump model\ndump windows\n";
+    const RunResult running = Run(start + "advance 600s\n" + back, {"--seed", "1"});
+    ASSERT_EQ(running.exitCode, 0) << running.output << running.log;
+    EXPECT_EQ(At(running.Line(11), "/model/currencies/cash"),
+              At(running.Line(9), "/model/currencies/cash"))
+        << running.output;
+    for (const Json& name : At(running.Line(12), "/windows")) EXPECT_NE(name, "OfflineWindow");
+
+    TempDir otherSave;
+    const RunResult away = Run(start + "clock 600\n" + back, {"--seed", "1"}, otherSave.path());
+    ASSERT_EQ(away.exitCode, 0) << away.output << away.log;
+    // 300 s (the cap) at a tenth of the 327.46 a second, and the window for the rest.
+    EXPECT_EQ(At(away.Line(11), "/model/currencies/cash").get<double>() -
+                  At(away.Line(9), "/model/currencies/cash").get<double>(),
+              9824.0);
+    EXPECT_EQ(At(away.Line(12), "/windows").back(), "OfflineWindow") << away.output;
 }
 
 // Values that follow the clock or the frame count rather than the save, and the income sums,

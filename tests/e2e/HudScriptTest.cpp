@@ -15,12 +15,15 @@ TEST_F(HudScript, TheFlyingRewardPaysFiveMinutesOfTheUnboostedIncome) {
     // A new save shows no menu: the research button is hidden.
     EXPECT_EQ(At(run.Line(6), "/ui/Win_MainWindow~1Root~1Bottom~1btnUpgrade/./active"), false)
         << run.output;
-    EXPECT_EQ(At(run.Line(10), "/model/incomePerSecond"), 15.0) << "the boost triples the fares";
+    // Four riders, three fares of 100 each over a 53.51 s cycle: 22.43 a second, x3 under the
+    // speed boost (the station twice as fast, each fare worth half as much again).
+    EXPECT_NEAR(At(run.Line(10), "/model/incomePerSecond").get<double>(), 3 * 22.427, 0.01)
+        << "the boost triples the income";
     // The orb and the offer's button took taps where they are drawn (else the run stops).
     EXPECT_EQ(At(run.Line(13), "/windows"),
               Json::parse(R"(["MainWindow","TopDataWindow","FlyRewardWindow"])"));
-    // 1000 granted + 5 x 300 by hand; the ticket is spent.
-    EXPECT_EQ(At(run.Line(17), "/model/currencies/cash"), 2500.0) << run.output;
+    // 1000 granted + 300 s of the unboosted 22.427 a second; the ticket is spent.
+    EXPECT_EQ(At(run.Line(17), "/model/currencies/cash"), 7728.0) << run.output;
     EXPECT_EQ(At(run.Line(17), "/model/currencies/tickets"), 0);
     EXPECT_EQ(At(run.Line(18), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));
 }

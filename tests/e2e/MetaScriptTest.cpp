@@ -19,7 +19,7 @@ TEST_F(MetaScript, MissionsAndAchievementsClaimAndARestartKeepsThem) {
     EXPECT_EQ(At(after, "/missions"), At(before, "/missions"));
     EXPECT_EQ(At(after, "/achievements"), At(before, "/achievements"));
     EXPECT_EQ(At(after, "/currencies/diamonds"), 3.0);
-    EXPECT_EQ(At(after, "/lines/1/carriages/1/gain"), 30.0);
+    EXPECT_EQ(At(after, "/lines/1/carriages/1/gain"), 150.0);
 }
 
 TEST_F(MetaScript, AKillMidRunKeepsTheSlotsAndTheCountsTheAutosaveWrote) {

@@ -29,20 +29,20 @@ TEST_P(OfflineWindowRun, PaysItsRewardOnce) {
     EXPECT_EQ(At(run.lines[run.lines.size() - 3], "/prefs/OfflineReward/value"), "0");
 }
 
-// 4560 before leaving, 2805 credited by the lines on return, 28050 from the window.
+// 4560 before leaving, 9824 credited by the lines on return, 98239 from the window.
 INSTANTIATE_TEST_SUITE_P(
     Ends, OfflineWindowRun,
     ::testing::Values(
-        OfflineEnd{"Close", "advance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnClose", 35415, 0},
+        OfflineEnd{"Close", "advance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnClose", 112623, 0},
         OfflineEnd{"Advert", "advance 5s\ntap-on Win_OfflineWindow/Root/BG/btnAD\nadvance 6s",
-                   63465, 0},
+                   210862, 0},
         OfflineEnd{"Diamonds",
                    "grant diamonds 70\nadvance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnDiamond",
-                   91515, 20},
+                   309101, 20},
         OfflineEnd{"SecondReturnAddsUp",
                    "lose-focus\nclock 600\nregain-focus\nadvance 0.5s\ntap-on "
                    "Win_OfflineWindow/Root/BG/btnClose",
-                   66270, 0}),
+                   220686, 0}),
     [](const ::testing::TestParamInfo<OfflineEnd>& param) {
         return std::string(param.param.name);
     });

@@ -43,5 +43,24 @@ TEST_F(ShopScript, AnHourWarpPaysAnHourOfIncomeABoostExtendsItsTimerAndTheBarClo
     EXPECT_EQ(At(run.Line(21), bar + "/Time/active"), true);
 }
 
+// An income change under the open shop: the time warp row shows the new hour of income at
+// once, and the tap pays what the row shows (the tip names the same figure).
+TEST_F(ShopScript, ATimeWarpRowFollowsTheIncomeAndATapPaysWhatItShows) {
+    const RunResult run =
+        Run(Script("shop_row_follows_income.txt"), {"--seed", "3", "--assets", CATLINE_ASSETS});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const std::string row =
+        "/ui/Win_ShopWindow~1Root~1Scroll~1groups~1TimeWarp~1plane~1item1~1BG~1txtCount/./text";
+    const std::string before = At(run.Line(9), row).get<std::string>();
+    const std::string after = At(run.Line(12), row).get<std::string>();
+    EXPECT_NE(after, before) << "the row kept the income of the opening";
+    const double income = At(run.Line(13), "/model/incomePerSecond").get<double>();
+    const double paid = At(run.Line(15), "/model/currencies/cash").get<double>() -
+                        At(run.Line(13), "/model/currencies/cash").get<double>();
+    EXPECT_DOUBLE_EQ(paid, std::round(income * 3600.0));
+    EXPECT_EQ(At(run.Line(16), "/ui/Win_MsgTipWindow/Root~1imgBG~1txtTitle/text"),
+              "Get " + after + " Cash!");
+}
+
 }  // namespace
 }  // namespace catline::test

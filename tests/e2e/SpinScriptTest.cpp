@@ -13,12 +13,15 @@ namespace {
 
 class SpinScript : public CatlineRun {};
 
-// What each prize of the end-to-end spin table pays at 5 cash a second: cash, diamonds.
+// What each prize of the end-to-end spin table pays with carriage 1 alone at level 1: 22.427
+// cash a second (four riders, three fares of 100 over a 53.51 s cycle). Cash, diamonds.
 struct Prize {
     double cash;
     double diamonds;
 };
-constexpr Prize kPrizes[] = {{5000, 0}, {0, 5}, {25000, 0}, {0, 0}, {10000, 0}, {0, 10}};
+constexpr double kIncome = 22.427111865050424;
+constexpr Prize kPrizes[] = {{1000 * kIncome, 0}, {0, 5}, {5000 * kIncome, 0}, {0, 0},
+                             {2000 * kIncome, 0}, {0, 10}};
 
 // A control of a window dump, by its path inside the window, and one of its members.
 Json Control(const Json& controls, const std::string& path, const std::string& member) {
@@ -71,8 +74,8 @@ TEST_F(SpinScript, TheTicketSpinPaysThePrizeUnderThePointerAndNothingWhileItTurn
     EXPECT_EQ(Control(controls, "prize/txtCount", "text"),
               Control(controls, item + "/Text", "text"));
     const Json after = At(run.Line(24), "/model/currencies");
-    EXPECT_DOUBLE_EQ(after["cash"].get<double>() - before["cash"].get<double>(),
-                     kPrizes[under].cash);
+    EXPECT_NEAR(after["cash"].get<double>() - before["cash"].get<double>(), kPrizes[under].cash,
+                1.0);
     EXPECT_DOUBLE_EQ(after["diamonds"].get<double>() - before["diamonds"].get<double>(),
                      kPrizes[under].diamonds);
     EXPECT_EQ(At(run.Line(28), "/windows"), Json::parse(R"(["MainWindow","TopDataWindow"])"));

@@ -37,6 +37,13 @@ protected:
         LocalSave::SetInt(Key("FLOOR_PRESTIGE_LEVEL", n), prestige);
         LocalSave::SetInt(Key("FLOOR_SIT_COUNT", n), sits);
     }
+    // What a line whose only carriage is one row of plain seats earns a second: four riders
+    // paying three fares each (on sitting down, twice on the way) over a 53.51 s cycle: 2.06 s
+    // for the leavers, 4 x (1.45 s to the door + a 2 s check), 1.2 s to the last place and the
+    // trip, 2 x 7.5 s of speeding up and braking and 2 x 217.1 / 15 - 7.5 s at top speed.
+    static double LoneIncome(double gain) {
+        return 12.0 * gain / (2.06 + 4 * 3.45 + 1.2 + 2 * 7.5 + (2 * 217.1 / 15 - 7.5));
+    }
     static void StoreWorld(int world, int line) {
         LocalSave::SetInt("CUR_WORLD_ID_KEY", world);
         LocalSave::SetInt("CURRENT_FACTORY_ID_KEY", line);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TapAim.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/WindowMgr.h"
 #include "framework/window/WindowTypes.h"
@@ -37,6 +40,17 @@ protected:
     }
     static bool IsOpen(const char* name) { return WindowMgr::Instance().IsOpen(name); }
     static bool Press(engine::Button* button) { return button && button->Press(); }
+    // A player's tap where the button is drawn, through the hit test, delivered at once.
+    static bool Tap(engine::Button* button) {
+        if (!button) return false;
+        const engine::TapAim aim = engine::AimTap(button->gameObject());
+        EXPECT_EQ(aim.reason, "") << engine::ObjectPath(button->gameObject());
+        if (!aim.reason.empty()) return false;
+        engine::Input::Tap(aim.screen);
+        engine::UiSystem::ProcessInput();
+        engine::Input::EndFrame();
+        return aim.interactable;
+    }
 
     MyAdManager& glue = MyAdManager::Instance();
 };
@@ -66,7 +80,7 @@ TEST_F(SponsorWindowTest, TheRewardArrivesOnlyWhenTheCountdownEnds) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(IsOpen(SponsorScreen::kRewardWindow));  // stays until the player closes it
 
-    ASSERT_TRUE(Press(window->btnClose.get()));
+    ASSERT_TRUE(Tap(window->btnClose.get()));
     EXPECT_FALSE(IsOpen(SponsorScreen::kRewardWindow));
     EXPECT_FALSE(handler->IsShowing());
     EXPECT_FALSE(AdManager::Instance().IsPlayingAD());
@@ -77,7 +91,7 @@ TEST_F(SponsorWindowTest, ClosingTheRewardedScreenEarlyEarnsNothing) {
     int done = 0;
     glue.ShowRewardAD(AdType::Spin, [&] { ++done; });
     Advance(2.0);
-    ASSERT_TRUE(Press(Window<SponsorRewardWindow>()->btnClose.get()));
+    ASSERT_TRUE(Tap(Window<SponsorRewardWindow>()->btnClose.get()));
     Advance(5.0);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(handler->IsShowing());
@@ -105,7 +119,7 @@ TEST_F(SponsorWindowTest, TheInterstitialClosesItselfAfterThreeSecondsOrOnSkip) 
     Advance(30.0);
     glue.ShowInterstitialAD([&] { ++closed; });
     ASSERT_TRUE(IsOpen(SponsorScreen::kInterstitialWindow));
-    ASSERT_TRUE(Press(window->btnSkip.get()));
+    ASSERT_TRUE(Tap(window->btnSkip.get()));
     EXPECT_FALSE(IsOpen(SponsorScreen::kInterstitialWindow));
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(AdManager::Instance().IsPlayingAD());

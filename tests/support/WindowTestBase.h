@@ -2,6 +2,8 @@
 // atlas and clip caches emptied, for tests of windows and interface controls.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
@@ -9,6 +11,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TemplateLoader.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TapAim.h"
 #include "engine/ui/UiSystem.h"
 #include "support/FreshGame.h"
 
@@ -46,6 +49,20 @@ protected:
         scene_.LateUpdate();
         scene_.EndFrame();
         engine::Input::EndFrame();
+    }
+
+    // A player's tap on the button where it is drawn, through the hit test, and the frame that
+    // delivers it. A tap the player could not make there (the button not drawn, or covered)
+    // fails the test with the reason. Whether the button took it (false when greyed out).
+    bool TapOn(engine::GameObject& control) {
+        const engine::TapAim aim = engine::AimTap(control);
+        if (!aim.reason.empty()) {
+            ADD_FAILURE() << engine::ObjectPath(control) << ": " << aim.reason;
+            return false;
+        }
+        engine::Input::Tap(aim.screen);
+        UiFrame();
+        return aim.interactable;
     }
 
     // Frames of `step` seconds until `seconds` have passed.

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "model/economy/StationTiming.h"
+
 namespace scenegen {
 
 const char* KindTag(Kind kind) {
@@ -41,13 +43,8 @@ int PlaceCount(Kind kind) {
 }
 
 Kind SlotKind(int line, int slot) {
-    // Every line opens with plain seats; the later slots take turns through the other kinds,
-    // shifted per line so that no two lines look the same.
-    static constexpr Kind kCycle[] = {Kind::Restaurant, Kind::Seat,    Kind::Lavatory,
-                                      Kind::Bar,        Kind::Sleeper, Kind::Seat,
-                                      Kind::Restaurant, Kind::Bar,     Kind::Sleeper};
-    if (slot <= 1) return Kind::Seat;
-    return kCycle[(slot - 2 + (line - 1) * 2) % 9];
+    // The model works out the line's income from the same layout.
+    return static_cast<Kind>(catline::station::KindOf(line, slot));
 }
 
 const std::string& KindColor(Kind kind) {

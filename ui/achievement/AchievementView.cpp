@@ -38,7 +38,7 @@ void AchievementView::SetData(AchievementData* _data,
     const RefAchievement& row = *data->refAchievement;
     if (row.Index != achievementID) {
         achievementID = row.Index;
-        Util::SetText(txtReward, "Reward:Passenger profit X{0}", {FormatArg(row.Profit)});
+        Util::SetText(txtReward, "Reward: Passenger profit X{0}", {FormatArg(row.Profit)});
     }
     Util::SetText(txtDesc, row.Desc, {FormatArg(data->GetCondition())});
     Refresh();

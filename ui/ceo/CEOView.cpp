@@ -10,6 +10,7 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/SoundMgr.h"
 #include "framework/window/SoundNames.h"
+#include "model/settings/SettingsMgr.h"
 #include "ui/common/FigurePulse.h"
 #include "ui/common/RewardRequest.h"
 
@@ -39,6 +40,8 @@ CEOView::CEOView(engine::GameObject* row) : go(row) {
     btnAd = Get<engine::Button>("BG/btnAD");
     if (btnUpgrade) btnUpgrade->AddListener([this] { OnUpgradeClick(); });
     if (btnAd) btnAd->AddListener([this] { OnAdClick(); });
+    // The advert button's one free level, in the player's language.
+    Util::SetText(Get<engine::Text>("BG/btnAD/Text"), "level+{0}", {FormatArg(1)});
 }
 
 void CEOView::SetData(CEOInfo* _info) {
@@ -75,18 +78,21 @@ std::string CEOView::SkillText(const CEOInfo& info) {
 void CEOView::Refresh() {
     if (!ceoInfo) return;
     const int lv = ceoInfo->Lv();
-    const bool changed = shownInfo_ != ceoInfo || lv != shownLv_;
+    // The skill lines are plain text, not a localised label: a new language redraws them.
+    const int32_t lang = SettingsMgr::CurLang();
+    const bool changed = shownInfo_ != ceoInfo || lv != shownLv_ || lang != shownLang_;
     if (changed) {
         Util::SetText(txtLv, "LV {0}", {FormatArg(lv)});
         Util::SetText(txtTitle, ceoInfo->GetName());
         if (txtDesc) txtDesc->SetText(SkillText(*ceoInfo));
-        if (shownInfo_ == ceoInfo) {
+        if (shownInfo_ == ceoInfo && lv != shownLv_) {
             for (engine::Text* figure : {txtLv, txtDesc}) {
                 if (figure) PulseFigure(&figure->transform());
             }
         }
         shownInfo_ = ceoInfo;
         shownLv_ = lv;
+        shownLang_ = lang;
     }
     RefreshBtns();
     if (txtCost) txtCost->SetText(ToolMgr::Instance().ACNum(ceoInfo->GetCost()));

@@ -46,6 +46,7 @@ private:
 
     const CEOInfo* shownInfo_ = nullptr;
     int shownLv_ = -1;
+    int32_t shownLang_ = -1;
 };
 
 }  // namespace catline

@@ -47,12 +47,14 @@ void CEOWindow::OnClose() {
 void CEOWindow::InitMsg() {
     Send::RegisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
     Send::RegisterMsg(SendType::DiamondChange, BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
+    Send::RegisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
 }
 
 void CEOWindow::ClearMsg() {
     Send::UnregisterMsg(SendType::CEOUpgrade, BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
     Send::UnregisterMsg(SendType::DiamondChange,
                         BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
+    Send::UnregisterMsg(SendType::LangChange, BroadcastCallBack::Of<&CEOWindow::OnRefresh>(this));
 }
 
 void CEOWindow::RefreshList() {

@@ -45,6 +45,7 @@ void BottomPanelProxy::Handlers(bool add) {
         {SendType::FactoryChange, BroadcastCallBack::Of<&Self::OnFactoryChange>(this)},
         {SendType::UnlockAllView, BroadcastCallBack::Of<&Self::OnUnlockAllView>(this)},
         {SendType::FactoryCoinChange, BroadcastCallBack::Of<&Self::OnFactoryCoinChange>(this)},
+        {SendType::NotationChange, BroadcastCallBack::Of<&Self::OnFactoryCoinChange>(this)},
         {SendType::AchievementCanComplete, BroadcastCallBack::Of<&Self::OnAchievementTip>(this)},
         {SendType::AchievementProfitChange, BroadcastCallBack::Of<&Self::OnAchievementTip>(this)},
         {SendType::ResetWorldLevelChange, BroadcastCallBack::Of<&Self::OnResetWorldLevel>(this)},

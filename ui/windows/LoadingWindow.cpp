@@ -5,6 +5,7 @@
 
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
+#include "framework/table/RefLanguage.h"
 
 namespace catline {
 
@@ -57,7 +58,8 @@ void LoadingWindow::Show(float progress) {
     shown_ = std::clamp(progress, 0.0f, 1.0f);
     if (engine::RectTransform* fill = imgFill.get()) fill->anchorMax.x = shown_;
     if (engine::Text* text = txtProgress.get()) {
-        text->SetText("Loading " + std::to_string(static_cast<int>(shown_ * 100.0f + 0.5f)) + "%");
+        text->SetText(RefLanguage::GetValue("Loading") + " " +
+                      std::to_string(static_cast<int>(shown_ * 100.0f + 0.5f)) + "%");
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/window/Util.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyType.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/shop/ShopMgr.h"
 #include "ui/common/FlyCoins.h"
 
@@ -73,6 +74,14 @@ void ShopWindow::OnClose() {
     HideConfirm();
     Send::SendMsg(SendType::ShowTopClose, {MsgValue(std::string())});
     BaseWindowWrapper::OnClose();
+}
+
+void ShopWindow::Update() {
+    // A rebuild, an upgrade or a boost under the open shop changes what a time warp is worth:
+    // the rows show the new figure at once, so a tap pays what it shows.
+    if (FactoryMgr::Instance().GetRewardPerSecondIncome() != pricedIncome_) {
+        RefreshGroup(timeWarpGroup);
+    }
 }
 
 void ShopWindow::InitMsg() {
@@ -160,9 +169,9 @@ void ShopWindow::RefreshRow(GroupItemView& view) {
     if (row.ItemType == ItemType::TimeWarp) {
         Util::SetText(view.txtMul, row.Desc);
         // Cash is credited in whole coins: the row shows what a purchase will credit.
-        Util::SetTextFormat(
-            view.txtTitle,
-            ToolMgr::Instance().ACNum(std::round(view.info->GetTimeWarpAmount()), false, 3));
+        pricedIncome_ = FactoryMgr::Instance().GetRewardPerSecondIncome();
+        view.amount = std::round(view.info->GetTimeWarpAmount());
+        Util::SetTextFormat(view.txtTitle, ToolMgr::Instance().ACNum(view.amount, false, 3));
         Util::SetSprite(view.imgIcon, "coin_34");
         return;
     }
@@ -184,8 +193,21 @@ void ShopWindow::OnBuy(ShopItemInfo* info, engine::Transform& row) {
     Buy(info, FlyStartOf(row.gameObject()));
 }
 
+const GroupItemView* ShopWindow::RowOf(const ShopItemInfo* info) const {
+    for (const ShopGroupView* group : {&timeWarpGroup, &boostGroup}) {
+        for (const GroupItemView& view : group->viewList) {
+            if (view.info == info) return &view;
+        }
+    }
+    return nullptr;
+}
+
 void ShopWindow::Buy(ShopItemInfo* info, engine::Vec3 position) {
-    if (!ShopMgr::Instance().Buy(*info)) {
+    std::optional<double> shown;
+    if (info->refShop->ItemType == ItemType::TimeWarp) {
+        if (const GroupItemView* row = RowOf(info)) shown = row->amount;
+    }
+    if (!ShopMgr::Instance().Buy(*info, shown)) {
         SoundMgr::Instance().PlayDenied();
         return;
     }

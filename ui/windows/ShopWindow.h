@@ -24,6 +24,8 @@ struct GroupItemView {
     engine::Button* button = nullptr;
     engine::Text* txtCost = nullptr;
     ShopItemInfo* info = nullptr;
+    // The whole coins a time warp row shows: what a tap on it pays.
+    double amount = 0.0;
 };
 
 // One group (time warps or boosts): its title, row template and rows.
@@ -48,6 +50,8 @@ public:
     void OnPreOpen() override;
     void OnOpen() override;
     void OnClose() override;
+    // The time warp rows follow the income while the shop is open.
+    void Update() override;
     void InitMsg() override;
     void ClearMsg() override;
 
@@ -61,6 +65,8 @@ private:
     void RefreshGroup(ShopGroupView& group);
     void RefreshRow(GroupItemView& view);
     void Buy(ShopItemInfo* info, engine::Vec3 position);
+    // The row showing `info`, or null.
+    const GroupItemView* RowOf(const ShopItemInfo* info) const;
     void ShowConfirm(ShopItemInfo* info, engine::Vec3 position);
     void HideConfirm();
 
@@ -70,6 +76,8 @@ private:
     engine::GameObject* confirm = nullptr;
     engine::Text* txtConfirm = nullptr;
     ShopItemInfo* pending_ = nullptr;
+    // The income the time warp rows were priced with.
+    double pricedIncome_ = -1.0;
     engine::Vec3 pendingPos_{};
 };
 

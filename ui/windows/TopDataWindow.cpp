@@ -15,6 +15,7 @@
 #include "framework/window/WindowMgr.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/factory/FactoryMgr.h"
+#include "scene/light/LightProxy.h"
 #include "ui/hud/FxCoinProxy.h"
 
 namespace catline {
@@ -71,6 +72,10 @@ void TopDataWindow::OnPreOpen() {
     RefreshTicket();
     shownIncome_ = -1;
     RefreshIncome();
+    // The clock as the light has it now, not the layout's text until its next tick.
+    if (const LightProxy* light = LightProxy::Find(); light && txtTime.get()) {
+        txtTime.get()->SetText(light->clockText());
+    }
 }
 
 void TopDataWindow::InitMsg() { Subscribe(true); }

@@ -157,7 +157,7 @@ TEST_F(InterfacePiecesTest, LongLabelsShrinkToFitTheirBoxDownToTheMinimum) {
     // Every character half the font size wide, lines 1.2 high; words wrap at spaces.
     TextMetrics::Install([](std::string_view text, int px, bool, bool wrap, float box) {
         const float per = px * 0.5f;
-        if (!wrap) return Vec2{text.size() * per, px * 1.2f};
+        if (!wrap) return TextBox{Vec2{text.size() * per, px * 1.2f}, 1, false};
         int lines = 1;
         float line = 0, widest = 0;
         size_t start = 0;
@@ -175,7 +175,7 @@ TEST_F(InterfacePiecesTest, LongLabelsShrinkToFitTheirBoxDownToTheMinimum) {
             widest = std::max(widest, line);
             start = end + 1;
         }
-        return Vec2{widest, lines * px * 1.2f};
+        return TextBox{Vec2{widest, lines * px * 1.2f}, lines, false};
     });
     RectTransform& box = Rect("label");
     box.sizeDelta = {200, 40};

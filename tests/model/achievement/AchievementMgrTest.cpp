@@ -60,18 +60,18 @@ TEST_F(AchievementMgrTest, GoalsGrowByATenthPerLineAndCountingStopsAtTheGoal) {
 TEST_F(AchievementMgrTest, ClaimingRaisesTheLinesFaresToTheSumOfItsClaimedRewards) {
     LocalSave::SetInt("FLOOR_LEVEL_1_1", 1);
     Boot();
-    // Level 1 of carriage 1: 10 x 2 = 20 a passenger.
-    EXPECT_EQ(Floor1().gain(), 20.0);
+    // Level 1 of carriage 1: 10 x 10 = 100 a passenger.
+    EXPECT_EQ(Floor1().gain(), 100.0);
     MsgRecorder profit(SendType::AchievementProfitChange);
     MsgRecorder gain(SendType::RefreshAllFloorGain);
     EXPECT_FALSE(Achievements().Complete(Data(1, 1)));  // not reached: nothing
     Passengers(1, 200);
     ASSERT_TRUE(Achievements().Complete(Data(1, 1)));
-    EXPECT_EQ(Floor1().gain(), 30.0);
+    EXPECT_EQ(Floor1().gain(), 150.0);
     EXPECT_FLOAT_EQ(Achievements().GetProfitMul(1), 1.5f);
     EXPECT_EQ(Achievements().GetCanCompleteCount(), 1);
     ASSERT_TRUE(Achievements().Complete(Data(1, 2)));
-    EXPECT_EQ(Floor1().gain(), 70.0);  // 1.5 + 2 = 3.5
+    EXPECT_EQ(Floor1().gain(), 350.0);  // 1.5 + 2 = 3.5
     EXPECT_EQ(profit.count(), 2u);
     EXPECT_EQ(gain.count(), 2u);
     EXPECT_FALSE(Achievements().Complete(Data(1, 2)));  // once only
@@ -94,7 +94,7 @@ TEST_F(AchievementMgrTest, AWorldResetZeroesProgressAndTakesTheFactorAwayAtOnce)
     Floor1().SetLevel(1);
     Floor1().RefreshProfit();
     EXPECT_EQ(Floor1().achieveProfit, 1.0f);
-    EXPECT_EQ(Floor1().gain(), 20.0);
+    EXPECT_EQ(Floor1().gain(), 100.0);
 }
 
 TEST_F(AchievementMgrTest, ProgressIsStoredOnSaveGameAndByTheAutosaveAndReadBack) {

@@ -363,7 +363,7 @@ TEST_F(ShippedContentTest, EveryTextHasAFullTranslation) {
           "Stage {0} - MAX",
           "Stage {0}",
           "Profit x{0}",
-          "Reward:Passenger profit X{0}",
+          "Reward: Passenger profit X{0}",
           "Free",
           "min",
           "LV {0}",

@@ -72,13 +72,18 @@ TEST_F(FactoryInfoTest, ALineWithoutCarriagesIsLockedAndFinished) {
 }
 
 TEST_F(FactoryInfoTest, IncomePerSecondSumsTheUnlockedCarriages) {
-    Store(1, 1);   // 20 / 4
-    Store(2, 25);  // 10 x 178 x 2 / 1
-    Store(11, 1);  // another line
+    Store(1, 1);   // a gain of 100
+    Store(2, 25);  // 10 x 178 x 10
+    Store(11, 1);  // another line: 1e10 x 10 x 10
     BootModel();
-    EXPECT_DOUBLE_EQ(Line(1).FloorsPerSecondIncome, 5.0 + 3560.0);
-    EXPECT_DOUBLE_EQ(Line(2).FloorsPerSecondIncome, 5e10);  // 1e10 x 10 x 2 / 4
-    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 3565.0 + 5e10);
+    // Carriages 1 and 2 share a queue: four riders each, 1.45 s and 1.43 s to their doors and
+    // a 2 s check, then 2.5 s to a restaurant place (a plate first). Three fares each.
+    const double trip = 2 * 7.5 + (2 * 217.1 / 15 - 7.5);
+    const double line1 = 12 * (100 + 17800) / (2.06 + 4 * 3.45 + 4 * 3.43 + 2.5 + trip);
+    EXPECT_NEAR(Line(1).FloorsPerSecondIncome, line1, 1e-6 * line1);
+    EXPECT_NEAR(Line(2).FloorsPerSecondIncome, LoneIncome(1e12), 1e-6 * LoneIncome(1e12));
+    EXPECT_NEAR(Factories().FactorysPerSecondIncome, line1 + LoneIncome(1e12),
+                1e-6 * LoneIncome(1e12));
     EXPECT_TRUE(Factories().HasIncome());
 }
 
@@ -179,12 +184,12 @@ TEST_F(FactoryInfoTest, OfflineEarningsOfALine) {
         double gold;
     };
     const std::vector<Case> cases = {
-        {300, 1, 0, 150.0},  // 300 x 5 x 0.1f = 150.0000022, held as 150
-        {300, 1, 1, 300.0},  // x 0.2f
-        {7, 1, 0, 4.0},      // 35 x 0.1f = 3.50000005: rounds to 4
-        {0, 1, 0, 0.0},      // nothing for no time
-        {-50, 1, 0, 0.0},    // a clock set back earns nothing
-        {300, 0, 0, 0.0},    // nor a line without income
+        {300, 1, 0, 673.0},   // 300 x 22.427 (LoneIncome(100)) x 0.1f = 672.8
+        {300, 1, 1, 1346.0},  // x 0.2f
+        {7, 1, 0, 16.0},      // 7 x 22.427 x 0.1f = 15.7
+        {0, 1, 0, 0.0},       // nothing for no time
+        {-50, 1, 0, 0.0},     // a clock set back earns nothing
+        {300, 0, 0, 0.0},     // nor a line without income
     };
     for (const Case& c : cases) {
         Wipe();

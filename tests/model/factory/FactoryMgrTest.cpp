@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -160,40 +161,43 @@ TEST_F(FactoryMgrTest, TheSpeedBoostRunsThreeMinutesPlusResearchAndRestartsOnASe
 }
 
 TEST_F(FactoryMgrTest, StartingAndEndingTheSpeedBoostRecomputeEveryIncome) {
-    Store(1, 1);  // 20 / 4 = 5 a second
+    Store(1, 1);  // a gain of 100
     BootModel();
     Send::SendMsg(SendType::OpenBoost);
-    EXPECT_DOUBLE_EQ(Line(1).FloorsPerSecondIncome, 15.0);
-    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 15.0);
+    // Twice the station's speed and half as much again a fare: x3.
+    const double plain = LoneIncome(100);
+    EXPECT_NEAR(Line(1).FloorsPerSecondIncome, 3 * plain, 1e-6 * plain);
+    EXPECT_NEAR(Factories().FactorysPerSecondIncome, 3 * plain, 1e-6 * plain);
     // Rewards and offline time are priced without the boost.
-    EXPECT_DOUBLE_EQ(Factories().GetRewardPerSecondIncome(), 5.0);
+    EXPECT_NEAR(Factories().GetRewardPerSecondIncome(), plain, 1e-6 * plain);
     Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(int64_t{3600})});
-    EXPECT_EQ(Currency().Gold(), 1800.0);  // 3600 x 5 x 0.1f, not x 15
+    EXPECT_EQ(Currency().Gold(), std::round(3600 * plain * 0.1f));  // a tenth, not x3
 
     Currency().SetGold(1000);
-    ASSERT_TRUE(Floor(1).TryUpgrade());  // level 2: 34 / 2.5 = 13.6 a second
-    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 13.6 * 3);
+    ASSERT_TRUE(Floor(1).TryUpgrade());  // level 2: a gain of 170
+    const double level2 = LoneIncome(170);
+    EXPECT_NEAR(Factories().FactorysPerSecondIncome, 3 * level2, 1e-6 * level2);
     Run(180.0f);
     ASSERT_FALSE(Factories().BoostOpen);
     // The upgrade made during the boost keeps no x3 after it.
-    EXPECT_DOUBLE_EQ(Line(1).FloorsPerSecondIncome, 13.6);
-    EXPECT_DOUBLE_EQ(Factories().FactorysPerSecondIncome, 13.6);
-    EXPECT_DOUBLE_EQ(Factories().GetRewardPerSecondIncome(), 13.6);
+    EXPECT_NEAR(Line(1).FloorsPerSecondIncome, level2, 1e-6 * level2);
+    EXPECT_NEAR(Factories().FactorysPerSecondIncome, level2, 1e-6 * level2);
+    EXPECT_NEAR(Factories().GetRewardPerSecondIncome(), level2, 1e-6 * level2);
 }
 
 TEST_F(FactoryMgrTest, TheOtherLinesOfTheWorldFillTheirStashesEveryFrame) {
-    Store(1, 1);   // 5 a second
-    Store(11, 1);  // line 2: 5e10 a second
+    Store(1, 1);   // 22.43 a second (LoneIncome)
+    Store(11, 1);  // line 2
     Store(21, 1);  // line 3, world 101: does not run
     LocalSave::SetInt("CURRENT_FACTORY_ID_KEY", 2);
     BootModel();
     MsgRecorder coin(SendType::FactoryCoinChange);
     Factories().Update(0.1f);
-    EXPECT_EQ(Line(1).Coin(), 0.0);  // half a coin waits for the next frame
+    EXPECT_EQ(Line(1).Coin(), 2.0);  // 2.24: the fraction waits for the next frames
     Factories().Update(0.1f);
-    EXPECT_EQ(Line(1).Coin(), 1.0);
+    EXPECT_EQ(Line(1).Coin(), 4.0);
     for (int i = 0; i < 8; ++i) Factories().Update(0.1f);
-    EXPECT_EQ(Line(1).Coin(), 5.0);
+    EXPECT_EQ(Line(1).Coin(), 22.0);
     EXPECT_EQ(Line(2).Coin(), 0.0);  // the current line earns through its passengers
     EXPECT_EQ(Line(3).Coin(), 0.0);
     EXPECT_EQ(coin.count(), 0u);  // other lines change silently
@@ -202,13 +206,13 @@ TEST_F(FactoryMgrTest, TheOtherLinesOfTheWorldFillTheirStashesEveryFrame) {
     BoostMgr::Instance().AddBoost(2);  // x4
     ASSERT_EQ(BoostMgr::Instance().GetTotalMul(), 4.0f);
     for (int i = 0; i < 10; ++i) Factories().Update(0.1f);
-    EXPECT_EQ(Line(1).Coin(), 25.0);
+    EXPECT_EQ(Line(1).Coin(), 112.0);  // 22.43 + 4 x 22.43
 
     // Stored with every save (the autosave as well), and collected into cash.
     Factories().SaveStashes();
-    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1"), "25");
+    EXPECT_EQ(LocalSave::GetString("Factory_FACTORY_COIN_KEY1"), "112");
     Line(1).CollectCoin();
-    EXPECT_EQ(Currency().Gold(), 25.0);
+    EXPECT_EQ(Currency().Gold(), 112.0);
 }
 
 TEST_F(FactoryMgrTest, AStoredCountdownRunsOnAfterAStart) {
@@ -370,13 +374,13 @@ TEST_F(FactoryMgrTest, CEOAndResearchChangesReachEveryCarriage) {
     Store(1, 1);
     Store(3, 1);
     BootModel();
-    EXPECT_DOUBLE_EQ(Floor(1).gain(), 20.0);
+    EXPECT_DOUBLE_EQ(Floor(1).gain(), 100.0);
     CEOMgr::Instance().GetInfo(1)->Upgrade(true);           // Profits +0.1: sends CEOUpgrade
-    EXPECT_DOUBLE_EQ(Floor(1).gain(), 22.000000476837158);  // 20 x (1 + 0.1f)
+    EXPECT_DOUBLE_EQ(Floor(1).gain(), 110.00000238418579);  // 100 x (1 + 0.1f)
     for (auto& item : UpgradeMgr::Instance().GetTypeList(UpgradeType::Epic)) {
         if (item->refUpgrade->Index == 2) item->Upgrade(true);  // Revenue +0.25: ResearchRefresh
     }
-    EXPECT_DOUBLE_EQ(Floor(3).gain(), 2750.0000596046448);  // 100 x 10 x (1 + 0.1f) x 2 x 1.25
+    EXPECT_DOUBLE_EQ(Floor(3).gain(), 13750.000298023224);  // 100 x 10 x (1 + 0.1f) x 10 x 1.25
 }
 
 TEST_F(FactoryMgrTest, BonusChangesReachTheLineIncomesAtOnce) {
@@ -396,14 +400,14 @@ TEST_F(FactoryMgrTest, BonusChangesReachTheLineIncomesAtOnce) {
 }
 
 TEST_F(FactoryMgrTest, OfflineTimeReachesEveryLine) {
-    Store(1, 1);   // 5 a second
-    Store(21, 1);  // world 101: 1e20 x 10 x 2 / 4
+    Store(1, 1);   // a gain of 100
+    Store(21, 1);  // world 101: a gain of 1e20 x 10 x 10
     BootModel();
     MsgRecorder gold(SendType::GoldChange);
     Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(int64_t{300})});
     EXPECT_EQ(gold.count(), 1u);  // every line priced, credited once
-    // 300 x (5 + 5e20) x 0.1f
-    EXPECT_DOUBLE_EQ(Currency().Gold(), 300.0 * 5e20 * 0.10000000149011612 + 150.00000223517418);
+    const double owed = 300.0 * (LoneIncome(1e22) + LoneIncome(100)) * 0.10000000149011612;
+    EXPECT_NEAR(Currency().Gold(), owed, 1e-9 * owed);
     LogCapture capture;
     const double before = Currency().Gold();
     Send::SendMsg(SendType::OfflineTimeGain, {MsgValue(300)});  // an int: a sender's mistake

@@ -30,18 +30,18 @@ TEST_F(FloorInfoTest, GainFollowsLevelPositionPrestigeAndBonuses) {
     };
     const std::vector<Case> cases = {
         {1, 0, 0, 0, 0, 0, 0.0},
-        {1, 1, 0, 0, 0, 0, 20.0},    // 1 x 10 x 2
-        {1, 25, 0, 0, 0, 0, 356.0},  // 1 x 178 x 2
-        {2, 1, 0, 0, 0, 0, 200.0},   // 10 x 10 x 2
-        {3, 5, 0, 0, 0, 0, 7600.0},  // 100 x 38 x 2
-        {2, 3, 2, 0, 0, 0, 7680.0},  // 10 x 24 x 2 x 16
+        {1, 1, 0, 0, 0, 0, 100.0},    // 1 x 10 x 10
+        {1, 25, 0, 0, 0, 0, 1780.0},  // 1 x 178 x 10
+        {2, 1, 0, 0, 0, 0, 1000.0},   // 10 x 10 x 10
+        {3, 5, 0, 0, 0, 0, 38000.0},  // 100 x 38 x 10
+        {2, 3, 2, 0, 0, 0, 38400.0},  // 10 x 24 x 10 x 16
         {1, 1, 0, 1, 0, 0,
-         22.000000476837158},          // 20 x (1 + 0.1f): the CEO term in single precision
-        {4, 1, 0, 0, 2, 0, 40000.0},   // 1000 x 10 x 2 x 2
-        {3, 1, 0, 0, 0, 1, 2500.0},    // 100 x 10 x 2 x 1.25
-        {4, 1, 0, 0, 0, 1, 20000.0},   // position 4: no revenue research
-        {13, 1, 0, 0, 0, 1, 2.5e13},   // line 2, position 3: 1e12 x 10 x 2 x 1.25
-        {30, 2, 1, 0, 0, 0, 1.36e31},  // 1e29 x 17 x 2 x 4
+         110.00000238418579},          // 100 x (1 + 0.1f): the CEO term in single precision
+        {4, 1, 0, 0, 2, 0, 200000.0},  // 1000 x 10 x 10 x 2
+        {3, 1, 0, 0, 0, 1, 12500.0},   // 100 x 10 x 10 x 1.25
+        {4, 1, 0, 0, 0, 1, 100000.0},  // position 4: no revenue research
+        {13, 1, 0, 0, 0, 1, 1.25e14},  // line 2, position 3: 1e12 x 10 x 10 x 1.25
+        {30, 2, 1, 0, 0, 0, 6.8e31},   // 1e29 x 17 x 10 x 4
     };
     for (const Case& c : cases) {
         Wipe();
@@ -54,35 +54,43 @@ TEST_F(FloorInfoTest, GainFollowsLevelPositionPrestigeAndBonuses) {
     }
 }
 
-TEST_F(FloorInfoTest, IncomePerSecondDividesByTripTimeAndTriplesUnderTheBoost) {
+TEST_F(FloorInfoTest, IncomePerSecondIsWhatItsRidersPayOverTheLinesCycle) {
+    // A lone plain-seat carriage: every place of its bought rows rides. The cycle: 2.06 s for
+    // the leavers (1.4 s more per further row), each rider walks 1.45 s to the door and is
+    // checked 2 s (0.5 s by the crew member), the last walks 1.2 s to its place, then the trip:
+    // 2 x 7.5 s of speeding up and braking and 2 x 217.1 / 15 - 7.5 s at top speed. Each rider
+    // pays on sitting down and twice on the way (every 17 s of the 36.45 s trip).
+    const double trip = 2 * 7.5 + (2 * 217.1 / 15 - 7.5);
     struct Case {
-        int level;
-        bool boost;
-        float productTime;
+        int level, rows;
+        bool boost, crew;
         double perSecond;
     };
     const std::vector<Case> cases = {
-        {0, false, 0.0f, 0.0},
-        {1, false, 4.0f, 5.0},     // 20 / (2 / 0.5)
-        {1, true, 4.0f, 15.0},     // tripled; gain per trip unchanged
-        {2, false, 2.5f, 13.6},    // 34 / (2 / 0.8)
-        {25, false, 1.0f, 356.0},  // 356 / (2 / 2)
-        // No speed row: 2 / 0.55 in single precision is 3.6363635.
-        {4, false, 3.6363635f, 17.05000060975554},  // 62 / 3.6363635
-        // A speed of 0 in the table falls back the same way.
-        {3, false, 3.6363635f, 13.200000472068803},  // 48 / 3.6363635
+        {0, 1, false, false, 0.0},
+        {1, 1, false, false, 12 * 100 / (2.06 + 4 * 3.45 + 1.2 + trip)},
+        {25, 1, false, false, 12 * 1780 / (2.06 + 4 * 3.45 + 1.2 + trip)},
+        {1, 2, false, false, 24 * 100 / (2.06 + 1.4 + 8 * 3.45 + 1.2 + trip)},
+        // The station runs twice as fast and each fare is worth half as much again: x3.
+        {1, 1, true, false, 3 * 12 * 100 / (2.06 + 4 * 3.45 + 1.2 + trip)},
+        {1, 1, false, true, 12 * 100 / (2.06 + 4 * 1.95 + 1.2 + trip)},
     };
     for (const Case& c : cases) {
         Wipe();
-        Store(1, c.level);
+        Store(1, c.level, 0, c.rows);
         BootModel();
-        FactoryMgr::Instance().BoostOpen = c.boost;
+        if (c.boost) FactoryMgr::Instance().OpenBoost();
+        if (c.crew) FactoryMgr::Instance().StartCrewMember();
+        FactoryMgr::Instance().RefreshLineIncomes();
         const FloorInfo& floor = Floor(1);
-        EXPECT_FLOAT_EQ(floor.productTime, c.productTime) << c.level;
-        EXPECT_DOUBLE_EQ(floor.GetPerSecondIncome(), c.perSecond) << c.level;
+        EXPECT_NEAR(floor.GetPerSecondIncome(), c.perSecond, 1e-6 * c.perSecond) << c.level;
+        EXPECT_NEAR(Line(1).FloorsPerSecondIncome, c.perSecond, 1e-6 * c.perSecond) << c.level;
         if (c.level == 1) {
-            EXPECT_DOUBLE_EQ(floor.gain(), 20.0);  // the boost leaves the trip's gain alone
+            EXPECT_DOUBLE_EQ(floor.gain(), 100.0);  // the boost leaves it alone
         }
+        // Rewards are priced without the effects running.
+        const double plain = c.boost ? c.perSecond / 3 : c.crew ? cases[1].perSecond : c.perSecond;
+        EXPECT_NEAR(floor.GetPerSecondIncome(false), plain, 1e-6 * plain) << c.level;
     }
 }
 
@@ -474,10 +482,11 @@ TEST_F(FloorInfoTest, ARebuildRestartsAtLevel1WithFourTimesTheIncome) {
     EXPECT_FALSE(LocalSave::GetBool("BUILD_FLOOR_1_1"));
     EXPECT_EQ(floor.PrestigeLv(), 1);
     EXPECT_EQ(floor.Level(), 1);
-    EXPECT_DOUBLE_EQ(floor.gain(), 80.0);             // 20 x 4
+    EXPECT_DOUBLE_EQ(floor.gain(), 400.0);            // 100 x 4
     EXPECT_DOUBLE_EQ(floor.GetUpgradeCost(), 480.0);  // 120 x 4
     EXPECT_DOUBLE_EQ(floor.GetUnlockSitPrice(), 1440.0);
-    EXPECT_DOUBLE_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 20.0);  // 80 / 4
+    // Four riders paying three fares each over the lone carriage's 53.51 s cycle.
+    EXPECT_NEAR(FactoryMgr::Instance().FactorysPerSecondIncome, 12 * 400 / 53.50667, 1e-3);
     EXPECT_EQ(JournalNames(),
               (std::vector<std::string>{"msg:BuildFloor", "msg:FloorPrestigeUpgrade",
                                         "event:PrestigeUp"}));
@@ -494,7 +503,7 @@ TEST_F(FloorInfoTest, ARebuildCutShortByAStopFinishesAtTheNextStart) {
     EXPECT_EQ(floor.PrestigeLv(), 2);
     EXPECT_EQ(floor.Level(), 1);
     EXPECT_EQ(LocalSave::GetInt("FLOOR_LEVEL_3_1"), 1);
-    EXPECT_DOUBLE_EQ(floor.gain(), 32000.0);  // 100 x 10 x 2 x 16
+    EXPECT_DOUBLE_EQ(floor.gain(), 160000.0);  // 100 x 10 x 10 x 16
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0].name, "event:PrestigeUp");
 }
@@ -544,9 +553,12 @@ TEST_F(FloorInfoTest, ResearchForOtherCarriagesAndLines) {
     EXPECT_FLOAT_EQ(Floor(3).efficiencyMul, 1.5f);
     EXPECT_FLOAT_EQ(Floor(4).efficiencyMul, 1.0f);  // positions 4 to 10 stay at 1
     EXPECT_FLOAT_EQ(Floor(4).ConveyorSpeedMul, 1.5f);
-    FactoryMgr::Instance().SetCurFactoryID(2);  // line 2's research is none
-    EXPECT_FLOAT_EQ(Floor(1).ConveyorSpeedMul, 1.0f);
-    EXPECT_FLOAT_EQ(Floor(3).efficiencyMul, 1.0f);
+    // Line 2's research is none; line 1 keeps its own while another line is shown.
+    FactoryMgr::Instance().SetCurFactoryID(2);
+    EXPECT_FLOAT_EQ(Floor(1).ConveyorSpeedMul, 1.5f);
+    EXPECT_FLOAT_EQ(Floor(3).efficiencyMul, 1.5f);
+    EXPECT_FLOAT_EQ(Floor(11).ConveyorSpeedMul, 1.0f);
+    EXPECT_FLOAT_EQ(Floor(13).efficiencyMul, 1.0f);
 }
 
 TEST_F(FloorInfoTest, APassengerPaysTheGainAndCountsItTowardEarnMissions) {
@@ -556,16 +568,16 @@ TEST_F(FloorInfoTest, APassengerPaysTheGainAndCountsItTowardEarnMissions) {
     MsgRecorder earn(SendType::FloorEarnCoin);
     MsgRecorder mission(SendType::MissionValueAdd);
     Floor(1).AddCoin();
-    EXPECT_EQ(Currency().Gold(), 20.0);
+    EXPECT_EQ(Currency().Gold(), 100.0);
     ASSERT_EQ(earn.count(), 1u);
     EXPECT_EQ(earn.last()[0].AsInt(), 1);
-    EXPECT_EQ(earn.last()[1].AsDouble(), 20.0);
+    EXPECT_EQ(earn.last()[1].AsDouble(), 100.0);
     Floor(11).AddCoin();  // not the current line: paid, not announced
-    EXPECT_EQ(Currency().Gold(), 2e11 + 20.0);
+    EXPECT_EQ(Currency().Gold(), 1e12 + 100.0);
     EXPECT_EQ(earn.count(), 1u);
     ASSERT_EQ(mission.count(), 2u);
     EXPECT_EQ(mission.last()[0].AsEnum<MissionType>(), MissionType::Earn);
-    EXPECT_EQ(mission.last()[1].AsDouble(), 2e11);
+    EXPECT_EQ(mission.last()[1].AsDouble(), 1e12);
 }
 
 TEST_F(FloorInfoTest, BoughtBoostsRaiseWhatAPassengerPays) {
@@ -575,10 +587,14 @@ TEST_F(FloorInfoTest, BoughtBoostsRaiseWhatAPassengerPays) {
     ASSERT_EQ(BoostMgr::Instance().GetTotalMul(), 2.0f);
     MsgRecorder earn(SendType::FloorEarnCoin);
     Floor(1).AddCoin();
-    EXPECT_EQ(Currency().Gold(), 40.0);
+    EXPECT_EQ(Currency().Gold(), 200.0);
     ASSERT_EQ(earn.count(), 1u);
-    EXPECT_EQ(earn.last()[1].AsDouble(), 20.0);  // the gain: its text adds the boosts' marker
-    EXPECT_DOUBLE_EQ(Floor(1).gain(), 20.0);     // the carriage's own figure is unchanged
+    EXPECT_EQ(earn.last()[1].AsDouble(), 100.0);  // the gain: its text adds the boosts' marker
+    EXPECT_DOUBLE_EQ(Floor(1).gain(), 100.0);     // the carriage's own figure is unchanged
+    // The speed boost makes each fare worth half as much again while it runs.
+    FactoryMgr::Instance().OpenBoost();
+    Floor(1).AddCoin();
+    EXPECT_EQ(Currency().Gold(), 500.0);
 }
 
 TEST_F(FloorInfoTest, ACarriageWithoutALineCreditsNothing) {

@@ -175,14 +175,18 @@ TEST_F(OfflineEarningsTest, EachLineIsPaidATenthOfItsIncomeWithOwedBoosts) {
         int bobLevel;    // AwayTime 5 min, AwayProfit 0.5 per level
         double cash;
     };
-    // Line 1, carriage 1 at level 1: 20 per 4 s trip = 5 per second; carriage 2 at level 2:
-    // 10 x 17 x 2 = 340 per trip, 85 per second. Together 90 per second.
+    // Line 1, carriage 1 at level 1 (a gain of 100) and carriage 2 at level 2 (10 x 17 x 10 =
+    // 1700), a row each: four riders each paying three fares over a 68.53 s cycle (the two
+    // share a queue: 2.06 s for the leavers, 4 x 3.45 s and 4 x 3.43 s of walks and checks,
+    // 2.5 s to a restaurant place, the 36.45 s trip).
+    const double income =
+        12 * 1800 / (2.06 + 4 * 3.45 + 4 * 3.43 + 2.5 + 2 * 7.5 + (2 * 217.1 / 15 - 7.5));
     const std::vector<Case> cases = {
-        {3600, 0, 0, 2700.0},    // 300 s x 90 x 0.1f = 2700.00004
-        {299, 0, 0, 2691.0},     // 299 s x 90 x 0.1f = 2691.00004
-        {3600, 100, 0, 3600.0},  // (2 x 90 x 100 + 200 x 90) x 0.1f
-        {3600, 0, 1, 8100.0},    // 600 s x 90 x 0.15f = 8100.0003
-        {0, 0, 0, 0.0},          // no absence, nothing paid
+        {3600, 0, 0, 300 * income * 0.1f},                         // capped at 300 s
+        {299, 0, 0, 299 * income * 0.1f},                          // counted as it was
+        {3600, 100, 0, (2 * income * 100 + 200 * income) * 0.1f},  // 100 s owed at x2
+        {3600, 0, 1, 600 * income * 0.15f},                        // 10 min at 0.15
+        {0, 0, 0, 0.0},                                            // no absence, nothing paid
     };
     for (const Case& c : cases) {
         StoreLevel(1, 1, 1);
@@ -193,9 +197,9 @@ TEST_F(OfflineEarningsTest, EachLineIsPaidATenthOfItsIncomeWithOwedBoosts) {
         LocalSave::SetLong("BoostLastTime_Boost_x2", c.owedX2 ? NoonStamp() - c.away : 0);
         LocalSave::SetLong("BoostTotalTime_Boost_x2", NoonStamp() - c.away + c.owedX2);
         Boot();
-        ASSERT_EQ(FactoryMgr::Instance().FactorysPerSecondIncome, 90.0);
+        ASSERT_NEAR(FactoryMgr::Instance().FactorysPerSecondIncome, income, 1e-6 * income);
         BattleMgr::Instance().StartBattle();
-        EXPECT_EQ(CurrencyMgr::Instance().Gold(), c.cash) << c.away << " s";
+        EXPECT_NEAR(CurrencyMgr::Instance().Gold(), c.cash, 1.0) << c.away << " s";
     }
 }
 

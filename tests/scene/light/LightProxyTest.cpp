@@ -45,14 +45,15 @@ TEST_F(LightProxyTest, BrightnessFollowsTheHourOfTheDay) {
     }
 }
 
-TEST_F(LightProxyTest, ClockTextFloorsTheMinuteAndCountsTwelveAsZero) {
+TEST_F(LightProxyTest, ClockTextFloorsTheMinuteAndReadsTwelveAtNoonAndMidnight) {
     const struct {
         int hour;
         float seconds;
         const char* text;
     } cases[] = {
-        {12, 0.0f, "00:00 PM"},   {0, 0.0f, "00:00 AM"},   {0, 9.99f, "00:59 AM"},
-        {23, 9.95f, "11:59 PM"},  // 59.7 minutes: rounding would read "11:60 PM"
+        {12, 0.0f, "12:00 PM"},   {12, 3.9f, "12:23 PM"},  {0, 0.0f, "12:00 AM"},
+        {0, 9.99f, "12:59 AM"},   {23, 9.95f, "11:59 PM"},  // 59.7 minutes: rounding would read
+                                                            // "11:60 PM"
         {11, 9.917f, "11:59 AM"}, {13, 0.84f, "01:05 PM"}, {9, 5.0f, "09:30 AM"},
     };
     for (const auto& c : cases) {
@@ -64,7 +65,7 @@ TEST_F(LightProxyTest, AWholeGameDayNeverShowsMinuteSixtyAndEndsWhereItBegan) {
     engine::Prefs::SetInt(LightProxy::GAME_TIME, 7);
     LightProxy& proxy = MakeLight();
     testing::MsgRecorder times(SendType::RefreshTime);
-    const std::regex format("(0[0-9]|1[01]):[0-5][0-9] (AM|PM)");
+    const std::regex format("(0[1-9]|1[0-2]):[0-5][0-9] (AM|PM)");
     std::string last;
     int changes = 0, hourChanges = 0, lastHour = proxy.m_gametime;
     float darkest = 1, brightest = 0;

@@ -36,26 +36,26 @@ TEST_F(CEOWindowTest, TheFirstHireIsFreeAndEachLaterOneCostsTwentyDiamondsAPaidH
     EXPECT_FALSE(Shown(Row(1) + "/BG/btnCollect"));
     EXPECT_FALSE(Shown(Row(1) + "/BG/btnAD"));
 
-    ASSERT_TRUE(Press(hire));
+    ASSERT_TRUE(Tap(hire));
     EXPECT_EQ(CEOMgr::Instance().infoList[0].Lv(), 1) << "the first hire is the first CEO";
     EXPECT_EQ(TextAt(hire + "/txtCount"), "20");
     EXPECT_TRUE(Shown(hire + "/unactive"));
     EXPECT_FALSE(Shown(Row(1) + "/unactive"));
 
     // Not enough diamonds: a tip and no hire.
-    ASSERT_TRUE(Press(hire));
+    ASSERT_TRUE(Tap(hire));
     EXPECT_EQ(CEOMgr::Instance().HireCount(), 1);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("MsgTipWindow"));
 
     CurrencyMgr::Instance().SetDiamond(20.0 + 40.0);
-    ASSERT_TRUE(Press(hire));
+    ASSERT_TRUE(Tap(hire));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 40.0);
     EXPECT_EQ(TextAt(hire + "/txtCount"), "40");
-    ASSERT_TRUE(Press(hire));
+    ASSERT_TRUE(Tap(hire));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
     EXPECT_EQ(CEOMgr::Instance().HireCount(), 3);
 
-    ASSERT_TRUE(Press(std::string(kCeoWin) + "/btnClose"));
+    ASSERT_TRUE(Tap(std::string(kCeoWin) + "/btnClose"));
     StepFor(0.5f);
     EXPECT_TRUE(clock.last()[0].AsBool()) << "the bar's clock comes back";
 }
@@ -72,13 +72,13 @@ TEST_F(CEOWindowTest, ALevelIsBoughtByButtonAndOfferedForAnAdvertWhenUnaffordabl
 
     CurrencyMgr::Instance().SetDiamond(ceo.GetCost());
     EXPECT_FALSE(Shown(row + "/BG/btnAD"));
-    ASSERT_TRUE(Press(row + "/BG/btnCollect"));
+    ASSERT_TRUE(Tap(row + "/BG/btnCollect"));
     EXPECT_EQ(ceo.Lv(), 2);
     EXPECT_EQ(TextAt(row + "/BG/Text"), "LV 2");
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
 
     CurrencyMgr::Instance().SetNotAdsTicket(1);
-    ASSERT_TRUE(Press(row + "/BG/btnAD"));
+    ASSERT_TRUE(Tap(row + "/BG/btnAD"));
     EXPECT_EQ(ceo.Lv(), 3);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
 
@@ -124,17 +124,17 @@ TEST_F(CEOWindowTest, TheCrewMemberComesOnlyWithTheAdvert) {
     StepFor(0.5f, 0.05f);
     EXPECT_EQ(TextAt("Win_CrewMemberWindow/Root/BG/txtTime"), "05:00");
     engine::LogCapture log;
-    ASSERT_TRUE(Press("Win_CrewMemberWindow/Root/BG/btnBoost"));
+    ASSERT_TRUE(Tap("Win_CrewMemberWindow/Root/BG/btnBoost"));
     EXPECT_FALSE(FactoryMgr::Instance().IsCrewMember);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("CrewMemberWindow"));
-    ASSERT_TRUE(Press("Win_CrewMemberWindow/Root/BG/btnClose"));
+    ASSERT_TRUE(Tap("Win_CrewMemberWindow/Root/BG/btnClose"));
     StepFor(0.5f);
     EXPECT_FALSE(FactoryMgr::Instance().IsCrewMember) << "closing grants nothing";
 
     CurrencyMgr::Instance().SetNotAdsTicket(1);
     WindowMgr::Instance().OpenWindow("CrewMemberWindow");
     StepFor(0.5f, 0.05f);
-    ASSERT_TRUE(Press("Win_CrewMemberWindow/Root/BG/btnBoost"));
+    ASSERT_TRUE(Tap("Win_CrewMemberWindow/Root/BG/btnBoost"));
     EXPECT_TRUE(FactoryMgr::Instance().IsCrewMember);
     ASSERT_EQ(crew.count(), 1u);
     StepFor(0.5f);

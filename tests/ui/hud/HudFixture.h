@@ -77,7 +77,17 @@ protected:
         auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : std::string("<no text at ") + path + ">";
     }
-    // A tap on the button as the driver's press does; false when it takes no taps now.
+    // A player's tap where the button is drawn (see TapOn); a missing button fails the test.
+    bool Tap(const std::string& path) {
+        engine::GameObject* object = Find(path);
+        if (!object || !object->GetComponent<engine::Button>()) {
+            ADD_FAILURE() << "no button " << path;
+            return false;
+        }
+        return TapOn(*object);
+    }
+    // For setting a scene up: runs the button as the driver's press does, without drawing or
+    // hit-testing; false when it takes no taps now.
     static bool Press(const std::string& path) {
         engine::GameObject* object = Find(path);
         auto* button = object ? object->GetComponent<engine::Button>() : nullptr;

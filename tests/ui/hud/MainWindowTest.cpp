@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, TheNewCarriageButtonShowsWhenTheNextCarriageIsAffordableA
     Step();
     EXPECT_TRUE(Shown(button));
     testing::MsgRecorder move(SendType::CameraToLastLockFloor);
-    ASSERT_TRUE(Press(button));
+    ASSERT_TRUE(Tap(button));
     EXPECT_EQ(move.count(), 1u);
 
     camera.targetPos.z = 0.0f;  // at the last carriage
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, CollectTakesTheStashPlaysTheBurstOnlyWithCashAndAlwaysAnn
     FactoryInfo* line = FactoryMgr::Instance().GetCurrentFactory();
     const std::string burst = std::string(kBottom) + "/btnCollect/FX_box_ui";
 
-    ASSERT_TRUE(Press(std::string(kBottom) + "/btnCollect"));
+    ASSERT_TRUE(Tap(std::string(kBottom) + "/btnCollect"));
     EXPECT_EQ(collect.count(), 1u);
     EXPECT_EQ(change.count(), 1u);
     EXPECT_FALSE(Shown(burst));
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, CollectTakesTheStashPlaysTheBurstOnlyWithCashAndAlwaysAnn
     EXPECT_EQ(TextAt(std::string(kBottom) + "/btnCollect/txtGold"),
               ToolMgr::Instance().ACNum(1500.0));
     const double before = CurrencyMgr::Instance().Gold();
-    ASSERT_TRUE(Press(std::string(kBottom) + "/btnCollect"));
+    ASSERT_TRUE(Tap(std::string(kBottom) + "/btnCollect"));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), before + 1500.0);
     EXPECT_TRUE(Shown(burst));
     EXPECT_EQ(TextAt(std::string(kBottom) + "/btnCollect/txtGold"), "0");
@@ -285,13 +285,13 @@ TEST_F(FlyRewardTest, TakingTheCashWithATicketPaysOnceAndTheCloseButtonPaysNothi
     // No ticket and no advert ready: nothing granted, the window stays.
     engine::LogCapture log;
     const double cash = CurrencyMgr::Instance().Gold();
-    ASSERT_TRUE(Press(bg + "/btnCollect"));
+    ASSERT_TRUE(Tap(bg + "/btnCollect"));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), cash);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "FlyRewardWindow: advert fly_coin failed"));
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
 
     CurrencyMgr::Instance().SetNotAdsTicket(2);
-    ASSERT_TRUE(Press(bg + "/btnCollect"));
+    ASSERT_TRUE(Tap(bg + "/btnCollect"));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), cash + 4321.0);
     EXPECT_EQ(CurrencyMgr::Instance().NotAdsTicket(), 1);
     EXPECT_EQ(flyCoin.count(), 1u);
@@ -304,10 +304,10 @@ TEST_F(FlyRewardTest, TakingTheCashWithATicketPaysOnceAndTheCloseButtonPaysNothi
     FlyRewardWindow::Instance()->GrantReward();
     // ... and the close button of a new offer neither.
     FlyRewardWindow::OpenWindow(FlyRewardType::Boost);
-    Step();
+    StepFor(3.0f);  // it grows in, and the advert's message of before goes
     EXPECT_TRUE(Shown(bg + "/btnBoost"));
     EXPECT_EQ(TextAt(bg + "/Text (1)"), "SPEED UP YOUR TRAIN FOR 3 MIN!");
-    ASSERT_TRUE(Press(bg + "/btnClose"));
+    ASSERT_TRUE(Tap(bg + "/btnClose"));
     StepFor(1.0f);
     EXPECT_FALSE(FactoryMgr::Instance().BoostOpen);
     EXPECT_EQ(CurrencyMgr::Instance().NotAdsTicket(), 1);
@@ -318,7 +318,7 @@ TEST_F(FlyRewardTest, TappingTheOfferHidesItAndOpensItsWindow) {
     StartEarning();
     StepFor(60.5f, 0.25f);
     ASSERT_TRUE(OfferShown());
-    ASSERT_TRUE(Press("Win_MainWindow/Root/FlyReward/Button"));
+    ASSERT_TRUE(Tap("Win_MainWindow/Root/FlyReward/Button"));
     EXPECT_FALSE(OfferShown());
     EXPECT_FALSE(BoostMgr::Instance().IsShowFly);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("FlyRewardWindow"));
@@ -328,7 +328,7 @@ TEST_F(FlyRewardTest, TappingTheOfferHidesItAndOpensItsWindow) {
     CurrencyMgr::Instance().SetNotAdsTicket(1);
     FlyRewardWindow::OpenWindow(FlyRewardType::Boost);
     Step();
-    ASSERT_TRUE(Press("Win_FlyRewardWindow/Root/BG/btnBoost"));
+    ASSERT_TRUE(Tap("Win_FlyRewardWindow/Root/BG/btnBoost"));
     EXPECT_TRUE(FactoryMgr::Instance().BoostOpen);
 }
 

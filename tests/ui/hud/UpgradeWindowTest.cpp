@@ -26,7 +26,8 @@ protected:
     }
     // The path of the paid button of the first row of a tab ("Common" or "Epic").
     static std::string Row(const std::string& tab, int index = 1) {
-        return std::string(kUpgradeWin) + "/" + tab + "/panel/upgrades/upgrade_" + std::to_string(index);
+        return std::string(kUpgradeWin) + "/" + tab + "/panel/upgrades/upgrade_" +
+               std::to_string(index);
     }
     static UpgradeInfo& Item(UpgradeType type, int position = 0) {
         return *UpgradeMgr::Instance().GetTypeList(type)[static_cast<size_t>(position)];
@@ -48,7 +49,7 @@ TEST_F(UpgradeWindowTest, APaidRowIsBoughtThroughItsButtonAndGreysOutWhenUnaffor
     EXPECT_FALSE(Shown(row + "/BG/Btns/btnUpgrade/unactive"));
     EXPECT_FALSE(Shown(row + "/BG/Btns/btnAds"));
 
-    ASSERT_TRUE(Press(row + "/BG/Btns/btnUpgrade"));
+    ASSERT_TRUE(Tap(row + "/BG/Btns/btnUpgrade"));
     EXPECT_EQ(first.Lv(), 1);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), 1.0);
     EXPECT_EQ(TextAt(row + "/BG/txtLv"), "LV 1");
@@ -57,7 +58,7 @@ TEST_F(UpgradeWindowTest, APaidRowIsBoughtThroughItsButtonAndGreysOutWhenUnaffor
     EXPECT_TRUE(Shown(row + "/BG/Btns/btnUpgrade/unactive"));
     EXPECT_TRUE(Shown(row + "/BG/Btns/btnAds"));
     EXPECT_EQ(TextAt(row + "/BG/Btns/btnAds/Text"), "level+1");
-    ASSERT_TRUE(Press(row + "/BG/Btns/btnUpgrade"));  // taps take no effect
+    ASSERT_TRUE(Tap(row + "/BG/Btns/btnUpgrade"));  // taps take no effect
     EXPECT_EQ(first.Lv(), 1);
     EXPECT_EQ(window.upgradeType, UpgradeType::Common);
 }
@@ -72,12 +73,13 @@ TEST_F(UpgradeWindowTest, TheFreeLevelComesOnlyWithTheAdvertAndOnlyOnce) {
     ASSERT_TRUE(Shown(free));
 
     engine::LogCapture log;
-    ASSERT_TRUE(Press(free));  // no ticket, no advert ready
+    ASSERT_TRUE(Tap(free));  // no ticket, no advert ready
     EXPECT_EQ(first.Lv(), 0);
     EXPECT_TRUE(log.Has(engine::LogLevel::Info, "UpgradeView: advert FreeUpgrade failed"));
 
     CurrencyMgr::Instance().SetNotAdsTicket(1);
-    ASSERT_TRUE(Press(free));
+    StepFor(3.0f);  // the message of the failed advert goes
+    ASSERT_TRUE(Tap(free));
     EXPECT_EQ(first.Lv(), 1);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), 0.0) << "free means free";
     EXPECT_EQ(CurrencyMgr::Instance().NotAdsTicket(), 0);
@@ -100,7 +102,7 @@ TEST_F(UpgradeWindowTest, TenAtOnceAndMaxArePricedBeforeTheTapAndCostWhatSingleL
     EXPECT_EQ(TextAt(std::string(kUpgradeWin) + "/btnAmount/Text"), "x10");
     EXPECT_EQ(TextAt(btn + "/txtCount"), ToolMgr::Instance().ACNum(ten));
     EXPECT_EQ(TextAt(btn + "/txtAmount"), "x10");
-    ASSERT_TRUE(Press(btn));
+    ASSERT_TRUE(Tap(btn));
     EXPECT_EQ(first.Lv(), 10);
     EXPECT_NEAR(CurrencyMgr::Instance().Gold(), 5.0, 1.0);
     EXPECT_TRUE(Shown(Row("Common") + "/BG/over"));
@@ -117,7 +119,7 @@ TEST_F(UpgradeWindowTest, TenAtOnceAndMaxArePricedBeforeTheTapAndCostWhatSingleL
     EXPECT_EQ(plan.levels, 3);
     EXPECT_DOUBLE_EQ(plan.cost, three);
     EXPECT_EQ(TextAt(Row("Common", 2) + "/BG/Btns/btnUpgrade/txtAmount"), "x3");
-    ASSERT_TRUE(Press(Row("Common", 2) + "/BG/Btns/btnUpgrade"));
+    ASSERT_TRUE(Tap(Row("Common", 2) + "/BG/Btns/btnUpgrade"));
     EXPECT_EQ(second.Lv(), 3);
 
     // An unaffordable ten shows its price greyed and buys nothing.
@@ -126,7 +128,7 @@ TEST_F(UpgradeWindowTest, TenAtOnceAndMaxArePricedBeforeTheTapAndCostWhatSingleL
     CurrencyMgr::Instance().SetGold(second.GetCost());
     StepFor(0.1f);
     EXPECT_TRUE(Shown(Row("Common", 2) + "/BG/Btns/btnUpgrade/unactive"));
-    ASSERT_TRUE(Press(Row("Common", 2) + "/BG/Btns/btnUpgrade"));
+    ASSERT_TRUE(Tap(Row("Common", 2) + "/BG/Btns/btnUpgrade"));
     EXPECT_EQ(second.Lv(), 3);
 }
 
@@ -146,7 +148,7 @@ TEST_F(UpgradeWindowTest, ResearchCostLevelsArePricedWithTheDiscountTheyBringThe
 TEST_F(UpgradeWindowTest, EpicResearchSpendsDiamondsAndTheTabIsKeptBetweenOpenings) {
     StartEarning();
     UpgradeWindow& window = Open();
-    ASSERT_TRUE(Press(std::string(kUpgradeWin) + "/btnEpic"));
+    ASSERT_TRUE(Tap(std::string(kUpgradeWin) + "/btnEpic"));
     EXPECT_EQ(window.upgradeType, UpgradeType::Epic);
     EXPECT_TRUE(Shown(std::string(kUpgradeWin) + "/Epic"));
     EXPECT_FALSE(Shown(std::string(kUpgradeWin) + "/Common"));
@@ -155,18 +157,19 @@ TEST_F(UpgradeWindowTest, EpicResearchSpendsDiamondsAndTheTabIsKeptBetweenOpenin
     CurrencyMgr::Instance().SetDiamond(epic.GetCost());
     const double cash = CurrencyMgr::Instance().Gold();
     StepFor(0.1f);
-    ASSERT_TRUE(Press(Row("Epic") + "/BG/Btns/btnUpgrade"));
+    ASSERT_TRUE(Tap(Row("Epic") + "/BG/Btns/btnUpgrade"));
     EXPECT_EQ(epic.Lv(), 1);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 0.0);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), cash);
     EXPECT_FALSE(Shown(Row("Epic") + "/BG/Btns/btnAds")) << "no free epic levels";
 
     // Scrolled down, closed and reopened: the Epic tab again, at its top.
-    auto* scroll = Find(std::string(kUpgradeWin) + "/Epic/panel")->GetComponent<engine::ScrollRect>();
+    auto* scroll =
+        Find(std::string(kUpgradeWin) + "/Epic/panel")->GetComponent<engine::ScrollRect>();
     scroll->MoveContent({0, 400});
     StepFor(0.1f);
     EXPECT_GT(scroll->ScrollOffset().y, 100.0f);
-    ASSERT_TRUE(Press(std::string(kUpgradeWin) + "/btnClose"));
+    ASSERT_TRUE(Tap(std::string(kUpgradeWin) + "/btnClose"));
     StepFor(0.5f);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("UpgradeWindow"));
     Open();
@@ -188,7 +191,7 @@ TEST_F(UpgradeWindowTest, ARowWhoseIconIsMissingLogsAndStillWorks) {
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Sprite is null SampleUI/no_such_icon"));
     CurrencyMgr::Instance().SetGold(first.GetCost());
     StepFor(0.1f);
-    ASSERT_TRUE(Press(Row("Common") + "/BG/Btns/btnUpgrade"));
+    ASSERT_TRUE(Tap(Row("Common") + "/BG/Btns/btnUpgrade"));
     EXPECT_EQ(first.Lv(), 1);
     first.refUpgrade = original;
 }

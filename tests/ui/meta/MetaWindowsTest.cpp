@@ -87,7 +87,7 @@ TEST_F(MetaWindowsTest, AMissionRowShowsItsGoalAndAClaimPaysSlidesOutAndComesBac
     EXPECT_TRUE(Shown(kMissionBadge));
     EXPECT_EQ(TextAt(std::string(kMissionBadge) + "/Text"), "1");
 
-    ASSERT_TRUE(Press(Row(0) + "/BG/btnCollect"));
+    ASSERT_TRUE(Tap(Row(0) + "/BG/btnCollect"));
     EXPECT_EQ(CurrencyMgr::Instance().Diamond(), 3.0);
     MissionWindow* window = MissionWindow::Instance();
     ASSERT_NE(window, nullptr);
@@ -126,7 +126,7 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     const std::string first = kAchievements + std::string("achievement_1");
     const std::string second = kAchievements + std::string("achievement_2");
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/BG/txtProfit"), "Passenger profit now X1");
-    EXPECT_EQ(TextAt(first + "/BG/Top/txtReward"), "Reward:Passenger profit X1.5");
+    EXPECT_EQ(TextAt(first + "/BG/Top/txtReward"), "Reward: Passenger profit X1.5");
     EXPECT_EQ(TextAt(first + "/BG/txtDesc"), "Carry 50 passengers");
     EXPECT_TRUE(Shown(first + "/BG/btnGet/unActive"));
     EXPECT_FALSE(Shown(first + "/BG/imgComplete"));
@@ -141,7 +141,7 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     Press(second + "/BG/btnGet");  // below its goal: no effect
     EXPECT_TRUE(Shown(second + "/BG/btnGet/unActive"));
 
-    ASSERT_TRUE(Press(first + "/BG/btnGet"));
+    ASSERT_TRUE(Tap(first + "/BG/btnGet"));
     Step();
     EXPECT_TRUE(Shown("Win_AchievementWindow/Root/Complete"));
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/Complete/txtTip"), "Passenger profit now X1.5");
@@ -149,13 +149,13 @@ TEST_F(MetaWindowsTest, AchievementClaimsRaiseTheLinesProfitAndThePanelSaysTheNe
     EXPECT_FALSE(Shown(first + "/BG/btnGet"));
     EXPECT_FALSE(Shown(kAchievementBadge));
     EXPECT_DOUBLE_EQ(Carriage(1).gain(), gain * 1.5);
-    ASSERT_TRUE(Press("Win_AchievementWindow/Root/Complete/btnOK"));
+    ASSERT_TRUE(Tap("Win_AchievementWindow/Root/Complete/btnOK"));
     EXPECT_FALSE(Shown("Win_AchievementWindow/Root/Complete"));
 
     // The second claim: the line's fares are now worth the sum of both rewards, 3 times.
     Passengers(140);
     Step();
-    ASSERT_TRUE(Press(second + "/BG/btnGet"));
+    ASSERT_TRUE(Tap(second + "/BG/btnGet"));
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/Complete/txtTip"), "Passenger profit now X3");
     EXPECT_EQ(TextAt("Win_AchievementWindow/Root/BG/txtProfit"), "Passenger profit now X3");
     EXPECT_DOUBLE_EQ(Carriage(1).gain(), gain * 3.0);
@@ -187,7 +187,7 @@ TEST_F(MetaWindowsTest, TheRebuildWindowShowsTheStagesAndTheAdvertStartsTheRebui
     EXPECT_TRUE(IsOpen("ResetFloorWindow"));
     // A ticket pays for the advert: the rebuild starts (the station finishes it) and it closes.
     CurrencyMgr::Instance().SetNotAdsTicket(1);
-    ASSERT_TRUE(Press("Win_ResetFloorWindow/Root/BG/Buttons/btnAD"));
+    ASSERT_TRUE(Tap("Win_ResetFloorWindow/Root/BG/Buttons/btnAD"));
     EXPECT_TRUE(floor.Building());
     EXPECT_EQ(floor.PrestigeLv(), 1);
     StepFor(0.4f);
@@ -228,7 +228,7 @@ TEST_F(MetaWindowsTest, TheRatingQuestionIsAskedOnceWhateverTheAnswer) {
         StepFor(0.4f);
         ASSERT_TRUE(IsOpen("RateWindow"));
         if (c.answer) {
-            ASSERT_TRUE(Press(std::string("Win_RateWindow/Root/BG/") + c.answer));
+            ASSERT_TRUE(Tap(std::string("Win_RateWindow/Root/BG/") + c.answer));
         } else {
             ASSERT_TRUE(WindowMgr::Instance().CloseTopWindow());
         }
@@ -254,7 +254,7 @@ TEST_F(MetaWindowsTest, GameClearsButtonEntersTheFirstLineOfTheNewCycleOnce) {
     EXPECT_FALSE(WindowMgr::Instance().CloseTopWindow());  // the back key does not skip it
     EXPECT_TRUE(Shown("Win_MainWindow/Root/Bottom/btnCollect/imgResetWorld"));
     EXPECT_EQ(TextAt("Win_MainWindow/Root/Bottom/btnCollect/imgResetWorld/Text"), "1");
-    ASSERT_TRUE(Press("Win_GameClearWindow/Root/BG/btnYes"));
+    ASSERT_TRUE(Tap("Win_GameClearWindow/Root/BG/btnYes"));
     Press("Win_GameClearWindow/Root/BG/btnYes");
     StepFor(0.4f);
     EXPECT_FALSE(IsOpen("GameClearWindow"));

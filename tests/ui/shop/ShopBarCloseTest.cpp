@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ShopBarCloseTest, TheBarGetsItsClockBackHoweverTheShopCloses) {
     OpenShop();
-    ASSERT_TRUE(Press(kBarClose));
+    ASSERT_TRUE(Tap(kBarClose));
     Run(0.4f);
     ExpectBarClear();
 
@@ -87,7 +87,7 @@ TEST_F(ShopBarCloseTest, EveryRowCanBeScrolledIntoViewAndEachOpeningStartsAtTheT
     EXPECT_GE(row->worldRect().yMin, viewport->worldRect().yMin - 0.5f);
     EXPECT_LE(row->worldRect().yMax, viewport->worldRect().yMax + 0.5f);
     // Closed and opened again: back at the top.
-    ASSERT_TRUE(Press(kBarClose));
+    ASSERT_TRUE(Tap(kBarClose));
     Run(0.4f);
     OpenShop();
     EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-3f);
@@ -109,12 +109,12 @@ TEST_F(ShopBarCloseTest, ARowNamingAMissingBoostIsLoggedKeepsItsLayoutAndSellsNo
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "BoostInfo is null!"));
     const std::string row = "Win_ShopWindow/Root/Scroll/groups/Boost/plane/item1/BG";
     EXPECT_EQ(TextAt(row + "/txtCount"), "") << "the row keeps its layout texts";
-    ASSERT_TRUE(Press(row + "/btnBuy"));
+    ASSERT_TRUE(Tap(row + "/btnBuy"));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 500.0) << "nothing is taken";
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("MsgTipWindow")) << "no false shortage message";
     EXPECT_EQ(BoostMgr::Instance().GetBoostMulDes(), "");
     // The next row still sells.
-    ASSERT_TRUE(Press("Win_ShopWindow/Root/Scroll/groups/Boost/plane/item2/BG/btnBuy"));
+    ASSERT_TRUE(Tap("Win_ShopWindow/Root/Scroll/groups/Boost/plane/item2/BG/btnBuy"));
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Diamond(), 475.0);
 }
 

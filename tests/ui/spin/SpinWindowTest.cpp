@@ -87,7 +87,7 @@ TEST_F(SpinWindowTest, TheFreeSpinEasesOutTicksPerSegmentAndPaysThePrizeUnderThe
     EXPECT_FALSE(clock.last()[0].AsBool()) << "the bar hides its clock";
     ToolMgr::Seed(7);
     engine::LogCapture log;
-    ASSERT_TRUE(Press(At("btnHire")));
+    ASSERT_TRUE(Tap(At("btnHire")));
     ASSERT_TRUE(window.IsTurning());
     const int drawn = DrawnIndex(log);
     ASSERT_GT(drawn, 0);
@@ -148,11 +148,11 @@ TEST_F(SpinWindowTest, TheFreeSpinEasesOutTicksPerSegmentAndPaysThePrizeUnderThe
               diamond ? CurrencyType::Diamond : CurrencyType::Cash);
 
     // The pop-up goes with OK, and the window closes again, giving the bar its clock back.
-    ASSERT_TRUE(Press(At("prize/btnOK")));
+    ASSERT_TRUE(Tap(At("prize/btnOK")));
     EXPECT_FALSE(Shown(At("prize")));
     EXPECT_EQ(TextAt(At("btnHire/Text")), "Spin");
     EXPECT_TRUE(Shown(At("btnHire/icon")));
-    ASSERT_TRUE(Press(At("btnClose")));
+    ASSERT_TRUE(Tap(At("btnClose")));
     Run(0.4f, kFrame);
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("SpinWindow"));
     EXPECT_TRUE(clock.last()[0].AsBool());
@@ -163,10 +163,10 @@ TEST_F(SpinWindowTest, LaterSpinsNeedAnAdvertAndAWindowClosedMidTurnStillPaysOnc
     SpinWindow& window = Open();
     EXPECT_EQ(TextAt(At("btnHire/Text")), "Spin");
     // No advert is ever ready here and there is no ticket: nothing turns.
-    ASSERT_TRUE(Press(At("btnHire")));
+    ASSERT_TRUE(Tap(At("btnHire")));
     EXPECT_FALSE(window.IsTurning());
     CurrencyMgr::Instance().SetNotAdsTicket(1);
-    ASSERT_TRUE(Press(At("btnHire")));
+    ASSERT_TRUE(Tap(At("btnHire")));
     Run(0.2f, kFrame);
     ASSERT_TRUE(window.IsTurning()) << "an ad-skip ticket counts as the advert";
     EXPECT_EQ(CurrencyMgr::Instance().NotAdsTicket(), 0);
@@ -192,7 +192,7 @@ TEST_F(SpinWindowTest, AWheelWithNothingToDrawRefusesToSpin) {
     SpinMgr::Instance().Init();
     SpinWindow& window = Open();
     engine::LogCapture log;
-    ASSERT_TRUE(Press(At("btnHire")));
+    ASSERT_TRUE(Tap(At("btnHire")));
     EXPECT_FALSE(window.IsTurning());
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Spin table has no prize to draw"));
     EXPECT_TRUE(SpinMgr::Instance().HasFreeSpin()) << "the free spin is not wasted";

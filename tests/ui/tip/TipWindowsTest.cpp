@@ -81,7 +81,7 @@ TEST_F(TipWindowsTest, TheCashGiftComesAfter130SecondsAndPaysItsRewardOnceOrTenT
     EXPECT_EQ(Gifts().curShowCount, 1);
 
     // Tapped: the button goes, the gift stays out until its window closes.
-    ASSERT_TRUE(Press(button));
+    ASSERT_TRUE(Tap(button));
     EXPECT_EQ(ButtonWith("chest_16"), "");
     EXPECT_EQ(Gifts().curShowCount, 1);
     TipGiftWindow* window = TipGiftWindow::Instance();
@@ -98,7 +98,7 @@ TEST_F(TipWindowsTest, TheCashGiftComesAfter130SecondsAndPaysItsRewardOnceOrTenT
     // The plain collect button shows after two seconds.
     EXPECT_FALSE(Shown(std::string(kGift) + "/btnOK"));
     Run(2.1f);
-    ASSERT_TRUE(Press(std::string(kGift) + "/btnOK"));
+    ASSERT_TRUE(Tap(std::string(kGift) + "/btnOK"));
     Press(std::string(kGift) + "/btnOK");  // a second tap while it closes pays nothing more
     Run(0.5f);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(reward));
@@ -109,13 +109,13 @@ TEST_F(TipWindowsTest, TheCashGiftComesAfter130SecondsAndPaysItsRewardOnceOrTenT
     Gifts().firstGift = true;  // the next interval asks for cash for sure
     Play(121.0f);
     ASSERT_NE(ButtonWith("chest_16"), "");
-    ASSERT_TRUE(Press(ButtonWith("chest_16")));
+    ASSERT_TRUE(Tap(ButtonWith("chest_16")));
     const double second = window->reward;
     Draw(second, static_cast<double>(0.3f));
     EXPECT_TRUE(Shown(std::string(kGift) + "/btnOK")) << "from the second opening at once";
     const double before = CurrencyMgr::Instance().Gold();
     CurrencyMgr::Instance().SetNotAdsTicket(1);
-    ASSERT_TRUE(Press(std::string(kGift) + "/btnAD"));
+    ASSERT_TRUE(Tap(std::string(kGift) + "/btnAD"));
     Run(0.5f);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold() - before, std::round(second * 10.0));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("TipGiftWindow"));
@@ -123,15 +123,15 @@ TEST_F(TipWindowsTest, TheCashGiftComesAfter130SecondsAndPaysItsRewardOnceOrTenT
 
 TEST_F(TipWindowsTest, AGiftClosedWithoutCollectingIsGivenBackAndPaysNothing) {
     Play(130.5f);
-    ASSERT_TRUE(Press(ButtonWith("chest_16")));
-    ASSERT_TRUE(Press(std::string(kGift) + "/btnClose"));
+    ASSERT_TRUE(Tap(ButtonWith("chest_16")));
+    ASSERT_TRUE(Tap(std::string(kGift) + "/btnClose"));
     Run(0.5f);
     EXPECT_EQ(Gifts().curShowCount, 0);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), 0.0);
     // Given back by the back key as well.
     Gifts().firstGift = true;
     Play(120.5f);
-    ASSERT_TRUE(Press(ButtonWith("chest_16")));
+    ASSERT_TRUE(Tap(ButtonWith("chest_16")));
     EXPECT_TRUE(WindowMgr::Instance().CloseTopWindow());
     Run(0.5f);
     ASSERT_NE(ButtonWith("Upgrade_Treasure"), "") << "the chest of 180 s is out meanwhile";
@@ -149,14 +149,14 @@ TEST_F(TipWindowsTest, TheTreasureChestComesAt180SecondsAndSellsForThreeTimesIts
     EXPECT_FLOAT_EQ(Find(kColumn)->GetComponent<engine::RectTransform>()->sizeDelta.y,
                     static_cast<float>(TipMgr::Instance().tipGuide.curShowCount + 2) *
                         (grid->cellSize.y + grid->spacing.y));
-    ASSERT_TRUE(Press(chest));
+    ASSERT_TRUE(Tap(chest));
     GoldItemWindow* window = GoldItemWindow::Instance();
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("GoldItemWindow"));
     const double reward = window->reward;
     EXPECT_DOUBLE_EQ(reward, income * Draw(reward, 3.0) * 3.0);
     EXPECT_EQ(TextAt(std::string(kChest) + "/title/txtTitle"), "TREASURE CHEST!");
     EXPECT_EQ(TextAt(std::string(kChest) + "/txtCount"), ToolMgr::Instance().ACNum(reward));
-    ASSERT_TRUE(Press(std::string(kChest) + "/btnOK"));
+    ASSERT_TRUE(Tap(std::string(kChest) + "/btnOK"));
     Run(0.5f);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(reward));
     EXPECT_EQ(Gifts().curShowCount, 1) << "the chest is back, the cash gift still out";
@@ -173,7 +173,7 @@ TEST_F(TipWindowsTest, GuideTipsLeadWhereTheyPointAndTheirTapIsStored) {
     ASSERT_NE(spin, nullptr);
     spin->Use();
     TipGroup::ShowTip(*spin);
-    ASSERT_TRUE(Press(ButtonWith("tip!03")));
+    ASSERT_TRUE(Tap(ButtonWith("tip!03")));
     ASSERT_TRUE(WindowMgr::Instance().IsOpen("TipGuideWindow"));
     EXPECT_EQ(TextAt(std::string(kGuide) + "/txtDesc"), "Spin the wheel for a prize!");
     EXPECT_EQ(TextAt(std::string(kGuide) + "/btnOK/Text"), "GO");
@@ -182,7 +182,7 @@ TEST_F(TipWindowsTest, GuideTipsLeadWhereTheyPointAndTheirTapIsStored) {
     EXPECT_EQ(spin->ShowCount(), 1);
     EXPECT_FALSE(spin->IsShow());
     EXPECT_EQ(LocalSave::GetInt("TIP_GUIDE_KEY_" + std::to_string(spin->refTipGuide->Index)), 1);
-    ASSERT_TRUE(Press(std::string(kGuide) + "/btnOK"));
+    ASSERT_TRUE(Tap(std::string(kGuide) + "/btnOK"));
     Run(0.5f);
     EXPECT_TRUE(WindowMgr::Instance().IsOpen("SpinWindow"));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("TipGuideWindow"));
@@ -216,7 +216,7 @@ TEST_F(TipWindowsTest, WrongTipsAreRefusedWithALogLineAndAGiftWithoutAWindowGoes
             button = std::string(kColumn) + "/" + child->gameObject().name() + "/BtnInformation";
         }
     }
-    ASSERT_TRUE(Press(button));
+    ASSERT_TRUE(Tap(button));
     EXPECT_EQ(Gifts().curShowCount, 0);
     EXPECT_EQ(WindowMgr::Instance().OpenWindowNames(), (std::vector<std::string>{"MainWindow"}));
 }

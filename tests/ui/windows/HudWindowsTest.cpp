@@ -50,6 +50,12 @@ protected:
         EXPECT_NE(b, nullptr) << path;
         return b && b->gameObject().activeInHierarchy() && b->Press();
     }
+    // A player's tap where the button is drawn.
+    bool Tap(BaseWindow* window, const char* path) {
+        auto* b = At<engine::Button>(window, path);
+        EXPECT_NE(b, nullptr) << path;
+        return b && TapOn(b->gameObject());
+    }
     static std::vector<std::string> Open() { return WindowMgr::Instance().OpenWindowNames(); }
 };
 
@@ -87,7 +93,7 @@ TEST_F(HudWindowsTest, TheShopsCloseButtonWorksOnlyAfterShowTopClose) {
     Send::SendMsg(SendType::ShowTopClose, {MsgValue("SettingWindow")});
     EXPECT_TRUE(close.activeSelf());
     EXPECT_FALSE(clock.activeSelf());
-    EXPECT_TRUE(Press(bar, "Root/up/btnClose"));
+    EXPECT_TRUE(Tap(bar, "Root/up/btnClose"));
     EXPECT_FALSE(WindowMgr::Instance().IsOpen("SettingWindow"));
     EXPECT_FALSE(close.activeSelf());
     EXPECT_TRUE(clock.activeSelf());
@@ -115,21 +121,22 @@ TEST_F(HudWindowsTest, FlyInIconsBurstOutFlyToTheirBalanceAndGoBackToThePool) {
 
 TEST_F(HudWindowsTest, SettingsSwitchesStoreAndRecolourAndTheLanguageListPicksOne) {
     WindowMgr::Instance().OpenWindow("SettingWindow");
+    Run(0.5f);  // it grows in
     SettingWindow* settings = SettingWindow::Instance();
     ASSERT_NE(settings, nullptr);
     auto face = [&](const char* path) { return At<engine::Image>(settings, path)->color; };
     const engine::Color blue = ToolMgr::Instance().HexToColor("#58C3FF");
     const engine::Color grey = ToolMgr::Instance().HexToColor("#A6A6A6");
     EXPECT_EQ(face("Root/BG/Layout/BtnBg/btnSound/Face"), blue);
-    EXPECT_TRUE(Press(settings, "Root/BG/Layout/BtnBg/btnSound"));
-    EXPECT_TRUE(Press(settings, "Root/BG/Layout/BtnBg/btnMusic"));
+    EXPECT_TRUE(Tap(settings, "Root/BG/Layout/BtnBg/btnSound"));
+    EXPECT_TRUE(Tap(settings, "Root/BG/Layout/BtnBg/btnMusic"));
     EXPECT_FALSE(LocalSave::GetBool("OpenSound", true));
     EXPECT_FALSE(LocalSave::GetBool("OpenMusic", true));
     EXPECT_EQ(face("Root/BG/Layout/BtnBg/btnSound/Face"), grey);
     EXPECT_EQ(face("Root/BG/Layout/BtnBg/btnMusic"), ToolMgr::Instance().HexToColor("#606060"));
     EXPECT_EQ(At<engine::Text>(settings, "Root/BG/Layout/Language/Button/Text")->text, "English");
 
-    EXPECT_TRUE(Press(settings, "Root/BG/Layout/Language/Button"));
+    EXPECT_TRUE(Tap(settings, "Root/BG/Layout/Language/Button"));
     LanguageWindow* languages = LanguageWindow::Instance();
     ASSERT_NE(languages, nullptr);
     ASSERT_EQ(languages->btnViewList.size(), 15u);

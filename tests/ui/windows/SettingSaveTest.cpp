@@ -47,6 +47,13 @@ protected:
         EXPECT_NE(b, nullptr) << path;
         return b && b->gameObject().activeInHierarchy() && b->Press();
     }
+    // A player's tap where the button is drawn.
+    bool Tap(const char* path) {
+        engine::Transform* t = window->transform().Find(path);
+        auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+        EXPECT_NE(b, nullptr) << path;
+        return b && TapOn(b->gameObject());
+    }
     bool ConfirmShown() const {
         return window->transform().Find("Root/Confirm")->gameObject().activeSelf();
     }
@@ -63,16 +70,16 @@ protected:
 
 TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
     // Nothing on the clipboard: a message, no question.
-    ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
+    ASSERT_TRUE(Tap("Root/BG/Layout/Save/btnImport"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(Tip(), "The clipboard holds no Catline save");
 
-    ASSERT_TRUE(Press("Root/BG/Layout/Save/btnExport"));
+    ASSERT_TRUE(Tap("Root/BG/Layout/Save/btnExport"));
     EXPECT_EQ(Tip(), "Save copied to the clipboard");
     ASSERT_TRUE(engine::Clipboard::GetText().has_value());
     LocalSave::SetString("Gold", "20");
 
-    ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
+    ASSERT_TRUE(Tap("Root/BG/Layout/Save/btnImport"));
     EXPECT_TRUE(ConfirmShown());
     // The question says when the save was taken (the fixture's clock: 2024-03-10 12:00 UTC).
     EXPECT_EQ(window->transform()
@@ -81,13 +88,13 @@ TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
                   .GetComponent<engine::Text>()
                   ->text,
               "Exported 2024-03-10 12:00 UTC");
-    ASSERT_TRUE(Press("Root/Confirm/BG/btnNo"));
+    ASSERT_TRUE(Tap("Root/Confirm/BG/btnNo"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(LocalSave::GetString("Gold"), "20");
     EXPECT_EQ(restarts, 0);
 
-    ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
-    ASSERT_TRUE(Press("Root/Confirm/BG/btnYes"));
+    ASSERT_TRUE(Tap("Root/BG/Layout/Save/btnImport"));
+    ASSERT_TRUE(Tap("Root/Confirm/BG/btnYes"));
     EXPECT_EQ(LocalSave::GetString("Gold"), "1500");
     EXPECT_EQ(restarts, 1);
     Run(0.4f);
@@ -100,7 +107,7 @@ TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
 
 TEST_F(SettingSaveTest, APasteOfSomethingElseIsRefusedWithItsMessage) {
     engine::Clipboard::SetText("my shopping list");
-    ASSERT_TRUE(Press("Root/BG/Layout/Save/btnImport"));
+    ASSERT_TRUE(Tap("Root/BG/Layout/Save/btnImport"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(Tip(), "The clipboard holds no Catline save");
     EXPECT_EQ(LocalSave::GetString("Gold"), "1500");

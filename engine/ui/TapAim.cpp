@@ -1,4 +1,4 @@
-#include "app/driver/TapTarget.h"
+#include "engine/ui/TapAim.h"
 
 #include <cmath>
 #include <vector>
@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
-namespace catline::driver {
+namespace engine {
 namespace {
 
-engine::Canvas* CanvasAbove(engine::GameObject& object) {
-    for (engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        if (auto* canvas = t->gameObject().GetComponent<engine::Canvas>();
+Canvas* CanvasAbove(GameObject& object) {
+    for (Transform* t = &object.transform(); t; t = t->parent()) {
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>();
             canvas && canvas->isActiveAndEnabled()) {
             return canvas;
         }
@@ -27,19 +27,18 @@ engine::Canvas* CanvasAbove(engine::GameObject& object) {
     return nullptr;
 }
 
-bool ScaledAway(const engine::Transform& transform) {
-    for (const engine::Transform* t = &transform; t; t = t->parent()) {
+bool ScaledAway(const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->parent()) {
         if (std::fabs(t->localScale.x) < 1e-6f || std::fabs(t->localScale.y) < 1e-6f) return true;
     }
     return false;
 }
 
-float GroupAlpha(const engine::Transform& transform) {
+float GroupAlpha(const Transform& transform) {
     float alpha = 1.0f;
-    for (const engine::Transform* t = &transform; t; t = t->parent()) {
+    for (const Transform* t = &transform; t; t = t->parent()) {
         for (const auto& c : t->gameObject().components()) {
-            if (auto* group = dynamic_cast<engine::CanvasGroup*>(c.get());
-                group && group->enabled()) {
+            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled()) {
                 alpha *= group->alpha;
             }
         }
@@ -49,9 +48,9 @@ float GroupAlpha(const engine::Transform& transform) {
 
 }  // namespace
 
-std::string ObjectPath(const engine::GameObject& object) {
-    std::vector<const engine::Transform*> chain;
-    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+std::string ObjectPath(const GameObject& object) {
+    std::vector<const Transform*> chain;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
         chain.push_back(t);
         if (t->gameObject().name().starts_with("Win_")) break;
     }
@@ -63,9 +62,9 @@ std::string ObjectPath(const engine::GameObject& object) {
     return path;
 }
 
-TapAim AimTap(engine::GameObject& control) {
+TapAim AimTap(GameObject& control) {
     TapAim aim;
-    engine::UiSystem::RebuildAll();
+    UiSystem::RebuildAll();
     if (!control.activeInHierarchy()) {
         aim.reason = "not drawn: inactive";
         return aim;
@@ -78,8 +77,8 @@ TapAim AimTap(engine::GameObject& control) {
         aim.reason = "not drawn: alpha 0";
         return aim;
     }
-    engine::Canvas* canvas = CanvasAbove(control);
-    auto* rt = control.GetComponent<engine::RectTransform>();
+    Canvas* canvas = CanvasAbove(control);
+    auto* rt = control.GetComponent<RectTransform>();
     if (!canvas || !rt) {
         aim.reason = "not drawn: not on a canvas";
         return aim;
@@ -88,39 +87,40 @@ TapAim AimTap(engine::GameObject& control) {
         aim.reason = "not drawn: behind the camera";
         return aim;
     }
-    const engine::UiRect& rect = rt->worldRect();
-    const engine::Vec2 centre{(rect.xMin + rect.xMax) * 0.5f, (rect.yMin + rect.yMax) * 0.5f};
-    const engine::CanvasPixels px = canvas->Pixels();
+    const UiRect& rect = rt->worldRect();
+    const Vec2 centre{(rect.xMin + rect.xMax) * 0.5f, (rect.yMin + rect.yMax) * 0.5f};
+    const CanvasPixels px = canvas->Pixels();
     if (px.scale <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) {
         aim.reason = "not drawn: size 0";
         return aim;
     }
-    if (const auto* graphic = control.GetComponent<engine::Graphic>();
+    if (const auto* graphic = control.GetComponent<Graphic>();
         graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
         aim.reason = "not drawn: outside its list's view";
         aim.scrolledOut = true;
         return aim;
     }
-    const float width = static_cast<float>(engine::Display::width());
-    const float height = static_cast<float>(engine::Display::height());
+    const float width = static_cast<float>(Display::width());
+    const float height = static_cast<float>(Display::height());
     const float row = px.Y(centre.y);  // from the top
     aim.screen = {px.X(centre.x), height - row};
     if (aim.screen.x < 0 || aim.screen.x >= width || row < 0 || row >= height) {
         aim.reason = "not drawn: centre off the screen";
         return aim;
     }
-    const auto* button = control.GetComponent<engine::Button>();
+    const auto* button = control.GetComponent<Button>();
     aim.interactable = button && button->IsInteractable();
-    engine::RaycastResult hit;
-    if (!engine::EventSystem::RaycastAll(aim.screen, hit) || !hit.graphic) {
+    RaycastResult hit;
+    if (!EventSystem::RaycastAll(aim.screen, hit) || !hit.graphic) {
         aim.reason = "nothing takes a tap there";
         return aim;
     }
-    engine::GameObject& hitObject = hit.graphic->gameObject();
-    if (engine::EventSystem::PressHandlerOf(&hitObject) != button) {
+    GameObject& hitObject = hit.graphic->gameObject();
+    if (EventSystem::PressHandlerOf(&hitObject) != button) {
         aim.reason = "covered by " + ObjectPath(hitObject);
+        aim.cover = &hitObject;
     }
     return aim;
 }
 
-}  // namespace catline::driver
+}  // namespace engine
