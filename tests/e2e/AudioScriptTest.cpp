@@ -83,9 +83,9 @@ TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
         Run("wait main\nadvance 1s\ndump audio\n"
             "tap-on Win_TopDataWindow/Root/up/btnSetting\n"  // 4
             "dump audio\nadvance 1s\n"                       // the window has opened
-            "tap 141 341\n"  // 7: the middle of the Sound volume slider: 50%
+            "tap 141 312\n"  // 7: the middle of the Sound volume slider: 50%
             "dump audio\n"
-            "tap 335 341\n"  // the middle of the Music volume slider
+            "tap 335 312\n"  // the middle of the Music volume slider
             "dump prefs\nadvance 6\n"
             "tap-on " +
                 settings +

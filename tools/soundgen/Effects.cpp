@@ -80,18 +80,17 @@ Buffer Fanfare() {
     const Note notes[] = {{0.0f, 0.16f, 392.0f}, {0.15f, 0.16f, 523.3f}, {0.30f, 0.16f, 659.3f},
                           {0.45f, 1.1f, 784.0f}, {0.45f, 1.1f, 523.3f},  {0.45f, 1.1f, 659.3f}};
     for (const Note& n : notes) {
-        Glide g;
-        g.start = n.at;
-        g.length = n.length;
-        g.from = n.freq * 0.985f;
-        g.to = n.freq;
-        g.volume = 0.25f;
-        g.attack = 0.025f;
-        g.release = n.length > 0.5f ? 0.5f : 0.05f;
-        g.harmonics = 10;
-        g.brightness = 0.72f;
-        g.vibrato = n.length > 0.5f ? 0.08f : 0.0f;
-        AddGlide(b, g);
+        const bool held = n.length > 0.5f;
+        AddGlide(b, {.start = n.at,
+                     .length = n.length,
+                     .from = n.freq * 0.985f,
+                     .to = n.freq,
+                     .volume = 0.25f,
+                     .attack = 0.025f,
+                     .release = held ? 0.5f : 0.05f,
+                     .harmonics = 10,
+                     .brightness = 0.72f,
+                     .vibrato = held ? 0.08f : 0.0f});
     }
     AddTone(b, Bell(0.45f, 1.0f, 2093, 0.15f));
     Normalise(b, 0.8f);
@@ -113,16 +112,14 @@ Buffer Claim() {
 Buffer Horn() {
     Buffer b;
     for (float f : {311.1f, 370.0f}) {
-        Glide g;
-        g.length = 1.1f;
-        g.from = f * 0.96f;
-        g.to = f;
-        g.volume = 0.25f;
-        g.attack = 0.06f;
-        g.release = 0.3f;
-        g.harmonics = 12;
-        g.brightness = 0.8f;
-        AddGlide(b, g);
+        AddGlide(b, {.length = 1.1f,
+                     .from = f * 0.96f,
+                     .to = f,
+                     .volume = 0.25f,
+                     .attack = 0.06f,
+                     .release = 0.3f,
+                     .harmonics = 12,
+                     .brightness = 0.8f});
     }
     Normalise(b, 0.8f);
     return b;
@@ -131,16 +128,14 @@ Buffer Horn() {
 Buffer Brake() {
     Buffer b;
     AddNoise(b, {0, 1.3f, 0.6f, 7000, 1500, 0.04f, 1.6f, 3});
-    Glide squeal;
-    squeal.length = 0.7f;
-    squeal.from = 2300;
-    squeal.to = 2100;
-    squeal.volume = 0.05f;
-    squeal.attack = 0.1f;
-    squeal.release = 0.3f;
-    squeal.harmonics = 2;
-    squeal.brightness = 0.3f;
-    AddGlide(b, squeal);
+    AddGlide(b, {.length = 0.7f,
+                 .from = 2300,
+                 .to = 2100,
+                 .volume = 0.05f,
+                 .attack = 0.1f,
+                 .release = 0.3f,
+                 .harmonics = 2,
+                 .brightness = 0.3f});
     Normalise(b, 0.55f);
     return b;
 }
@@ -158,15 +153,14 @@ Buffer Turnstile() {
 // "Mi-aow": a bright rise, then a darker fall with a little vibrato.
 Buffer Meow() {
     Buffer b;
-    Glide rise;
-    rise.length = 0.22f;
-    rise.from = 480;
-    rise.to = 760;
-    rise.volume = 0.2f;
-    rise.attack = 0.04f;
-    rise.release = 0.04f;
-    rise.harmonics = 9;
-    rise.brightness = 0.74f;
+    const Glide rise{.length = 0.22f,
+                     .from = 480,
+                     .to = 760,
+                     .volume = 0.2f,
+                     .attack = 0.04f,
+                     .release = 0.04f,
+                     .harmonics = 9,
+                     .brightness = 0.74f};
     AddGlide(b, rise);
     Glide fall = rise;
     fall.start = 0.18f;
