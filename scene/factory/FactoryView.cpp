@@ -39,21 +39,17 @@ std::vector<engine::Transform*> LineChildrenOf(engine::Transform& root, const ch
 template <class T>
 T* SlotAt(const std::vector<T*>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)]
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 }  // namespace
 
 std::string_view TrainPhaseName(TrainPhase phase) {
     switch (phase) {
-        case TrainPhase::Standing:
-            return "Standing";
-        case TrainPhase::Accelerating:
-            return "Accelerating";
-        case TrainPhase::Cruising:
-            return "Cruising";
-        case TrainPhase::Braking:
-            return "Braking";
+        case TrainPhase::Standing: return "Standing";
+        case TrainPhase::Accelerating: return "Accelerating";
+        case TrainPhase::Cruising: return "Cruising";
+        case TrainPhase::Braking: return "Braking";
     }
     return "?";
 }
@@ -85,8 +81,7 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     }
     stationPos = stationTran->localPosition;
     if (FloorParent) {
-        for (engine::Transform* car : FloorParent->children())
-            floorGoList.push_back(&car->gameObject());
+        for (engine::Transform* car : FloorParent->children()) floorGoList.push_back(&car->gameObject());
     }
     for (engine::Transform* e : LineChildrenOf(*Trans, "Station/UnderpassEntrance")) {
         underpassEntranceList.push_back(std::make_unique<UnderpassEntranceView>(e->gameObject()));
@@ -160,8 +155,9 @@ void FactoryView::CreateFloorView() {
             for (const auto& owned : ownedFloors_) {
                 if (owned->ItemGO != car) continue;
                 engine::Log::Warning("FactoryView: " + Trans->Path() + " carriage " +
-                                     std::to_string(ref->ProductID) + " serves two floors; floor " +
-                                     std::to_string(key) + " shares it");
+                                     std::to_string(ref->ProductID) +
+                                     " serves two floors; floor " + std::to_string(key) +
+                                     " shares it");
                 break;
             }
             ownedFloors_.push_back(
@@ -338,8 +334,8 @@ void FactoryView::SweepCats() {
 }
 
 int FactoryView::LiveCats() const {
-    return static_cast<int>(
-        std::count_if(cats_.begin(), cats_.end(), [](const auto& c) { return !c->IsRecycled(); }));
+    return static_cast<int>(std::count_if(cats_.begin(), cats_.end(),
+                                          [](const auto& c) { return !c->IsRecycled(); }));
 }
 
 }  // namespace catline

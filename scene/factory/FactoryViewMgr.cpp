@@ -12,11 +12,11 @@
 #include "framework/window/SoundMgr.h"
 #include "framework/window/SoundNames.h"
 #include "model/factory/FactoryInfo.h"
+#include "scene/panel/StationPanels.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
-#include "scene/panel/StationPanels.h"
 
 namespace catline {
 namespace {
@@ -36,8 +36,7 @@ FactoryViewMgr::~FactoryViewMgr() {
 void FactoryViewMgr::Init() {
     if (!world_) {
         if (engine::Scene* scene = engine::Scene::Active()) {
-            if (const engine::GameObject* base =
-                    LocalAssetMgr::Instance().Load_Template(kBaseScene)) {
+            if (const engine::GameObject* base = LocalAssetMgr::Instance().Load_Template(kBaseScene)) {
                 world_ = &scene->Instantiate(*base);
             }
         }
@@ -236,8 +235,7 @@ void FactoryViewMgr::OnCheckCatIsLeave(MsgArgs /*args*/) {
 
 void FactoryViewMgr::OnBuildFloor(MsgArgs args) {
     if (!currentFactoryView) return;
-    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args)))
-        floor->Build();
+    if (FloorView* floor = currentFactoryView->GetFloorViewWithInfo(FloorOfMsg(args))) floor->Build();
 }
 
 void FactoryViewMgr::OnCatTryGoLine(MsgArgs /*args*/) {

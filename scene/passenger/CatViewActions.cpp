@@ -32,24 +32,12 @@ void CatView::SitAction() {
 void CatView::ActionOrder(CatSitActionType action) {
     catSitAction->SetCatSitAction(action);
     switch (action) {
-        case CatSitActionType::Sit:
-            Trigger("Idle");
-            break;
-        case CatSitActionType::Read:
-            Trigger("Book");
-            break;
-        case CatSitActionType::Drink:
-            Trigger("Drink");
-            break;
-        case CatSitActionType::Sleep:
-            Trigger("Sleep");
-            break;
-        case CatSitActionType::Phone:
-            Trigger("Phone");
-            break;
-        case CatSitActionType::Switch:
-            Trigger("Book");
-            break;
+        case CatSitActionType::Sit: Trigger("Idle"); break;
+        case CatSitActionType::Read: Trigger("Book"); break;
+        case CatSitActionType::Drink: Trigger("Drink"); break;
+        case CatSitActionType::Sleep: Trigger("Sleep"); break;
+        case CatSitActionType::Phone: Trigger("Phone"); break;
+        case CatSitActionType::Switch: Trigger("Book"); break;
     }
 }
 
