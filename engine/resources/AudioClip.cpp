@@ -67,7 +67,10 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::
             if (!haveFormat) return fail("data before format");
             if (bits == 16) {
                 clip->samples_.resize(size / 2);
-                std::memcpy(clip->samples_.data(), data + body, clip->samples_.size() * 2);
+                // A data chunk of 0 or 1 bytes holds no sample (and an empty vector no buffer).
+                if (!clip->samples_.empty()) {
+                    std::memcpy(clip->samples_.data(), data + body, clip->samples_.size() * 2);
+                }
             } else {
                 clip->samples_.resize(size);
                 for (uint32_t i = 0; i < size; ++i) {

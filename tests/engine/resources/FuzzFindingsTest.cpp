@@ -1,0 +1,78 @@
+// The fuzz targets' inputs (tests/fuzz/corpus) as regression cases: every one is read again
+// here, so the sanitizer pass checks each on every run; the findings are named.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimClip.h"
+#include "engine/resources/AudioClip.h"
+#include "engine/resources/SpriteAtlas.h"
+#include "support/BuildPaths.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FuzzCorpus(const char* target) {
+    return fs::path(CATLINE_FIXTURES) / ".." / "fuzz" / "corpus" / target;
+}
+
+std::string CorpusBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> CorpusInputs(const char* target) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(FuzzCorpus(target)))
+        found.push_back(entry.path());
+    EXPECT_FALSE(found.empty()) << target;
+    return found;
+}
+
+TEST(FuzzFindingsTest, EveryCorpusInputReadsWithoutFault) {
+    for (const fs::path& file : CorpusInputs("atlas")) {
+        SCOPED_TRACE(file.filename());
+        (void)SpriteAtlas::Parse("atlas/Fuzz", CorpusBytes(file));
+    }
+    for (const fs::path& file : CorpusInputs("wav")) {
+        SCOPED_TRACE(file.filename());
+        (void)AudioClip::Decode("sound/Fuzz", CorpusBytes(file));
+    }
+    for (const fs::path& file : CorpusInputs("anim")) {
+        SCOPED_TRACE(file.filename());
+        const nlohmann::json doc = nlohmann::json::parse(CorpusBytes(file), nullptr, false);
+        ASSERT_FALSE(doc.is_discarded());
+        EXPECT_NE(AnimController::Parse(doc, "anim/Fuzz"), nullptr);
+    }
+}
+
+TEST(FuzzFindingsTest, AnAtlasSizePastAnIntIsRefused) {
+    // It converted 1e12 to int: undefined, caught by -fsanitize=float-cast-overflow.
+    EXPECT_EQ(
+        SpriteAtlas::Parse("atlas/Fuzz", CorpusBytes(FuzzCorpus("atlas") / "size-past-int.json")),
+        nullptr);
+}
+
+TEST(FuzzFindingsTest, AWavDataChunkOfNoWholeSampleGivesAnEmptyClip) {
+    // A data chunk of 0 or 1 bytes passed a null buffer to memcpy.
+    for (const char* name : {"data-0-bytes.wav", "data-1-byte.wav"}) {
+        SCOPED_TRACE(name);
+        const auto clip = AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("wav") / name));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->frameCount(), 0u);
+    }
+    const auto small =
+        AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("wav") / "small.wav"));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->frameCount(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
