@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "engine/anim/AnimClip.h"
+#include "engine/log/Log.h"
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/SpriteAtlas.h"
+#include "engine/resources/TemplateLoader.h"
 #include "support/BuildPaths.h"
 
 namespace engine {
@@ -72,6 +74,20 @@ TEST(FuzzFindingsTest, AWavDataChunkOfNoWholeSampleGivesAnEmptyClip) {
         AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("wav") / "small.wav"));
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->frameCount(), 2u);
+}
+
+TEST(TemplateMembersTest, AMemberOfTheWrongTypeIsSaid) {
+    // A station whose children or position were of another type was built without them, and
+    // without a word.
+    for (const char* member : {R"("children": 5)", R"("position": "x")", R"("scale": [1])",
+                               R"("components": {})", R"("name": 7)", R"("active": 1)"}) {
+        SCOPED_TRACE(member);
+        LogCapture log;
+        const auto built = TemplateLoader::Build(
+            nlohmann::json::parse(std::string("{") + member + "}"), "templates/Fuzz");
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "is malformed and ignored"));
+    }
 }
 
 }  // namespace
