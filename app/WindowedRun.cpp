@@ -28,11 +28,11 @@ constexpr const char* kWindowIcon = "icons/catline_64.png";
 
 }  // namespace
 
-int FramePace(int target, bool minimized, bool focused) {
+int FramePace(int target, PaceState state) {
     const int fps = target > 0 ? target : 60;
     // Put away, the game steps at its own rate and draws nothing.
-    if (minimized) return 60;
-    return focused ? fps : std::min(fps, kBackgroundFps);
+    if (state.minimized) return 60;
+    return state.focused && !state.idle ? fps : std::min(fps, kBackgroundFps);
 }
 
 std::string ApplyScreenOptions(const Options& options) {
@@ -110,6 +110,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     bool minimized = false;
     PaceProbe probe;
     auto last = Clock::now();
+    auto lastInput = last;
     while (!stop && !host.StartFailed()) {
         const engine::WindowEvents events = window.Poll();
         if (events.focusLost) host.LoseFocus();
@@ -124,6 +125,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
             minimized = false;
         }
         if (events.exposed || events.resized) host.RequestRedraw();
+        if (events.input || events.focusGained) lastInput = Clock::now();
         if (events.quit) break;
         host.SetDrawing(!minimized);
         const auto now = Clock::now();
@@ -139,8 +141,11 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
                                         : PaceProbe::State::Background,
                      host.drewLastFrame());
         // Keep to the target rate even where presenting does not wait for the display; a
-        // window in the background draws at most 30 frames a second.
-        const int fps = FramePace(engine::Display::TargetFrameRate(), minimized, window.focused());
+        // window in the background or left alone draws at most 30 frames a second.
+        const PaceState pace{
+            minimized, window.focused(),
+            std::chrono::duration<double>(now - lastInput).count() >= kIdleSeconds};
+        const int fps = FramePace(engine::Display::TargetFrameRate(), pace);
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
     const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);

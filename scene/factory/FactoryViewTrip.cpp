@@ -95,9 +95,20 @@ void FactoryView::DriveOn() {
     for (const auto& q : catLineViews) q->ClearData();
 }
 
-void FactoryView::AddRail() {
+std::string FactoryView::RailName() const {
     const int id = factoryInfo ? factoryInfo->FactoryID : 1;
-    const std::string name = "Rail_" + std::to_string((id - 1) % 3 + 1);
+    return "Rail_" + std::to_string((id - 1) % 3 + 1);
+}
+
+void FactoryView::PreloadRail() {
+    // One rail waits in the pool, so that the first departure does not read its template
+    // from disk and build it mid-frame.
+    if (engine::GameObject* go = ObjectPool::Instance().Get("Factory", RailName(), Trans))
+        ObjectPool::Instance().Recycle(*go);
+}
+
+void FactoryView::AddRail() {
+    const std::string name = RailName();
     engine::GameObject* go = ObjectPool::Instance().Get("Factory", name, Trans);
     if (!go) {
         engine::Log::Warning("FactoryView: no rail " + name);

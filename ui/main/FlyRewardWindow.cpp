@@ -108,7 +108,8 @@ void FlyRewardWindow::OnRewardBtn() {
         adType, "FlyRewardWindow",
         [self, offer] {
             FlyRewardWindow* window = self.get();
-            return window && window->hasOpen && window->offerId_ == offer;
+            // A watched advert pays its offer even if the window closed meanwhile.
+            return window && window->offerId_ == offer;
         },
         [self] {
             if (FlyRewardWindow* window = self.get()) window->GrantReward();

@@ -99,7 +99,12 @@ void SettingWindow::OnPreOpen() {
     RefreshDisplay();
 }
 
+void SettingWindow::Update() {
+    if (engine::Display::Fullscreen() != shownFullscreen_) RefreshDisplay();
+}
+
 void SettingWindow::RefreshDisplay() {
+    shownFullscreen_ = engine::Display::Fullscreen();
     const int32_t percent = SettingsMgr::Instance().UiScale();
     if (engine::Text* t = txtScale.get()) t->SetText(std::to_string(percent) + "%");
     if (engine::Button* b = btnSmaller.get()) b->interactable = percent > SettingsMgr::kMinUiScale;

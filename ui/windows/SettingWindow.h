@@ -43,6 +43,8 @@ public:
     void RefreshColors();
     // The interface size's figure and the full-screen switch's colour.
     void RefreshDisplay();
+    // Full screen may change by its keys while the window is open: the switch follows.
+    void Update() override;
 
     void OnExportClick();
     // Checks the clipboard's save and asks before it replaces the current one.
@@ -60,6 +62,7 @@ private:
     void RefreshLanguage();
     // The checked document waiting for the player's yes.
     SaveExport::Parsed pendingImport_;
+    bool shownFullscreen_ = false;
     static void Paint(engine::Button* button, bool on, const char* face, const char* shadow,
                       const char* offFace, const char* offShadow);
 };

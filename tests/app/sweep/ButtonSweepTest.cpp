@@ -25,17 +25,11 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/window/WindowMgr.h"
 #include "model/tip/TipMgr.h"
+#include "support/PlayerScreens.h"
 #include "ui/main/FlyRewardWindow.h"
 
 namespace catline::test {
 namespace {
-
-struct ScreenSize {
-    int width = 540;
-    int height = 960;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
 
 // One state of a window: how the player gets there (script commands, then code for what no
 // command reaches) and the window that must then be open.
@@ -164,15 +158,6 @@ protected:
         engine::Display::Reset();
     }
 
-    // Runs set-up commands on the booted game; the driver's output when a command failed.
-    std::string RunScript(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        if (!runner.Load(script + "kill\n", out)) return out.str();
-        const int exit = runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out);
-        return exit == 0 ? std::string() : out.str();
-    }
-
     // The shown buttons of the open windows that take taps now.
     static std::vector<engine::Button*> ShownButtons() {
         std::vector<engine::Button*> shown;
@@ -242,9 +227,8 @@ std::vector<size_t> StateIndexes() {
     return indexes;
 }
 
-// The desktop sizes join this list once their layouts hold.
 INSTANTIATE_TEST_SUITE_P(PlayerScreens, ButtonSweep,
-                         ::testing::Combine(::testing::Values(ScreenSize{540, 960}),
+                         ::testing::Combine(::testing::ValuesIn(PlayerScreens()),
                                             ::testing::ValuesIn(StateIndexes())),
                          [](const ::testing::TestParamInfo<std::tuple<ScreenSize, size_t>>& param) {
                              const ScreenSize size = std::get<0>(param.param);
