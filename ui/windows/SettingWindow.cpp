@@ -70,6 +70,7 @@ void SettingWindow::InitCtrl() {
     if (engine::Button* b = btnConfirmYes.get()) b->AddListener([this] { OnConfirmImport(); });
     if (engine::Button* b = btnConfirmNo.get()) b->AddListener([this] { HideConfirm(); });
     HideConfirm();
+    volume_.Bind(transform());
     btnSmaller = Child<engine::Button>("Root/BG/Layout/Display/btnSmaller");
     btnLarger = Child<engine::Button>("Root/BG/Layout/Display/btnLarger");
     btnFullscreen = Child<engine::Button>("Root/BG/Layout/Display/btnFullscreen");
@@ -94,6 +95,7 @@ void SettingWindow::InitCtrl() {
 
 void SettingWindow::OnPreOpen() {
     HideConfirm();
+    volume_.Refresh();
     RefreshLanguage();
     RefreshColors();
     RefreshDisplay();

@@ -1,7 +1,7 @@
 // SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
 // notation (unit suffixes or scientific), all stored as they change; the save's export (to the
 // clipboard and a file) and import (from the clipboard, after a confirmation); the interface
-// size (80% to 150%) and the full-screen switch.
+// size (80% to 150%) and the full-screen switch; the sound and music volumes.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/save/SaveExport.h"
 #include "framework/window/BaseWindowWrapper.h"
+#include "ui/windows/VolumeSliders.h"
 
 namespace catline {
 
@@ -60,6 +61,7 @@ public:
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }
     void RefreshLanguage();
+    VolumeSliders volume_;
     // The checked document waiting for the player's yes.
     SaveExport::Parsed pendingImport_;
     bool shownFullscreen_ = false;

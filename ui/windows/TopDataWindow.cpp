@@ -8,6 +8,8 @@
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/UIRootTwoD.h"
 #include "framework/window/Util.h"
 #include "framework/window/WindowMgr.h"
@@ -199,6 +201,7 @@ void TopDataWindow::OnShowFlyCoin(MsgArgs args) {
     const char* sprite = type == CurrencyType::Diamond        ? kSpriteDiamond
                          : type == CurrencyType::NotAdsTicket ? kSpriteTicket
                                                               : kSpriteCoin;
+    SoundMgr::Instance().PlaySound(sounds::Coin);
     engine::Canvas* system = UIRootTwoD::Instance().systemCanvas;
     if (!system) return;
     // The start comes as a screen pixel; the target is the bar icon, seen from the system layer.

@@ -43,7 +43,7 @@ TEST(FuzzFindingsTest, EveryCorpusInputReadsWithoutFault) {
         SCOPED_TRACE(file.filename());
         (void)SpriteAtlas::Parse("atlas/Fuzz", CorpusBytes(file));
     }
-    for (const fs::path& file : CorpusInputs("wav")) {
+    for (const fs::path& file : CorpusInputs("sound")) {
         SCOPED_TRACE(file.filename());
         (void)AudioClip::Decode("sound/Fuzz", CorpusBytes(file));
     }
@@ -62,18 +62,14 @@ TEST(FuzzFindingsTest, AnAtlasSizePastAnIntIsRefused) {
         nullptr);
 }
 
-TEST(FuzzFindingsTest, AWavDataChunkOfNoWholeSampleGivesAnEmptyClip) {
-    // A data chunk of 0 or 1 bytes passed a null buffer to memcpy.
-    for (const char* name : {"data-0-bytes.wav", "data-1-byte.wav"}) {
+TEST(FuzzFindingsTest, TheWavFilesOfTheOldReaderAreRefusedCleanly) {
+    // A WAV data chunk of 0 or 1 bytes passed a null buffer to memcpy. Sounds are Ogg Vorbis now;
+    // those files must still be refused without a fault.
+    for (const char* name : {"data-0-bytes.wav", "data-1-byte.wav", "small.wav"}) {
         SCOPED_TRACE(name);
-        const auto clip = AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("wav") / name));
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->frameCount(), 0u);
+        EXPECT_EQ(AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("sound") / name)),
+                  nullptr);
     }
-    const auto small =
-        AudioClip::Decode("sound/Fuzz", CorpusBytes(FuzzCorpus("wav") / "small.wav"));
-    ASSERT_NE(small, nullptr);
-    EXPECT_EQ(small->frameCount(), 2u);
 }
 
 TEST(TemplateMembersTest, AMemberOfTheWrongTypeIsSaid) {
