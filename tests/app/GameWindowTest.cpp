@@ -89,6 +89,7 @@ TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
 
 // A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
 // on the player's save for good. It stops with a clear line instead, before the save is opened.
+// (SDL's probe of the desktop bus keeps an allocation to the end: no leak report here.)
 TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
     const fs::path save = dir_ / "save";
     // D-Bus (which SDL2_mixer's libraries bring along) keeps an allocation to the end: no leak
