@@ -84,6 +84,10 @@ void GameHost::SetUpEngine() {
     });
     engine::Time::Reset();
     engine::Tweener::ResetMain();
+    // Repeated log lines are counted per second of the game's own clock, so a headless run
+    // writes the same lines every time.
+    engine::Log::FlushRepeats(true);
+    engine::Log::SetClock([] { return engine::Time::unscaledTime(); });
 }
 
 void GameHost::OpenSave() {
@@ -106,6 +110,7 @@ void GameHost::OpenSave() {
 }
 
 void GameHost::TearDownGame() {
+    launch_ = nullptr;
     scene_.Clear();
     engine::ColliderInput::Reset(false);  // its camera hooks point into this host
     SingletonRegistry::DestroyAll();
@@ -137,7 +142,7 @@ void GameHost::Boot() {
     if (booted_) return;
     booted_ = true;
     engine::GameObject& root = scene_.CreateGameObject("Launch");
-    root.AddComponent<Launch>();
+    launch_ = &root.AddComponent<Launch>();
     if (!config_.saveDir.empty()) root.AddComponent<CrashCallBack>();
 }
 
@@ -157,6 +162,7 @@ void GameHost::Step(float seconds) {
     scene_.LateUpdate();
     scene_.EndFrame();  // objects destroyed during the frame go now
     engine::Input::EndFrame();
+    engine::Log::FlushRepeats();
     drewLast_ = false;
     if (renderer_ && drawing_) {
         BuildFrame(drawList_);
@@ -200,8 +206,19 @@ void GameHost::RunSeconds(double seconds) {
 void GameHost::LoseFocus() { scene_.SendApplicationFocus(false); }
 void GameHost::RegainFocus() { scene_.SendApplicationFocus(true); }
 
+bool GameHost::StartFailed() const {
+    return Launch::HasInstance() && Launch::Instance().StartFailed();
+}
+
 void GameHost::Quit() {
     if (quit_) return;
+    if (!launch_ || !launch_->ReachedMain()) {
+        quit_ = true;
+        engine::Log::Info("Quit before the game started: nothing saved");
+        // What the start-up wrote into the store stays in memory.
+        engine::Prefs::Install(engine::PrefStore::InMemory());
+        return;
+    }
     scene_.SendApplicationQuit();
     // Each quit leaves a consistent copy in the backups folder (a disk store only).
     if (LocalSave::SaveAll()) engine::Prefs::Store().Backup(WallClockNow());

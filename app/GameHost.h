@@ -16,6 +16,8 @@
 
 namespace catline {
 
+class Launch;
+
 struct GameConfig {
     std::string saveDir;    // database and log live here; empty: in-memory store, no log file
     std::string assetsDir;  // empty: the source tree's assets
@@ -46,8 +48,11 @@ public:
 
     void LoseFocus();
     void RegainFocus();
-    // A real quit: the game saves and the stored preferences are flushed.
+    // A real quit: the game saves and the stored preferences are flushed. Before the game has
+    // reached its main state nothing is saved: the save stays as the last real quit left it.
     void Quit();
+    // The start-up could not finish (logged): the game cannot be played and must quit.
+    bool StartFailed() const;
     bool HasQuit() const { return quit_; }
 
     // Draws each frame with this renderer once the frame's steps are done (null: not drawn).
@@ -80,6 +85,7 @@ private:
     void RestartOnImport();
 
     GameConfig config_;
+    Launch* launch_ = nullptr;  // this game's start-up component, owned by the scene
     std::optional<engine::PrefMap> pendingImport_;
     engine::Scene scene_;
     bool booted_ = false;

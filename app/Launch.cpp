@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/GradeMgr.h"
@@ -18,6 +19,7 @@
 #include "framework/state/GameStateMgr.h"
 #include "framework/table/RefDataMgr.h"
 #include "framework/tips/MsgTipWindow.h"
+#include "framework/tips/SaveWarning.h"
 #include "framework/tools/TimeMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/SoundMgr.h"
@@ -91,6 +93,8 @@ void Launch::Awake() {
     RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
+    engine::Button::onAnyClick = &SoundMgr::OnButtonClick;
+    engine::Button::onRefusedClick = &SoundMgr::OnRefusedClick;
     // The settings take effect: sound and music on the sound player, the interface size on the
     // 2D root.
     SettingsMgr::SetOutputs({
@@ -115,7 +119,13 @@ void Launch::OnEnable() {
 engine::Routine Launch::InitClient() {
     GameStateMgr::Instance().SwitchState(GameState::Loading);
     co_await CoDelegator::Instance().StartRoutine(RefDataMgr::Instance().Init(), "RefDataMgr.Init");
-    InitLogic();
+    try {
+        InitLogic();
+    } catch (const std::exception& e) {
+        startFailed_ = true;
+        engine::Log::Error(std::string("Start-up failed: ") + e.what() +
+                           "; the game cannot start and nothing is saved");
+    }
 }
 
 void Launch::InitLogic() {
@@ -137,6 +147,9 @@ void Launch::InitLogic() {
     }
     saveOk_ = engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Ok ||
               engine::Prefs::Store().OpenReport().state == engine::PrefOpenReport::State::Restored;
+    // While the save cannot be written a small line says so; it goes with the first good save.
+    SaveWarning::Set(!saveOk_);
+    reachedMain_ = true;
 }
 
 void Launch::InitView() {
@@ -153,6 +166,7 @@ void Launch::Update() {
         TipMgr::Instance().Update();
         UpdateView();
     }
+    if (!reachedMain_) return;  // nothing is saved before the game is up
     autosaveClock_ += engine::Time::unscaledDeltaTime();
     backupClock_ += engine::Time::unscaledDeltaTime();
     if (autosaveClock_ >= kAutosaveSeconds) {
@@ -183,6 +197,7 @@ void Launch::Autosave() {
 void Launch::ReportSave(bool ok) {
     if (ok == saveOk_) return;
     saveOk_ = ok;
+    SaveWarning::Set(!ok);
     ShowSaveNotice(ok ? SavingWorksAgainNotice() : SaveFailedNotice());
 }
 
@@ -196,6 +211,7 @@ void Launch::LateUpdate() {
 }
 
 void Launch::OnApplicationFocus(bool focus) {
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(!focus);
     if (focus) {
         Send::SendMsg(SendType::FocusOn);
@@ -205,6 +221,9 @@ void Launch::OnApplicationFocus(bool focus) {
 }
 
 void Launch::OnApplicationQuit() {
+    // A quit from the loading screen keeps the save as it was: the away time and its earnings
+    // count on from the last real quit.
+    if (!reachedMain_) return;
     OfflineMgr::Instance().OnPause(true);
     SaveData();
 }

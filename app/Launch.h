@@ -36,6 +36,11 @@ public:
     void OnApplicationQuit() override;
 
     bool Started() const { return started_; }
+    // The start-up routine ran to the main state; until then nothing is saved (a start-up that
+    // fails half way must not write a half-built game over the player's).
+    bool ReachedMain() const { return reachedMain_; }
+    // The start-up routine ended by an error: the game cannot be played, and quits unsaved.
+    bool StartFailed() const { return startFailed_; }
 
 private:
     engine::Routine InitClient();
@@ -48,6 +53,8 @@ private:
     void ReportSave(bool ok);
 
     bool started_ = false;
+    bool reachedMain_ = false;
+    bool startFailed_ = false;
     bool saveOk_ = true;
     float autosaveClock_ = 0.0f;
     float backupClock_ = 0.0f;

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/sdl/MessageBox.h"
 #include "engine/platform/sdl/SdlClipboard.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -27,11 +28,11 @@ constexpr const char* kWindowIcon = "icons/catline_64.png";
 
 }  // namespace
 
-int FramePace(int target, bool minimized, bool focused) {
+int FramePace(int target, PaceState state) {
     const int fps = target > 0 ? target : 60;
     // Put away, the game steps at its own rate and draws nothing.
-    if (minimized) return 60;
-    return focused ? fps : std::min(fps, kBackgroundFps);
+    if (state.minimized) return 60;
+    return state.focused && !state.idle ? fps : std::min(fps, kBackgroundFps);
 }
 
 std::string ApplyScreenOptions(const Options& options) {
@@ -109,7 +110,8 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     bool minimized = false;
     PaceProbe probe;
     auto last = Clock::now();
-    while (!stop) {
+    auto lastInput = last;
+    while (!stop && !host.StartFailed()) {
         const engine::WindowEvents events = window.Poll();
         if (events.focusLost) host.LoseFocus();
         if (events.focusGained) host.RegainFocus();
@@ -123,6 +125,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
             minimized = false;
         }
         if (events.exposed || events.resized) host.RequestRedraw();
+        if (events.input || events.focusGained) lastInput = Clock::now();
         if (events.quit) break;
         host.SetDrawing(!minimized);
         const auto now = Clock::now();
@@ -138,8 +141,11 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
                                         : PaceProbe::State::Background,
                      host.drewLastFrame());
         // Keep to the target rate even where presenting does not wait for the display; a
-        // window in the background draws at most 30 frames a second.
-        const int fps = FramePace(engine::Display::TargetFrameRate(), minimized, window.focused());
+        // window in the background or left alone draws at most 30 frames a second.
+        const PaceState pace{
+            minimized, window.focused(),
+            std::chrono::duration<double>(now - lastInput).count() >= kIdleSeconds};
+        const int fps = FramePace(engine::Display::TargetFrameRate(), pace);
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }
     const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
@@ -162,6 +168,12 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const char* state = GameStateName(GameStateMgr::Instance().curState);
     engine::Log::Info(std::string("Quit in state ") + (state ? state : "?") + " after " +
                       std::to_string(frames) + " frames");
+    if (host.StartFailed()) {
+        const std::string message = "The game could not start (see the log); nothing was saved.";
+        std::cerr << "catline: " << message << "\n";
+        engine::ShowErrorBox("Catline", message);
+        return 1;
+    }
     if (!shot) {
         std::cerr << "catline: the screenshot could not be written: " << options.screenshot << "\n";
         return 1;

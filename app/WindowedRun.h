@@ -11,12 +11,21 @@
 
 namespace catline {
 
-// A window in the background draws at most this many frames a second.
+// A window in the background, and one the player has left alone for kIdleSeconds, draws at
+// most this many frames a second.
 constexpr int kBackgroundFps = 30;
+constexpr double kIdleSeconds = 2.0;
 
-// Frames a second the loop aims at: the target rate (60 without one) focused, at most 30 in
-// the background, 60 game steps while minimised (nothing is drawn then).
-int FramePace(int target, bool minimized, bool focused);
+// What the window's loop knows of the player at one frame.
+struct PaceState {
+    bool minimized = false;
+    bool focused = true;
+    bool idle = false;  // no input for kIdleSeconds
+};
+
+// Frames a second the loop aims at: the target rate (60 without one) while the player plays,
+// at most 30 in the background or idle, 60 game steps while minimised (nothing drawn then).
+int FramePace(int target, PaceState state);
 
 // Sets the screen size and safe area from the options; an error text for a bad safe area.
 std::string ApplyScreenOptions(const Options& options);

@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
     // A bounded run goes as fast as it can; an open-ended one keeps pace with the wall clock.
     auto next = std::chrono::steady_clock::now();
     const auto step = std::chrono::microseconds(16667);
-    for (int64_t i = 0; (frames < 0 || i < frames) && !g_stop && !host.HasQuit(); ++i) {
+    for (int64_t i = 0;
+         (frames < 0 || i < frames) && !g_stop && !host.HasQuit() && !host.StartFailed(); ++i) {
         host.Step();
         if (frames < 0) {
             next += step;
@@ -162,6 +163,10 @@ int main(int argc, char** argv) {
     }
     const bool shot = options.screenshot.empty() || host.SaveScreenshot(options.screenshot);
     host.Quit();
+    if (host.StartFailed()) {
+        std::cerr << "catline: the game could not start (see the log); nothing was saved\n";
+        return 1;
+    }
     if (!engine::Prefs::Store().LastSaveOk()) {
         std::cerr << "catline: the game could not be saved (see the log)\n";
         return 1;

@@ -153,14 +153,20 @@ void BM_FullLineTrainStepOnly(benchmark::State& state) {
 BENCHMARK(BM_FullLineTrainStepOnly)->Iterations(27000)->Unit(benchmark::kMicrosecond);
 
 // The economy check: the cash a full first line's passengers credit over twenty trips, per
-// second, against the income per second the model and the HUD show for the line.
+// second, against the income per second the model and the HUD show for the line; and the
+// walks over those trips that only the stuck watchdog ended.
 void BM_TwentyTripsEarnings(benchmark::State& state) {
     SharedLine().reset();
     for (auto _ : state) {
         FullLine line;
         const double earned = line.View().Earned();
         const double start = engine::Time::time();
+        const int64_t placed = engine::Nav::WatchdogPlacements();
         line.RunTrips(20);
+        // Walks the stuck watchdog had to end: a cat seen jumping to its goal. None at a
+        // normal stop.
+        state.counters["watchdog_placements"] =
+            static_cast<double>(engine::Nav::WatchdogPlacements() - placed);
         const double seconds = engine::Time::time() - start;
         const double credited = (line.View().Earned() - earned) / seconds;
         const double model = FactoryMgr::Instance().GetCurrentFactory()->FloorsPerSecondIncome;

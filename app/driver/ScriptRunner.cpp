@@ -98,6 +98,7 @@ int ScriptRunner::Run(GameHost& host, double clockStart, uint64_t seed, std::ost
         } else {
             error = step.run(session, line);
         }
+        if (error.empty() && host.StartFailed()) error = "the game could not start (see the log)";
         if (!error.empty()) {
             line["error"] = error;
             Print(out, line);

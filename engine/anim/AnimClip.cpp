@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/resources/Assets.h"
+#include "engine/resources/JsonMember.h"
 
 namespace engine {
 namespace {
@@ -106,13 +107,13 @@ bool ParseAnimClip(const nlohmann::json& doc, std::string_view where, AnimClip& 
     if (auto it = doc.find("curves"); it != doc.end() && it->is_array()) {
         for (const auto& c : *it) {
             AnimCurve curve;
-            const std::string prop = c.is_object() ? c.value("property", std::string{}) : "";
+            const std::string prop = JsonText(c, "property", "", at);
             if (!c.is_object() || !ParseProperty(prop, curve.property)) {
                 Log::Warning("Animation clip " + out.name + " in " + at +
                              ": a curve with an unknown property \"" + prop + "\" is skipped");
                 continue;
             }
-            curve.path = c.value("path", std::string{});
+            curve.path = JsonText(c, "path", "", at);
             bool good = c.contains("keys") && c["keys"].is_array();
             if (good) {
                 for (const auto& k : c["keys"]) {
@@ -173,7 +174,7 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
         return nullptr;
     }
     auto c = std::make_shared<AnimController>();
-    c->name = doc.value("name", at);
+    c->name = JsonText(doc, "name", at, at);
     auto findClip = [&](std::string_view name) {
         for (size_t i = 0; i < c->clips.size(); ++i) {
             if (c->clips[i].name == name) return static_cast<int>(i);
@@ -200,8 +201,8 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
     }
     if (auto it = doc.find("parameters"); it != doc.end() && it->is_array()) {
         for (const auto& p : *it) {
-            const std::string name = p.is_object() ? p.value("name", std::string{}) : "";
-            const std::string type = p.is_object() ? p.value("type", std::string{}) : "";
+            const std::string name = JsonText(p, "name", "", at);
+            const std::string type = JsonText(p, "type", "", at);
             if (name.empty() || (type != "bool" && type != "trigger" && type != "int")) {
                 Log::Warning("Animation controller " + at + ": a malformed parameter is skipped");
                 continue;
@@ -217,14 +218,14 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
     }
     if (auto it = doc.find("states"); it != doc.end() && it->is_array()) {
         for (const auto& s : *it) {
-            const std::string name = s.is_object() ? s.value("name", std::string{}) : "";
+            const std::string name = JsonText(s, "name", "", at);
             if (name.empty()) {
                 Log::Warning("Animation controller " + at + ": a state without a name is skipped");
                 continue;
             }
             AnimState state;
             state.name = name;
-            const std::string clip = s.value("clip", std::string{});
+            const std::string clip = JsonText(s, "clip", "", at);
             state.clip = clip.empty() ? -1 : findClip(clip);
             if (!clip.empty() && state.clip < 0) {
                 Log::Warning("Animation controller " + at + ": state " + name +
@@ -241,7 +242,7 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
         Log::Error("Animation controller " + at + " has no usable state");
         return nullptr;
     }
-    const std::string def = doc.value("default", c->states.front().name);
+    const std::string def = JsonText(doc, "default", c->states.front().name, at);
     c->defaultState = std::max(0, c->FindState(def));
     if (c->FindState(def) < 0) {
         Log::Warning("Animation controller " + at + ": default state " + def +
@@ -251,11 +252,11 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
         for (const auto& t : *it) {
             if (!t.is_object()) continue;
             AnimTransition tr;
-            const std::string from = t.value("from", std::string{"*"});
-            const std::string to = t.value("to", std::string{});
+            const std::string from = JsonText(t, "from", "*", at);
+            const std::string to = JsonText(t, "to", "", at);
             tr.from = from == "*" ? -1 : c->FindState(from);
             tr.to = c->FindState(to);
-            tr.exitTime = t.value("exitTime", false);
+            tr.exitTime = JsonFlag(t, "exitTime", false, at);
             bool good = tr.to >= 0 && (from == "*" || tr.from >= 0);
             if (auto w = t.find("when"); good && w != t.end() && w->is_array()) {
                 for (const auto& cond : *w) {
@@ -268,7 +269,7 @@ std::shared_ptr<const AnimController> AnimController::Parse(const nlohmann::json
                     } else if (cond.is_object() && cond.contains("bool") &&
                                cond["bool"].is_string()) {
                         ac.param = c->FindParam(cond["bool"].get<std::string>());
-                        ac.value = cond.value("value", true);
+                        ac.value = JsonFlag(cond, "value", true, at);
                         good = ac.param >= 0 &&
                                c->params[static_cast<size_t>(ac.param)].type == AnimParamType::Bool;
                     } else if (cond.is_object() && cond.contains("int") &&

@@ -1,103 +1,45 @@
 #include "engine/hash/Sha256.h"
 
-#include <cstring>
+#include <openssl/evp.h>
+
 #include <fstream>
 
 namespace engine {
-namespace {
 
-constexpr uint32_t kRound[64] = {
-    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
-    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
-    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
-    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
-    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
-    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
-    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
-    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
+struct Sha256::Context {
+    EVP_MD_CTX* md = nullptr;
+    bool ok = false;
+};
 
-uint32_t Rotate(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+Sha256::Sha256() : ctx_(new Context) {
+    ctx_->md = EVP_MD_CTX_new();
+    ctx_->ok = ctx_->md && EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr) == 1;
+}
 
-}  // namespace
-
-Sha256::Sha256()
-    : state_{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
-
-void Sha256::Block(const uint8_t* block) {
-    uint32_t w[64];
-    for (int i = 0; i < 16; ++i) {
-        w[i] = uint32_t{block[4 * i]} << 24 | uint32_t{block[4 * i + 1]} << 16 |
-               uint32_t{block[4 * i + 2]} << 8 | uint32_t{block[4 * i + 3]};
-    }
-    for (int i = 16; i < 64; ++i) {
-        const uint32_t s0 = Rotate(w[i - 15], 7) ^ Rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
-        const uint32_t s1 = Rotate(w[i - 2], 17) ^ Rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
-        w[i] = w[i - 16] + s0 + w[i - 7] + s1;
-    }
-    uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
-    uint32_t e = state_[4], f = state_[5], g = state_[6], h = state_[7];
-    for (int i = 0; i < 64; ++i) {
-        const uint32_t s1 = Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25);
-        const uint32_t choose = (e & f) ^ (~e & g);
-        const uint32_t t1 = h + s1 + choose + kRound[i] + w[i];
-        const uint32_t s0 = Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22);
-        const uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
-        const uint32_t t2 = s0 + majority;
-        h = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
-    }
-    state_[0] += a;
-    state_[1] += b;
-    state_[2] += c;
-    state_[3] += d;
-    state_[4] += e;
-    state_[5] += f;
-    state_[6] += g;
-    state_[7] += h;
+Sha256::~Sha256() {
+    if (ctx_->md) EVP_MD_CTX_free(ctx_->md);
+    delete ctx_;
 }
 
 void Sha256::Update(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    size_t size = bytes.size();
-    length_ += size;
-    if (buffered_ > 0) {
-        const size_t take = std::min(size, buffer_.size() - buffered_);
-        std::memcpy(buffer_.data() + buffered_, data, take);
-        buffered_ += take;
-        data += take;
-        size -= take;
-        if (buffered_ < buffer_.size()) return;
-        Block(buffer_.data());
-        buffered_ = 0;
-    }
-    for (; size >= 64; data += 64, size -= 64) Block(data);
-    if (size > 0) std::memcpy(buffer_.data(), data, size);
-    buffered_ = size;
+    if (ctx_->ok && !bytes.empty())
+        ctx_->ok = EVP_DigestUpdate(ctx_->md, bytes.data(), bytes.size()) == 1;
 }
 
 std::string Sha256::HexDigest() {
-    const uint64_t bits = length_ * 8;
-    const uint8_t one = 0x80;
-    Update(std::string_view(reinterpret_cast<const char*>(&one), 1));
-    const uint8_t zero = 0;
-    while (buffered_ != 56) Update(std::string_view(reinterpret_cast<const char*>(&zero), 1));
-    uint8_t tail[8];
-    for (int i = 0; i < 8; ++i) tail[i] = static_cast<uint8_t>(bits >> (56 - 8 * i));
-    Update(std::string_view(reinterpret_cast<const char*>(tail), 8));
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    // A failed library call gives a digest no file has, so a check fails rather than passes.
+    if (!ctx_->ok || EVP_DigestFinal_ex(ctx_->md, digest, &size) != 1 || size != 32)
+        return std::string(64, 'x');
+    ctx_->ok = false;
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(64);
-    for (uint32_t word : state_) {
-        for (int shift = 28; shift >= 0; shift -= 4) hex.push_back(kHex[(word >> shift) & 0xf]);
+    std::string out(64, '0');
+    for (unsigned int i = 0; i < size; ++i) {
+        out[2 * i] = kHex[digest[i] >> 4];
+        out[2 * i + 1] = kHex[digest[i] & 15];
     }
-    return hex;
+    return out;
 }
 
 std::string Sha256::Of(std::string_view bytes) {
@@ -110,7 +52,7 @@ std::optional<std::string> Sha256::OfFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     Sha256 hash;
-    char buffer[65536];
+    static thread_local char buffer[1 << 16];
     while (in) {
         in.read(buffer, sizeof buffer);
         hash.Update(std::string_view(buffer, static_cast<size_t>(in.gcount())));

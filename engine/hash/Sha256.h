@@ -1,8 +1,7 @@
 // Hash: SHA-256 of bytes and files, for the asset manifest and the checksum of exported saves.
-// Depends on nothing.
+// Depends on OpenSSL's libcrypto (which uses the processor's SHA instructions where it has them).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +15,9 @@ namespace engine {
 class Sha256 {
 public:
     Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
     void Update(std::string_view bytes);
     // The digest as 64 lowercase hex digits; the object is spent afterwards.
     std::string HexDigest();
@@ -25,12 +27,8 @@ public:
     static std::optional<std::string> OfFile(const std::filesystem::path& path);
 
 private:
-    void Block(const uint8_t* block);
-
-    std::array<uint32_t, 8> state_;
-    std::array<uint8_t, 64> buffer_{};
-    size_t buffered_ = 0;
-    uint64_t length_ = 0;
+    struct Context;
+    Context* ctx_;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct Registry {
     std::vector<NavObstacle*> obstacles;
     uint64_t nextOrder = 1;
     uint64_t obstaclesVersion = 1;
+    int64_t watchdogPlacements = 0;
     // The step's neighbour lists, kept so a steady crowd allocates nothing.
     std::vector<uint32_t> near, nearFrom;
 };
@@ -182,10 +183,13 @@ void Nav::RegisterComponents() {
 
 size_t Nav::AgentCount() { return R().agents.size(); }
 
+int64_t Nav::WatchdogPlacements() { return R().watchdogPlacements; }
+
 void Nav::Reset() {
     R().agents.clear();
     R().obstacles.clear();
     ++R().obstaclesVersion;
+    R().watchdogPlacements = 0;
 }
 
 void Nav::Step() { Step(Time::deltaTime()); }
@@ -360,6 +364,7 @@ void Nav::Step(float dt) {
                     a.stuck_ += dt;
                 }
                 if (a.stuck_ >= NavAgent::kStuckSeconds) {
+                    ++r.watchdogPlacements;
                     Log::Warning("NavAgent " + a.transform().Path() +
                                  ": no progress for 3 s, placed at its destination");
                     a.End(true);

@@ -20,6 +20,8 @@ public:
     // Registers NavSurface, NavAgent and NavObstacle with the component registry.
     static void RegisterComponents();
     static size_t AgentCount();
+    // Walks ended by the watchdog (no progress for a while) since the last Reset.
+    static int64_t WatchdogPlacements();
     // Forgets every agent and obstacle (tests, a fresh game).
     static void Reset();
 

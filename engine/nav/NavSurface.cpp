@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/nav/Nav.h"
 #include "engine/nav/NavObstacle.h"
+#include "engine/resources/JsonMember.h"
 
 namespace engine {
 namespace {
@@ -323,7 +324,7 @@ void NavSurface::Read(const nlohmann::json& fields) {
             Log::Warning("NavSurface: an area without a centre and a size is skipped");
             continue;
         }
-        AddArea(a.value("name", std::string{}), {(*c)[0].get<float>(), (*c)[1].get<float>()},
+        AddArea(JsonText(a, "name", "", "NavSurface"), {(*c)[0].get<float>(), (*c)[1].get<float>()},
                 {(*s)[0].get<float>(), (*s)[1].get<float>()});
     }
     portalsBuilt_ = false;

@@ -11,6 +11,12 @@ void RefBase::LoadByLine(const RowView& value, int lineNumber) {
     line = lineNumber;
 }
 
+void RefBase::LogNotANumber(std::string_view key, std::string_view cell) const {
+    engine::Log::Warning("Table " + std::string(GetTypeName()) + " line " + std::to_string(line) +
+                         " column " + std::string(key) + ": \"" + std::string(cell) +
+                         "\" is not a number; 0 is used");
+}
+
 void RefBase::LogCellError(std::string_view key, std::string_view cell) const {
     engine::Log::Error("表\"" + std::string(GetTypeName()) + "\"：第" + std::to_string(line) +
                        "行第" + std::string(key) + "列数据填写错误: " + std::string(cell));
@@ -46,7 +52,10 @@ int32_t RefBase::GetInt(std::string_view key) const {
         return 0;
     }
     int32_t value = 0;
-    return ParseInt32Text(*cell, value) ? value : 0;
+    if (ParseInt32Text(*cell, value)) return value;
+    // Read as 0 all the same; a blank cell is a plain 0, anything else is a broken table.
+    if (!cell->empty()) LogNotANumber(key, *cell);
+    return 0;
 }
 
 float RefBase::GetFloat(std::string_view key) const {
@@ -56,7 +65,9 @@ float RefBase::GetFloat(std::string_view key) const {
         return 0.0f;
     }
     float value = 0.0f;
-    return ParseFloatText(*cell, value) ? value : 0.0f;
+    if (ParseFloatText(*cell, value)) return value;
+    if (!cell->empty()) LogNotANumber(key, *cell);
+    return 0.0f;
 }
 
 bool RefBase::GetBool(std::string_view key) const {

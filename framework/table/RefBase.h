@@ -48,6 +48,8 @@ protected:
 
     // "表\"{0}\"：第{1}行第{2}列数据填写错误: {3}"
     void LogCellError(std::string_view key, std::string_view cell) const;
+    // A number cell holding other text: it reads as 0 (as ever), and the table says so.
+    void LogNotANumber(std::string_view key, std::string_view cell) const;
     static void LogEnumError(std::string_view key, std::string_view typeName,
                              std::string_view cell);
     static void LogListTextError(std::string_view text, bool empty);

@@ -72,6 +72,9 @@ public:
     void TrainStop();
     void InitTrain();
     void AddRail();
+    // The rail of this line's trips, and one of it made ahead in the pool.
+    std::string RailName() const;
+    void PreloadRail();
     void ChangeStationPos();
     void CheckCarIsReady();
     void CheckCatIsLeave();

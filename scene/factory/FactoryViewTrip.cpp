@@ -19,6 +19,8 @@
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 
 namespace catline {
 namespace {
@@ -80,6 +82,7 @@ bool FactoryView::CatAllOnTrain() const {
 
 void FactoryView::DriveOn() {
     driveOn = true;
+    StationSound::Play(sounds::Horn, Trans->position());
     stationChangePos = false;
     Speed = 0.0f;
     boarding_ = false;
@@ -95,9 +98,20 @@ void FactoryView::DriveOn() {
     for (const auto& q : catLineViews) q->ClearData();
 }
 
-void FactoryView::AddRail() {
+std::string FactoryView::RailName() const {
     const int id = factoryInfo ? factoryInfo->FactoryID : 1;
-    const std::string name = "Rail_" + std::to_string((id - 1) % 3 + 1);
+    return "Rail_" + std::to_string((id - 1) % 3 + 1);
+}
+
+void FactoryView::PreloadRail() {
+    // One rail waits in the pool, so that the first departure does not read its template
+    // from disk and build it mid-frame.
+    if (engine::GameObject* go = ObjectPool::Instance().Get("Factory", RailName(), Trans))
+        ObjectPool::Instance().Recycle(*go);
+}
+
+void FactoryView::AddRail() {
+    const std::string name = RailName();
     engine::GameObject* go = ObjectPool::Instance().Get("Factory", name, Trans);
     if (!go) {
         engine::Log::Warning("FactoryView: no rail " + name);
@@ -127,6 +141,7 @@ void FactoryView::InitTrain() {
 void FactoryView::TrainStop() {
     FlushLineCats(1 << 30);  // every picked passenger stands there when the train arrives
     InitTrain();
+    StationSound::Play(sounds::Brake, Trans->position());
     ++trips_;
     SetDoorOpen(true);
     leaving_.clear();

@@ -169,7 +169,7 @@ bool FloorView::Usable(const ChairView& chair) const { return chair.CanUse; }
 
 void FloorView::RefreshCanUseSitCount() {
     if (!FloorInfo) {
-        engine::Log::Info("FloorInfo is null");
+        engine::Log::Repeating(engine::LogLevel::Info, "FloorInfo is null");
         return;
     }
     const int n = FloorInfo->SitCount();

@@ -33,7 +33,8 @@ CatView* FloorView::CreateCat(SitView* sit, LinePosView* pos) {
     engine::GameObject* model = ObjectPool::Instance().Get("Cat", NextCatName(),
                                                            factoryView->stationTran);
     if (!model) {
-        engine::Log::Warning("FloorView: no cat model to create a passenger");
+        engine::Log::Repeating(engine::LogLevel::Warning,
+                               "FloorView: no cat model to create a passenger");
         return nullptr;
     }
     model->transform().SetPosition(pos->Trans->position());

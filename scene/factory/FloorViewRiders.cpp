@@ -37,8 +37,9 @@ void FloorView::RemoveTrainCat(CatView* cat) { EraseFloorCat(onTrainCatViews, ca
 
 void FloorView::CatEnterLine(CatView* cat) {
     if (!catLineView) {
-        engine::Log::Warning("FloorView: carriage " + std::to_string(FloorId()) +
-                             " has no queue; its passenger goes home");
+        engine::Log::Repeating(engine::LogLevel::Warning,
+                               "FloorView: carriage " + std::to_string(FloorId()) +
+                                   " has no queue; its passenger goes home");
         cat->ClearData();
         return;
     }

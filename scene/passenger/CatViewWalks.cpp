@@ -19,6 +19,8 @@
 #include "scene/passenger/CatViewTimes.h"
 #include "scene/passenger/LinePosView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 
 namespace catline {
 void CatView::MoveTo(engine::Vec3 world) {
@@ -43,6 +45,7 @@ void CatView::StandAt(engine::Transform& place, bool walk) {
 
 void CatView::GoTicketCheck() {
     ChangeState(CatState::TicketsChecked);
+    StationSound::Play(sounds::Turnstile, Trans->position());
     catMoveProxy->SetObstacle(true);
     Trans->SetParent(factoryView->catTran, true);
     if (floorView && floorView->doorPosTran) {
@@ -63,6 +66,9 @@ void CatView::TakeCarAction() {
         floor->factoryView->CheckCarIsReady();
         return;
     }
+    // Inside the carriage the aisle is narrow and the riders share the counter's one spot:
+    // they slip past each other instead of waiting for one another.
+    catMoveProxy->SetObstacle(false);
     if (type == CarriageType::Restaurant || type == CarriageType::Bar) {
         ChangeState(CatState::SitPreAction);
         MoveTo(floorView->GetItemPos() ? floorView->GetItemPos()->position()
@@ -104,7 +110,7 @@ void CatView::TryFindCanUseSit(bool isoverrall) {
     if (targetSit && targetSit->IsToilet() && MoveToHandwashing()) return;
     SitView* next = factoryView->GetCanUseSit(floorView, isoverrall);
     if (!next) {
-        engine::Log::Info("没有找到可以坐的座位");
+        engine::Log::Repeating(engine::LogLevel::Info, "没有找到可以坐的座位");
         return;
     }
     ReturnItem();
@@ -152,6 +158,9 @@ void CatView::CatLeaveCar(engine::Vec3 doorWorld) {
     ClearProps();
     SetFace(true);
     const bool fromBed = targetSit && targetSit->IsBed() && state == CatState::Sitting;
+    // All the carriage's riders make for the one door point together: they pass each other
+    // rather than wait in a knot for the stuck watchdog.
+    catMoveProxy->SetObstacle(false);
     StandUp(fromBed ? targetSit : nullptr, [this, doorWorld] { MoveTo(doorWorld); });
     if (targetSit) targetSit->SetUse(false);
     targetSit = nullptr;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "app/GameHost.h"
+#include "app/driver/ScriptRunner.h"
 #include "framework/state/GameStateMgr.h"
 
 namespace catline::test {
@@ -27,6 +30,16 @@ protected:
             return GameStateMgr::Instance().curState == GameState::Main;
         })) << "the game did not reach Main";
         return *host;
+    }
+
+    // Runs driver commands on the booted game (a tap where a button is drawn, set-up); the
+    // driver's output when a command failed, else nothing.
+    std::string RunScript(const std::string& script) {
+        driver::ScriptRunner runner;
+        std::ostringstream out;
+        if (!runner.Load(script + "kill\n", out)) return out.str();
+        const int exit = runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out);
+        return exit == 0 ? std::string() : out.str();
     }
 
     std::unique_ptr<GameHost> host;

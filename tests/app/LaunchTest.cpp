@@ -22,6 +22,7 @@
 #include "framework/core/GradeMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/table/RefDataMgr.h"
+#include "framework/tips/SaveWarning.h"
 #include "framework/window/BaseWindowWrapper.h"
 #include "framework/window/WindowMgr.h"
 #include "model/battle/BattleMgr.h"
@@ -298,8 +299,17 @@ TEST_F(LaunchTest, ASaveThatCannotBeWrittenIsToldToThePlayer) {
     engine::LogCapture log;
     BootToMain(Config((dir.path() / "blocker" / "save").string()));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Save: The game cannot save right now"));
+    // The line stays while saving fails, long after the tip has closed...
+    host->RunSeconds(12.0);
+    EXPECT_TRUE(SaveWarning::Shown());
+    // ...and goes with the first save that reaches the disk.
+    std::filesystem::remove(dir.path() / "blocker");
+    std::filesystem::create_directories(dir.path() / "blocker" / "save");
+    host->RunSeconds(Launch::kAutosaveSeconds + 1.0);
+    EXPECT_FALSE(SaveWarning::Shown());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Info, "Saving works again"));
     host->Quit();
-    EXPECT_FALSE(engine::Prefs::Store().LastSaveOk());
+    EXPECT_TRUE(engine::Prefs::Store().LastSaveOk());
 }
 
 TEST_F(LaunchTest, ARestartAfterAQuitKeepsEveryValue) {

@@ -11,6 +11,7 @@
 #include "app/StationFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/nav/Nav.h"
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
 #include "framework/table/RefFloor.h"
@@ -93,6 +94,15 @@ TEST_F(TrainCycleTest, AFullLineRunsItsCycleAndTheCashRisesByExactlyWhatPassenge
     for (const auto& call : earned.calls) paid += call[1].AsDouble();
     EXPECT_GT(earned.count(), 100u);
     EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold() - before, paid);
+}
+
+TEST_F(TrainCycleTest, AFullLinesStopsNeedNoWatchdogToEndAWalk) {
+    // Riders leaving by one door, guests at one counter: nobody stands stuck until the
+    // watchdog places it (a cat seen jumping to its goal).
+    Open(10, 4);
+    const int64_t before = engine::Nav::WatchdogPlacements();
+    ASSERT_TRUE(RunTrips(3, 900.0));
+    EXPECT_EQ(engine::Nav::WatchdogPlacements() - before, 0);
 }
 
 TEST_F(TrainCycleTest, BoardingWaitsForTheLeaversAndDepartureForTheLastBoarder) {

@@ -221,6 +221,7 @@ WindowEvents SdlWindow::Poll() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches also arrive as mouse events; they are taken as fingers below.
+                out.input = true;
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                     break;
                 Input::Push(
@@ -228,6 +229,7 @@ WindowEvents SdlWindow::Poll() {
                      ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             case SDL_MOUSEMOTION:
+                out.input = true;
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK))
                     break;
                 Input::Push(
@@ -235,6 +237,7 @@ WindowEvents SdlWindow::Poll() {
                      ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
                 break;
             case SDL_MOUSEWHEEL: {
+                out.input = true;
                 // Over a scroll list the wheel scrolls it; anywhere else it zooms.
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
@@ -243,11 +246,13 @@ WindowEvents SdlWindow::Poll() {
                 break;
             }
             case SDL_KEYDOWN:
+                out.input = true;
                 HandleKey(e.key, out);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
+                out.input = true;
                 const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                            : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;

@@ -25,6 +25,7 @@ struct WindowEvents {
     bool minimized = false;
     bool restored = false;  // shown again after being minimised
     bool exposed = false;   // the window's picture must be drawn again
+    bool input = false;     // the player pressed, moved, turned the wheel or typed
 };
 
 // Where a window stands: its inner area in desktop pixels (y down from the desktop's top).

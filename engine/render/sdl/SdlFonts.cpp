@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/log/Log.h"
@@ -15,6 +16,9 @@ namespace {
 struct FontFile {
     const char* regular;
     const char* bold;  // null: the regular face made bold by the library
+    // Opened at this many times the asked size, so that its letters stand as tall as the
+    // Latin ones beside them (Thai letters are drawn small for their size).
+    float scale = 1.0f;
 };
 
 // Latin, Cyrillic and Vietnamese; then Chinese, Japanese and Korean; then Thai.
@@ -22,7 +26,8 @@ constexpr FontFile kChain[] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
     {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", nullptr},
-    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
+    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
+     1.2f},
 };
 
 std::u32string Decode(std::string_view s) {
@@ -119,13 +124,22 @@ std::u32string_view TrimRight(std::u32string_view s) {
     return s;
 }
 
+// The first face a chain has open (a chain keeps at least one).
+int FirstOpen(const std::vector<TTF_Font*>& chain) {
+    for (size_t i = 0; i < chain.size(); ++i) {
+        if (chain[i]) return static_cast<int>(i);
+    }
+    return 0;
+}
+
 int FontFor(const std::vector<TTF_Font*>& chain, char32_t cp) {
     for (size_t i = 0; i < chain.size(); ++i) {
-        if (chain[i] && TTF_GlyphIsProvided32(chain[i], static_cast<Uint32>(cp))) {
+        TTF_Font* font = chain[i] ? chain[i] : SdlFonts::Get().Fallback(chain, i);
+        if (font && TTF_GlyphIsProvided32(font, static_cast<Uint32>(cp))) {
             return static_cast<int>(i);
         }
     }
-    return 0;
+    return FirstOpen(chain);
 }
 
 // Splits a line into runs of one font each; spaces join the run before them.
@@ -142,7 +156,7 @@ void ForEachRun(const std::vector<TTF_Font*>& chain, std::u32string_view line, F
             font = f;
         }
     }
-    if (start < line.size()) fn(chain[font < 0 ? 0 : font], line.substr(start));
+    if (start < line.size()) fn(chain[font < 0 ? FirstOpen(chain) : font], line.substr(start));
 }
 
 }  // namespace
@@ -154,9 +168,12 @@ SdlFonts& SdlFonts::Get() {
 
 SdlFonts::~SdlFonts() {
     for (auto& [key, chain] : chains_) {
-        for (TTF_Font* font : chain) TTF_CloseFont(font);
+        for (TTF_Font* font : chain) {
+            if (font) TTF_CloseFont(font);
+        }
     }
     chains_.clear();
+    fallbacks_.clear();
     if (initialised_ && TTF_WasInit() > 0) TTF_Quit();
 }
 
@@ -190,22 +207,60 @@ bool SdlFonts::Available() {
     return ok_;
 }
 
+namespace {
+
+// One face of the chain at a size, or null when its file is missing or unreadable.
+TTF_Font* OpenFace(const FontFile& f, int pixels, bool bold) {
+    std::error_code ec;
+    const char* path = bold && f.bold ? f.bold : f.regular;
+    if (!std::filesystem::exists(path, ec)) path = f.regular;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    const int size = std::max(1, static_cast<int>(std::lround(pixels * f.scale)));
+    TTF_Font* font = TTF_OpenFontIndex(path, size, 0);
+    if (font && bold && !f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    return font;
+}
+
+}  // namespace
+
+// Faces open lazily: a size opens the first face of the chain that exists, and the ones
+// behind it only when a glyph needs them (a Latin game never opens the Chinese face, which
+// costs more memory than all the others together).
 const std::vector<TTF_Font*>& SdlFonts::Chain(int pixels, bool bold) {
     auto key = std::make_pair(pixels, bold);
     auto it = chains_.find(key);
     if (it != chains_.end()) return it->second;
-    std::vector<TTF_Font*> chain;
-    std::error_code ec;
-    for (const FontFile& f : kChain) {
-        const char* path = bold && f.bold ? f.bold : f.regular;
-        if (!std::filesystem::exists(path, ec)) path = f.regular;
-        if (!std::filesystem::exists(path, ec)) continue;
-        TTF_Font* font = TTF_OpenFontIndex(path, pixels, 0);
-        if (!font) continue;
-        if (bold && !f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        chain.push_back(font);
+    std::vector<TTF_Font*> chain(std::size(kChain), nullptr);
+    Pending pending{pixels, bold, std::vector<bool>(std::size(kChain), false)};
+    for (size_t i = 0; i < std::size(kChain); ++i) {
+        pending.tried[i] = true;
+        chain[i] = OpenFace(kChain[i], pixels, bold);
+        if (chain[i]) break;
     }
-    return chains_.emplace(key, std::move(chain)).first->second;
+    if (std::none_of(chain.begin(), chain.end(), [](TTF_Font* f) { return f != nullptr; }))
+        chain.clear();
+    auto& stored = chains_.emplace(key, std::move(chain)).first->second;
+    if (!stored.empty()) fallbacks_.emplace(&stored, std::move(pending));
+    return stored;
+}
+
+int SdlFonts::OpenFaces() const {
+    int open = 0;
+    for (const auto& [key, chain] : chains_) {
+        open += static_cast<int>(
+            std::count_if(chain.begin(), chain.end(), [](TTF_Font* f) { return f != nullptr; }));
+    }
+    return open;
+}
+
+TTF_Font* SdlFonts::Fallback(const std::vector<TTF_Font*>& chain, size_t index) {
+    auto it = fallbacks_.find(&chain);
+    if (it == fallbacks_.end() || index >= chain.size() || it->second.tried[index])
+        return index < chain.size() ? chain[index] : nullptr;
+    it->second.tried[index] = true;
+    TTF_Font* font = OpenFace(kChain[index], it->second.pixels, it->second.bold);
+    const_cast<std::vector<TTF_Font*>&>(chain)[index] = font;
+    return font;
 }
 
 int SdlFonts::Width(const std::vector<TTF_Font*>& chain, std::u32string_view text) {
@@ -227,7 +282,7 @@ SdlFonts::LineBox SdlFonts::LineMetrics(const std::vector<TTF_Font*>& chain,
         box.height = std::max(box.height, TTF_FontLineSkip(f));
     };
     ForEachRun(chain, line, [&](TTF_Font* font, std::u32string_view) { take(font); });
-    if (box.height == 0 && !chain.empty()) take(chain.front());
+    if (box.height == 0 && !chain.empty()) take(chain[FirstOpen(chain)]);
     return box;
 }
 

@@ -1,8 +1,8 @@
 // SdlFonts: the font fallback chain (DejaVu Sans, WenQuanYi Micro Hei, Loma) opened with
-// SDL2_ttf per pixel size, and the layout of a text box into one white RGBA surface: lines
-// wrapped at spaces and between characters of scripts without spaces (or inside a word that
-// does not fit on a line of its own, which the layout reports), runs of each line drawn
-// with the first font that has their glyphs. Depends on SDL2_ttf.
+// SDL2_ttf per pixel size in use, each face only once a glyph needs it, and the layout of a text
+// box into one white RGBA surface: lines wrapped at spaces and between characters of scripts
+// without spaces (or inside a word that does not fit on a line of its own, which the layout
+// reports), runs of each line drawn with the first font that has their glyphs. Depends on SDL2_ttf.
 #pragma once
 
 #include <map>
@@ -40,6 +40,11 @@ public:
     static void InstallMetrics();
     // Fonts of the chain that exist on this machine, as paths.
     std::vector<std::string> FoundFonts();
+    // A later face of a chain (from Chain), opened the first time a glyph needs it; null
+    // when it cannot be opened.
+    TTF_Font* Fallback(const std::vector<TTF_Font*>& chain, size_t index);
+    // How many faces are open, over every size.
+    int OpenFaces() const;
 
     ~SdlFonts();
     SdlFonts(const SdlFonts&) = delete;
@@ -60,6 +65,13 @@ private:
     bool initialised_ = false;
     bool ok_ = false;
     std::map<std::pair<int, bool>, std::vector<TTF_Font*>> chains_;
+    // The faces of each chain not opened yet: its size, style and which were tried.
+    struct Pending {
+        int pixels = 0;
+        bool bold = false;
+        std::vector<bool> tried;
+    };
+    std::map<const std::vector<TTF_Font*>*, Pending> fallbacks_;
 };
 
 }  // namespace engine

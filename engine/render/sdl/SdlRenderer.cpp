@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/log/Log.h"
+#include "engine/render/PieceBlit.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/sdl/SdlFonts.h"
 #include "engine/render/sdl/SurfaceBlend.h"
@@ -24,7 +25,8 @@ static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8,
 
 // Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB), shadow (0xRRGGBBAA) and
 // its offset in whole pixels.
-using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int>;
+using TextKey =
+    std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int, uint32_t, int>;
 
 // The label in its colour, made once: a colour change per draw sends every pixel of the
 // software renderer down its slow modulating blitter.
@@ -39,6 +41,28 @@ SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
     SDL_BlitSurface(white, nullptr, out, nullptr);
     SDL_FreeSurface(white);
     return out;
+}
+
+// Paints every pixel of `surface` in the colour of rgba (0xRRGGBBAA), keeping each pixel's
+// alpha, scaled by rgba's own alpha when `scaleAlpha`.
+void PaintShape(SDL_Surface* surface, uint32_t rgba, bool scaleAlpha) {
+    const Uint32 amask = surface->format->Amask;
+    const Uint32 shift = surface->format->Ashift;
+    const Uint32 colour =
+        SDL_MapRGBA(surface->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), 0) &
+        ~amask;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 a = (row[x] & amask) >> shift;
+            if (scaleAlpha) a = a * (rgba & 0xFF) / 255;
+            row[x] = colour | (a << shift);
+        }
+    }
+    SDL_UnlockSurface(surface);
 }
 
 // The label with its shadow in one surface: the shadow blended first, the label over it. The
@@ -60,17 +84,7 @@ SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& 
     SDL_SetSurfaceAlphaMod(label, static_cast<Uint8>(rgba & 0xFF));
     SDL_BlitSurface(label, nullptr, out, &at);
     // Its colour, keeping the alpha the blend left (the blend darkened the colour by it).
-    const Uint32 amask = out->format->Amask;
-    const Uint32 colour =
-        SDL_MapRGBA(out->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                    static_cast<Uint8>(rgba >> 8), 0) &
-        ~amask;
-    SDL_LockSurface(out);
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) row[x] = colour | (row[x] & amask);
-    }
-    SDL_UnlockSurface(out);
+    PaintShape(out, rgba, false);
     SDL_SetSurfaceColorMod(label, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(label, 255);
     at = {labelX, labelY, label->w, label->h};
@@ -79,11 +93,46 @@ SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& 
     return out;
 }
 
+// The label with a ring of `radius` pixels in the outline's colour (rgba) around its glyphs;
+// the label sits `radius` in from the corner of the larger surface.
+SDL_Surface* WithOutline(SDL_Surface* label, uint32_t rgba, int radius) {
+    if (!label || (rgba & 0xFF) == 0 || radius <= 0) return label;
+    SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(
+        0, label->w + 2 * radius, label->h + 2 * radius, 32, label->format->format);
+    if (!ring) return label;
+    SDL_FillRect(ring, nullptr, SDL_MapRGBA(ring->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dy * dy > radius * radius + radius) continue;
+            SDL_Rect at{radius + dx, radius + dy, label->w, label->h};
+            SDL_BlitSurface(label, nullptr, ring, &at);
+        }
+    }
+    // The ring's colour, keeping the alpha the blits left.
+    PaintShape(ring, rgba, true);
+    SDL_Rect at{radius, radius, label->w, label->h};
+    SDL_BlitSurface(label, nullptr, ring, &at);
+    SDL_FreeSurface(label);
+    return ring;
+}
+
 struct TextEntry {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;            // the label's size (the texture may be larger by its shadow)
     int labelX = 0, labelY = 0;  // where the label sits in the texture
     int tw = 0, th = 0;          // the texture's size
+    long lastUsed = 0;
+    // The software renderer's form: premultiplied pixels copied with our own loop.
+    Piece piece;
+};
+
+// A sprite piece at the size and tint it is drawn with: texture, source rectangle, size,
+// colour (0xRRGGBB; the alpha fades it when copied).
+using PieceKey = std::tuple<std::string, int, int, int, int, int, int, uint32_t>;
+
+struct CachedPiece {
+    Piece piece;
     long lastUsed = 0;
 };
 
@@ -116,6 +165,11 @@ struct SdlRenderer::Impl {
     std::vector<uint32_t> sceneBuffer;
     SDL_Texture* sceneTexture = nullptr;
     int sceneW = 0, sceneH = 0;
+    // The interface on the software renderer: pieces made once, copied by our own loops into
+    // the frame; SDL draws only what they cannot (turned pieces, triangles).
+    std::map<PieceKey, CachedPiece> pieces;
+    PixelTarget direct;
+    bool sdlQueued = false;  // SDL holds commands it has not drawn yet
 
     ~Impl() {
         if (sceneTexture) SDL_DestroyTexture(sceneTexture);
@@ -197,6 +251,7 @@ struct SdlRenderer::Impl {
 
     // A texture piece, turned about the command's pivot when it has a turn.
     void Copy(SDL_Texture* t, const SDL_Rect* src, const SDL_FRect& dst, const DrawCmd& cmd) {
+        sdlQueued = true;
         if (cmd.angle == 0) {
             SDL_RenderCopyF(renderer, t, src, &dst);
             return;
@@ -278,6 +333,106 @@ struct SdlRenderer::Impl {
         SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
     }
 
+    // What SDL has queued, drawn before our own loops write into the frame.
+    void Flush() {
+        if (!sdlQueued) return;
+        SDL_RenderFlush(renderer);
+        sdlQueued = false;
+    }
+
+    PixelBox ClipBox(const DrawCmd& cmd) const {
+        if (!cmd.clipped) return {0, 0, direct.width, direct.height};
+        const SDL_Rect r = ToClip(cmd.clip);
+        return {r.x, r.y, r.x + r.w, r.y + r.h};
+    }
+
+    // A text piece turned (rare: a prize wheel's labels): through SDL as a texture made for
+    // the occasion and dropped again.
+    void CopyPieceTurned(const Piece& piece, const SDL_FRect& dst, const DrawCmd& cmd) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(piece.pixels.data()), piece.width, piece.height, 32,
+            piece.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (!s) return;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        if (!t) return;
+        // The piece is premultiplied.
+        SDL_SetTextureBlendMode(
+            t, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD));
+        const Uint8 a = ColorByte(cmd.color.a);
+        SDL_SetTextureColorMod(t, a, a, a);
+        SDL_SetTextureAlphaMod(t, a);
+        Copy(t, nullptr, dst, cmd);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(t);
+    }
+
+    // The interface's upright fills and sprite pieces with our own loops; false for what
+    // SDL must draw.
+    bool DrawDirect(const DrawCmd& cmd) {
+        if (!direct.pixels || cmd.angle != 0) return false;
+        switch (cmd.kind) {
+            case DrawKind::Fill: {
+                Flush();
+                FillBox(direct, Intersect(CentresInside(cmd.dst), ClipBox(cmd)),
+                        ColorByte(cmd.color.r), ColorByte(cmd.color.g), ColorByte(cmd.color.b),
+                        ColorByte(cmd.color.a));
+                return true;
+            }
+            case DrawKind::Sprite: {
+                if (!cmd.texture || !TextureFor(*cmd.texture)) return true;
+                const SDL_Rect src{static_cast<int>(cmd.src.x), static_cast<int>(cmd.src.y),
+                                   std::max(1, static_cast<int>(cmd.src.w)),
+                                   std::max(1, static_cast<int>(cmd.src.h))};
+                const PixelBox box = CentresInside(cmd.dst);
+                if (box.Empty()) return true;
+                const std::optional<SDL_Color>& uniform = UniformColour(*cmd.texture, src);
+                const auto mod = [](Uint8 texel, float factor) {
+                    return ColorByte(static_cast<float>(texel) / 255.0f * factor);
+                };
+                Flush();
+                if (uniform) {
+                    FillBox(direct, Intersect(box, ClipBox(cmd)), mod(uniform->r, cmd.color.r),
+                            mod(uniform->g, cmd.color.g), mod(uniform->b, cmd.color.b),
+                            mod(uniform->a, cmd.color.a));
+                    return true;
+                }
+                auto p = pixels.find(cmd.texture->path);
+                if (p == pixels.end() || !p->second) return true;
+                const uint32_t rgb = static_cast<uint32_t>(ColorByte(cmd.color.r)) << 16 |
+                                     static_cast<uint32_t>(ColorByte(cmd.color.g)) << 8 |
+                                     ColorByte(cmd.color.b);
+                const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+                PieceKey key{cmd.texture->path, src.x, src.y, src.w, src.h, w, h, rgb};
+                auto it = pieces.find(key);
+                if (it == pieces.end()) {
+                    const SDL_Surface& t = *p->second;
+                    const Texels texels{static_cast<const uint8_t*>(t.pixels), t.w, t.h, t.pitch};
+                    const uint8_t tint[4] = {static_cast<uint8_t>(rgb >> 16),
+                                             static_cast<uint8_t>(rgb >> 8),
+                                             static_cast<uint8_t>(rgb), 255};
+                    const PixelRect from{static_cast<float>(src.x), static_cast<float>(src.y),
+                                         static_cast<float>(src.w), static_cast<float>(src.h)};
+                    it = pieces
+                             .emplace(std::move(key),
+                                      CachedPiece{MakePiece(texels, from, w, h, tint), 0})
+                             .first;
+                }
+                it->second.lastUsed = frame;
+                BlitPiece(direct, it->second.piece, box.x0, box.y0, ClipBox(cmd),
+                          ColorByte(cmd.color.a));
+                return true;
+            }
+            case DrawKind::Text:
+            case DrawKind::Triangles:
+                return false;
+        }
+        return false;
+    }
+
     void DrawText(const DrawCmd& cmd) {
         const int pixels = static_cast<int>(std::lround(cmd.fontPixels));
         if (pixels <= 0) return;
@@ -288,6 +443,12 @@ struct SdlRenderer::Impl {
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.g)) << 16 |
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.b)) << 8 |
                                 ColorByte(cmd.shadow.a);
+        const uint32_t outline = static_cast<uint32_t>(ColorByte(cmd.outline.r)) << 24 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.g)) << 16 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.b)) << 8 |
+                                 ColorByte(cmd.outline.a);
+        const int radius =
+            cmd.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(cmd.outlineWidth))) : 0;
         const int sx = static_cast<int>(std::lround(cmd.shadowX));
         const int sy = static_cast<int>(std::lround(cmd.shadowY));
         TextKey key{std::string(cmd.text),
@@ -299,7 +460,9 @@ struct SdlRenderer::Impl {
                     rgb,
                     shadow,
                     sx,
-                    sy};
+                    sy,
+                    outline,
+                    radius};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
@@ -309,9 +472,21 @@ struct SdlRenderer::Impl {
             if (s) {
                 entry.w = s->w;
                 entry.h = s->h;
+                s = WithOutline(s, outline, radius);
                 s = WithShadow(s, shadow, sx, sy, entry.labelX, entry.labelY);
+                entry.labelX += radius;
+                entry.labelY += radius;
             }
-            if (s) {
+            if (s && software && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s)) {
+                const uint8_t white[4] = {255, 255, 255, 255};
+                const SDL_PixelFormat& f = *s->format;
+                entry.piece =
+                    PieceFromPixels(static_cast<const uint32_t*>(s->pixels), s->w, s->h,
+                                    s->pitch / 4, f.Rshift, f.Gshift, f.Bshift, f.Ashift, white);
+                entry.tw = s->w;
+                entry.th = s->h;
+                SDL_FreeSurface(s);
+            } else if (s) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer, s);
                 entry.tw = s->w;
                 entry.th = s->h;
@@ -322,7 +497,7 @@ struct SdlRenderer::Impl {
         }
         TextEntry& e = it->second;
         e.lastUsed = frame;
-        if (!e.texture) return;
+        if (!e.texture && e.piece.pixels.empty()) return;
         const int column = static_cast<int>(cmd.anchor) % 3;
         const int row = static_cast<int>(cmd.anchor) / 3;
         const float x = column == 0   ? cmd.dst.x
@@ -334,7 +509,16 @@ struct SdlRenderer::Impl {
         const SDL_FRect dst{std::round(x) - static_cast<float>(e.labelX),
                             std::round(y) - static_cast<float>(e.labelY), static_cast<float>(e.tw),
                             static_cast<float>(e.th)};
-
+        if (!e.piece.pixels.empty()) {
+            if (cmd.angle == 0 && direct.pixels) {
+                Flush();
+                BlitPiece(direct, e.piece, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                          ClipBox(cmd), ColorByte(cmd.color.a));
+            } else {
+                CopyPieceTurned(e.piece, dst, cmd);
+            }
+            return;
+        }
         SDL_SetTextureAlphaMod(e.texture, ColorByte(cmd.color.a));
         Copy(e.texture, nullptr, dst, cmd);
     }
@@ -386,23 +570,28 @@ struct SdlRenderer::Impl {
         }
     }
 
+    // The surface as our loops see it; false for a layout they cannot write.
+    static bool TargetOf(SDL_Surface& surface, const DrawList& list, PixelTarget& out) {
+        const SDL_PixelFormat& f = *surface.format;
+        if (f.BytesPerPixel != 4 || f.Gshift != 8 ||
+            !((f.Rshift == 0 && f.Bshift == 16) || (f.Rshift == 16 && f.Bshift == 0)))
+            return false;
+        out.pixels = static_cast<uint32_t*>(surface.pixels);
+        out.width = std::min(surface.w, list.width);
+        out.height = std::min(surface.h, list.height);
+        out.pitch = surface.pitch / 4;
+        out.redLow = f.Rshift == 0;
+        out.alphaMask = f.Amask;
+        return out.pixels != nullptr;
+    }
+
     // Draws the scene's commands (the first `end`) with the rasterizer and leaves the frame
     // cleared to the background under them; false when there is no surface to draw into.
     bool DrawScene(const DrawList& list, size_t end, SDL_Surface* target) {
-        if (target && target->format->BytesPerPixel == 4 && target->format->Gshift == 8 &&
-            ((target->format->Rshift == 0 && target->format->Bshift == 16) ||
-             (target->format->Rshift == 16 && target->format->Bshift == 0))) {
-            if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-            PixelTarget pt;
-            pt.pixels = static_cast<uint32_t*>(target->pixels);
-            pt.width = std::min(target->w, list.width);
-            pt.height = std::min(target->h, list.height);
-            pt.pitch = target->pitch / 4;
-            pt.redLow = target->format->Rshift == 0;
-            pt.alphaMask = target->format->Amask;
+        PixelTarget pt;
+        if (target && !SDL_MUSTLOCK(target) && TargetOf(*target, list, pt)) {
             raster.Begin(pt, list.background);
             DrawScenePieces(list, end);
-            if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
             return true;
         }
         // Any other output: our own buffer, shown through a streaming texture.
@@ -420,7 +609,7 @@ struct SdlRenderer::Impl {
             SDL_SetTextureBlendMode(sceneTexture, SDL_BLENDMODE_NONE);
         }
         sceneBuffer.resize(static_cast<size_t>(list.width) * list.height);
-        PixelTarget pt;
+        pt = {};
         pt.pixels = sceneBuffer.data();
         pt.width = list.width;
         pt.height = list.height;
@@ -453,8 +642,13 @@ struct SdlRenderer::Impl {
             if (!target || !ClearSurface(*target, list.background)) SDL_RenderClear(renderer);
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        direct = {};
+        sdlQueued = !target;
+        if (target && !SDL_MUSTLOCK(target)) TargetOf(*target, list, direct);
         for (size_t i = sceneEnd; i < list.cmds.size(); ++i) {
             const DrawCmd& cmd = list.cmds[i];
+            if (cmd.kind != DrawKind::Text && DrawDirect(cmd)) continue;
+            if (cmd.kind != DrawKind::Text) sdlQueued = true;
             // Runs of translucent fills (particles, shades) go straight into the surface,
             // after what SDL has queued so far.
             if (target && IsBlendedRect(cmd)) {
@@ -508,6 +702,9 @@ struct SdlRenderer::Impl {
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderPresent(renderer);
+        for (auto it = pieces.begin(); it != pieces.end();) {
+            it = frame - it->second.lastUsed > kTextCacheFrames ? pieces.erase(it) : std::next(it);
+        }
         // Forget text surfaces that were not drawn for a while (counters change every second).
         for (auto it = texts.begin(); it != texts.end();) {
             if (frame - it->second.lastUsed > kTextCacheFrames) {
