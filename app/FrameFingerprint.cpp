@@ -49,7 +49,7 @@ struct Digest {
 }  // namespace
 
 uint64_t FrameFingerprint(const engine::DrawList& list) {
-    static_assert(sizeof(engine::DrawCmd) == 160, "a new field of a command joins the digest");
+    static_assert(sizeof(engine::DrawCmd) == 184, "a new field of a command joins the digest");
     Digest d;
     d.Of(list.width);
     d.Of(list.height);
@@ -80,6 +80,8 @@ uint64_t FrameFingerprint(const engine::DrawList& list) {
                 d.Colour(c.shadow);
                 d.Of(c.shadowX);
                 d.Of(c.shadowY);
+                d.Colour(c.outline);
+                d.Of(c.outlineWidth);
                 break;
             case engine::DrawKind::Triangles:
                 d.Of(c.first);

@@ -94,7 +94,7 @@ bool WindowMgr::CloseTopWindow() {
             if (window->windowInfo().windowType == WindowType::System) return false;
             continue;
         }
-        window->CloseWindow();
+        window->OnBackKey();
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/currency/CurrencyType.h"
 #include "ui/common/FlyCoins.h"
@@ -119,6 +121,7 @@ void FlyRewardWindow::OnRewardBtn() {
 void FlyRewardWindow::GrantReward() {
     // Once per offer, whatever reports arrive later.
     ++offerId_;
+    SoundMgr::Instance().PlaySound(sounds::Coin);
     switch (curRewardType) {
         case FlyRewardType::Coin:
             CurrencyMgr::Instance().AddCoin(reward);
