@@ -89,11 +89,14 @@ TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
 
 // A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
 // on the player's save for good. It stops with a clear line instead, before the save is opened.
+// (SDL's probe of the desktop bus keeps an allocation to the end: no leak report here.)
 TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
     const fs::path save = dir_ / "save";
+    // D-Bus (which SDL2_mixer's libraries bring along) keeps an allocation to the end: no leak
+    // report for this process, as for the real window above.
     const std::string command =
         "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
-        "SDL_AUDIODRIVER=dummy '" +
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
         std::string(CATLINE_BINARY) + "' --save-dir '" + save.string() + "' --seconds 1 > '" +
         (dir_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
