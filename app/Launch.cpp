@@ -9,6 +9,7 @@
 #include "engine/platform/Display.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/bus/Send.h"
 #include "framework/core/CoDelegator.h"
 #include "framework/core/GradeMgr.h"
@@ -92,6 +93,8 @@ void Launch::Awake() {
     RegisterSceneTypes();
     if (!gameObject().GetComponent<CoDelegator>()) gameObject().AddComponent<CoDelegator>();
     if (!gameObject().GetComponent<SoundMgr>()) gameObject().AddComponent<SoundMgr>();
+    engine::Button::onAnyClick = &SoundMgr::OnButtonClick;
+    engine::Button::onRefusedClick = &SoundMgr::OnRefusedClick;
     // The settings take effect: sound and music on the sound player, the interface size on the
     // 2D root.
     SettingsMgr::SetOutputs({

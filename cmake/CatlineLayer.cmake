@@ -26,7 +26,7 @@ function(catline_sdl_backends)
   add_library(catline_engine_sdl STATIC ${sources})
   target_include_directories(catline_engine_sdl PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(catline_engine_sdl PUBLIC catline_engine
-    SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2::SDL2)
+    SDL2_ttf::SDL2_ttf SDL2_image::SDL2_image SDL2_mixer::SDL2_mixer SDL2::SDL2)
   catline_warnings(catline_engine_sdl)
   catline_pch(catline_engine_sdl)
 endfunction()

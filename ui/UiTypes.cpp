@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "framework/window/WindowTypes.h"
+#include "ui/common/DisabledFace.h"
 #include "ui/achievement/AchievementView.h"
 #include "ui/achievement/AchievementWindow.h"
 #include "ui/ceo/CEOWindow.h"
@@ -42,6 +43,7 @@ void RegisterUiTypes() {
     engine::ComponentRegistry::Register<LanguageWindow>();
     engine::ComponentRegistry::Register<TicketIconProxy>();
     engine::ComponentRegistry::Register<FxCoinProxy>();
+    engine::ComponentRegistry::Register<DisabledFace>();
     engine::ComponentRegistry::Register<OfflineWindow>();
     engine::ComponentRegistry::Register<MainWindow>();
     engine::ComponentRegistry::Register<FlyRewardWindow>();

@@ -19,6 +19,7 @@
 #include "scene/panel/StationPanels.h"
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/LineGuideProxy.h"
 #include "scene/passenger/TicketCatView.h"
 
 namespace catline::driver {
@@ -107,8 +108,14 @@ Json DumpGuide() {
                 inspectors.push_back(cat->Working() ? "working" : "dozing");
         }
     }
+    // Where the hint's hand and glow are drawn, so a script can tap them there.
+    Json hintRect = nullptr;
+    const auto* proxy = hint ? view->lineGuideClick->GetComponent<LineGuideProxy>() : nullptr;
+    float x = 0, y = 0, w = 0, h = 0;
+    if (proxy && proxy->ScreenRect(x, y, w, h)) hintRect = Json::array({x, y, w, h});
     return {{"done", FactoryMgr::Instance().GuideLineClick()},
             {"hint", hint},
+            {"hintRect", std::move(hintRect)},
             {"inspectors", std::move(inspectors)}};
 }
 

@@ -123,8 +123,9 @@ BoundCommand BindFocus(bool focus) {
 BoundCommand BindDump(const ScriptLine& line) {
     const std::string kind = Arg(line, 0);
     if (kind != "model" && kind != "windows" && kind != "prefs" && kind != "ui" &&
-        kind != "scene") {
-        return Fail("dump \"model\", \"windows\", \"prefs\", \"ui\" or \"scene\", not: " + kind);
+        kind != "scene" && kind != "audio") {
+        return Fail(
+            "dump \"model\", \"windows\", \"prefs\", \"ui\", \"scene\" or \"audio\", not: " + kind);
     }
     const std::string path = line.words.size() > 2 ? Unquote(Arg(line, 1)) : std::string();
     if (!path.empty() && kind != "ui") return Fail("only \"dump ui\" takes a path");
@@ -134,6 +135,7 @@ BoundCommand BindDump(const ScriptLine& line) {
                             : kind == "windows" ? DumpWindows()
                             : kind == "ui"      ? DumpUi(session, path, error)
                             : kind == "scene"   ? DumpScene(session.host())
+                            : kind == "audio"   ? DumpAudio()
                                                 : DumpPrefs();
                 if (!error.empty()) return error;
                 out[kind] = dump;
@@ -158,7 +160,7 @@ std::string LookUp(ScriptSession& session, const std::string& path, const Json*&
 bool IsDumpPath(const std::string& path) {
     const std::string kind = path.substr(0, path.find('.'));
     return kind == "model" || kind == "windows" || kind == "prefs" || kind == "ui" ||
-           kind == "scene";
+           kind == "scene" || kind == "audio";
 }
 
 // Compares the value at `path` of the last dump; `differs` answers why it does not match, or "".
@@ -236,8 +238,9 @@ std::vector<CommandSpec> SessionCommands() {
                                  },
                                  {}};
          }},
-        {"dump", "dump model | dump windows | dump prefs | dump ui [PATH] | dump scene", 1, 2, true,
-         BindDump},
+        {"dump",
+         "dump model | dump windows | dump prefs | dump ui [PATH] | dump scene | dump audio", 1, 2,
+         true, BindDump},
         {"expect", "expect PATH VALUE", 2, 1000, true, BindExpect},
         {"expect-near", "expect-near PATH NUMBER TOLERANCE", 3, 3, true, BindExpectNear},
     };

@@ -1,8 +1,10 @@
 #include "app/driver/StateDump.h"
 
+#include <cmath>
 #include <string>
 #include <variant>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/prefs/Prefs.h"
 #include "framework/window/WindowMgr.h"
 
@@ -12,6 +14,18 @@ Json DumpWindows() {
     Json names = Json::array();
     for (const std::string& name : WindowMgr::Instance().OpenWindowNames()) names.push_back(name);
     return names;
+}
+
+Json DumpAudio() {
+    engine::AudioMixer& mixer = engine::AudioMixer::Main();
+    Json sounds = Json::array();
+    for (const engine::AudioMixer::Play& play : mixer.TakeStarted()) {
+        // Three decimals: 0.3, not the float's 0.30000001192092896.
+        sounds.push_back(
+            {{"name", play.name}, {"volume", std::round(play.volume * 1000.0) / 1000.0}});
+    }
+    const std::string music = mixer.AudibleLoop();
+    return {{"sounds", std::move(sounds)}, {"music", music.empty() ? Json() : Json(music)}};
 }
 
 Json DumpPrefs() {

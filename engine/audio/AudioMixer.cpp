@@ -3,111 +3,110 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// "sound/click" plays as "click".
+std::string FileName(const AudioClip& clip) {
+    const std::string& path = clip.name();
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
 
 AudioMixer& AudioMixer::Main() {
     static AudioMixer mixer;
     return mixer;
 }
 
+void AudioMixer::SetBackend(AudioBackend* backend) {
+    backend_ = backend;
+    if (!backend_) return;
+    // Loops already set sound on the new device.
+    for (const auto& [id, source] : sources_) {
+        if (source.loop) backend_->PlayLoop(id, source.loop, source.volume);
+    }
+}
+
 int AudioMixer::CreateSource() {
-    std::lock_guard lock(mutex_);
     const int id = nextSource_++;
-    volumes_[id] = 1.0f;
+    sources_[id] = Source{};
     return id;
 }
 
 void AudioMixer::DestroySource(int source) {
-    std::lock_guard lock(mutex_);
-    volumes_.erase(source);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
+    if (sources_.erase(source) && backend_) backend_->Stop(source);
 }
 
 void AudioMixer::SetVolume(int source, float volume) {
-    std::lock_guard lock(mutex_);
-    if (auto it = volumes_.find(source); it != volumes_.end()) {
-        it->second = std::clamp(volume, 0.0f, 1.0f);
-    }
+    auto it = sources_.find(source);
+    if (it == sources_.end()) return;
+    it->second.volume = std::clamp(volume, 0.0f, 1.0f);
+    if (backend_) backend_->SetVolume(source, it->second.volume);
 }
 
 float AudioMixer::Volume(int source) const {
-    std::lock_guard lock(mutex_);
-    auto it = volumes_.find(source);
-    return it == volumes_.end() ? 0.0f : it->second;
+    auto it = sources_.find(source);
+    return it == sources_.end() ? 0.0f : it->second.volume;
 }
 
 void AudioMixer::PlayLoop(int source, std::shared_ptr<const AudioClip> clip) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
-    if (!clip || clip->frameCount() == 0 || !volumes_.count(source)) return;
-    voices_.push_back({source, std::move(clip), 0.0, true});
+    auto it = sources_.find(source);
+    if (it == sources_.end()) return;
+    if (!clip || clip->frameCount() == 0) {
+        Stop(source);
+        return;
+    }
+    // The same loop again goes on where it is: no restart, no seam.
+    if (it->second.loop == clip) return;
+    it->second.loop = std::move(clip);
     ++plays_;
+    if (backend_) backend_->PlayLoop(source, it->second.loop, it->second.volume);
 }
 
-void AudioMixer::PlayOnce(int source, std::shared_ptr<const AudioClip> clip) {
-    std::lock_guard lock(mutex_);
-    if (!clip || clip->frameCount() == 0 || !volumes_.count(source)) return;
-    voices_.push_back({source, std::move(clip), 0.0, false});
+void AudioMixer::PlayOnce(int source, std::shared_ptr<const AudioClip> clip, float scale) {
+    auto it = sources_.find(source);
+    if (it == sources_.end() || !clip || clip->frameCount() == 0) return;
+    const float volume = it->second.volume * std::clamp(scale, 0.0f, 1.0f);
+    if (volume <= 0.0f) return;
     ++plays_;
+    if (started_.size() >= kMaxRecorded) started_.erase(started_.begin());
+    started_.push_back({FileName(*clip), volume});
+    if (backend_) backend_->PlayOnce(source, clip, volume);
 }
 
 void AudioMixer::Stop(int source) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(voices_, [&](const Voice& v) { return v.source == source; });
+    auto it = sources_.find(source);
+    if (it == sources_.end()) return;
+    it->second.loop.reset();
+    if (backend_) backend_->Stop(source);
 }
 
 bool AudioMixer::IsPlaying(int source) const {
-    std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(),
-                       [&](const Voice& v) { return v.source == source; });
+    auto it = sources_.find(source);
+    if (it == sources_.end()) return false;
+    return it->second.loop || (backend_ && backend_->IsPlaying(source));
 }
 
-int64_t AudioMixer::playsStarted() const {
-    std::lock_guard lock(mutex_);
-    return plays_;
+std::vector<AudioMixer::Play> AudioMixer::TakeStarted() {
+    std::vector<Play> plays;
+    plays.swap(started_);
+    return plays;
 }
 
-size_t AudioMixer::activeVoices() const {
-    std::lock_guard lock(mutex_);
-    return voices_.size();
-}
-
-void AudioMixer::Mix(int16_t* out, int frames) {
-    std::lock_guard lock(mutex_);
-    scratch_.assign(static_cast<size_t>(frames) * 2, 0.0f);
-    for (Voice& v : voices_) {
-        const AudioClip& clip = *v.clip;
-        const float volume = volumes_.count(v.source) ? volumes_[v.source] : 0.0f;
-        const double step = static_cast<double>(clip.sampleRate()) / kOutputRate;
-        const auto& s = clip.samples();
-        const size_t count = clip.frameCount();
-        const int ch = clip.channels();
-        for (int i = 0; i < frames; ++i) {
-            size_t f = static_cast<size_t>(v.position);
-            if (f >= count) {
-                if (!v.loop) break;
-                v.position -= static_cast<double>(count);
-                f = static_cast<size_t>(v.position);
-            }
-            const float l = s[f * ch] / 32768.0f;
-            const float r = ch == 2 ? s[f * ch + 1] / 32768.0f : l;
-            scratch_[2 * i] += l * volume;
-            scratch_[2 * i + 1] += r * volume;
-            v.position += step;
-        }
+std::string AudioMixer::AudibleLoop() const {
+    for (const auto& [id, source] : sources_) {
+        if (source.loop && source.volume > 0.0f) return FileName(*source.loop);
     }
-    std::erase_if(voices_, [](const Voice& v) {
-        return !v.loop && static_cast<size_t>(v.position) >= v.clip->frameCount();
-    });
-    for (size_t i = 0; i < scratch_.size(); ++i) {
-        const float x = std::clamp(scratch_[i], -1.0f, 1.0f);
-        out[i] = static_cast<int16_t>(x * 32767.0f);
-    }
+    return {};
 }
 
 void AudioMixer::Reset() {
-    std::lock_guard lock(mutex_);
-    voices_.clear();
-    volumes_.clear();
+    if (backend_) {
+        for (const auto& [id, source] : sources_) backend_->Stop(id);
+    }
+    sources_.clear();
+    started_.clear();
 }
 
 }  // namespace engine

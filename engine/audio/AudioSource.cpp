@@ -35,8 +35,8 @@ void AudioSource::Play() {
     }
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip) {
-    if (clip) AudioMixer::Main().PlayOnce(Channel(), std::move(clip));
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float scale) {
+    if (clip) AudioMixer::Main().PlayOnce(Channel(), std::move(clip), scale);
 }
 
 void AudioSource::Stop() {

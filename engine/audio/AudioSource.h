@@ -26,8 +26,8 @@ public:
     void SetVolume(float volume);
     // Plays the clip (looping when `loop`), replacing what this channel played.
     void Play();
-    // Plays a clip once over whatever sounds already.
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip);
+    // Plays a clip once over whatever sounds already, at this channel's volume times `scale`.
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float scale = 1.0f);
     void Stop();
     bool isPlaying() const;
 

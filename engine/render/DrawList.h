@@ -66,6 +66,10 @@ struct DrawCmd {
     // none while its alpha is 0.
     Color shadow = Color::Clear();
     float shadowX = 0, shadowY = 0;
+    // A ring of this colour, `outlineWidth` pixels wide, around the glyphs; none while its
+    // alpha is 0.
+    Color outline = Color::Clear();
+    float outlineWidth = 0;
     // Triangles: `count` corners of DrawList::vertices from `first`, three per triangle,
     // blended when `blend` (else they overwrite).
     uint32_t first = 0, count = 0;

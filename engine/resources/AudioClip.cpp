@@ -1,6 +1,6 @@
 #include "engine/resources/AudioClip.h"
 
-#include <cstring>
+#include <array>
 #include <map>
 
 #include "engine/log/Log.h"
@@ -14,13 +14,29 @@ std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>>& AudioCache
     return cache;
 }
 
-uint32_t U32(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
+uint32_t U32(const unsigned char* b) {
     return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
 }
-uint16_t U16(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<uint16_t>(b[0] | (b[1] << 8));
+uint64_t U64(const unsigned char* b) { return U32(b) | (static_cast<uint64_t>(U32(b + 4)) << 32); }
+
+// The page checksum of Ogg: CRC-32 with polynomial 0x04C11DB7, not reflected, starting at 0.
+uint32_t PageCrc(const unsigned char* page, size_t size) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        // The checksum field itself (bytes 22 to 25) counts as zero.
+        const unsigned char byte = (i >= 22 && i < 26) ? 0 : page[i];
+        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+    }
+    return crc;
 }
 
 }  // namespace
@@ -28,62 +44,58 @@ uint16_t U16(const char* p) {
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
     auto& cache = AudioCache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
-    std::optional<std::string> bytes = Assets::ReadText(std::string(path) + ".wav");
+    std::optional<std::string> bytes = Assets::ReadText(std::string(path) + ".ogg");
     if (!bytes) return nullptr;
-    auto clip = Decode(path, *bytes);
+    auto clip = Decode(path, std::move(*bytes));
     if (clip) cache.emplace(std::string(path), clip);
     return clip;
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::string_view bytes) {
+std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::string bytes) {
     auto fail = [&](const char* why) {
         Log::Warning("Audio " + std::string(where) + ": " + why);
         return nullptr;
     };
-    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
-        return fail("not a WAV file");
-    }
-    const char* data = bytes.data();
-    size_t pos = 12;
-    int channels = 0, rate = 0, bits = 0;
-    bool haveFormat = false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t size = bytes.size();
     auto clip = std::make_shared<AudioClip>();
     clip->name_ = std::string(where);
-    while (pos + 8 <= bytes.size()) {
-        const std::string_view id = bytes.substr(pos, 4);
-        const uint32_t size = U32(data + pos + 4);
-        const size_t body = pos + 8;
-        if (size > bytes.size() - body) return fail("chunk runs past the end");
-        if (id == "fmt ") {
-            if (size < 16 || U16(data + body) != 1) return fail("not PCM");
-            channels = U16(data + body + 2);
-            rate = static_cast<int>(U32(data + body + 4));
-            bits = U16(data + body + 14);
-            if (channels < 1 || channels > 2 || rate <= 0 || (bits != 8 && bits != 16)) {
+    // Walk every page: each must be whole and match its checksum, so a cut or damaged file is
+    // refused here rather than half played.
+    size_t pos = 0;
+    bool last = false;
+    while (pos < size) {
+        if (size - pos < 27 || bytes.compare(pos, 4, "OggS") != 0) return fail("not an Ogg file");
+        const unsigned char* page = data + pos;
+        const int segments = page[26];
+        if (size - pos < 27u + segments) return fail("cut short");
+        size_t body = 0;
+        for (int i = 0; i < segments; ++i) body += page[27 + i];
+        const size_t pageSize = 27u + segments + body;
+        if (size - pos < pageSize) return fail("cut short");
+        if (PageCrc(page, pageSize) != U32(page + 22)) return fail("damaged page");
+        const unsigned char* packet = page + 27 + segments;
+        if (pos == 0) {
+            // The first packet names the codec, its channels and rate.
+            if (body < 30 || packet[0] != 1 || bytes.compare(pos + 28 + segments, 6, "vorbis")) {
+                return fail("not Vorbis");
+            }
+            clip->channels_ = packet[11];
+            clip->sampleRate_ = static_cast<int>(U32(packet + 12));
+            if (clip->channels_ < 1 || clip->channels_ > 2 || clip->sampleRate_ <= 0) {
                 return fail("unsupported format");
             }
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) return fail("data before format");
-            if (bits == 16) {
-                clip->samples_.resize(size / 2);
-                std::memcpy(clip->samples_.data(), data + body, clip->samples_.size() * 2);
-            } else {
-                clip->samples_.resize(size);
-                for (uint32_t i = 0; i < size; ++i) {
-                    const int v = static_cast<unsigned char>(data[body + i]) - 128;
-                    clip->samples_[i] = static_cast<int16_t>(v * 256);
-                }
-            }
-            // Keep whole frames only.
-            clip->samples_.resize(clip->samples_.size() / channels * channels);
-            clip->channels_ = channels;
-            clip->sampleRate_ = rate;
-            return clip;
         }
-        pos = body + size + (size & 1);
+        const uint64_t granule = U64(page + 6);
+        if (granule != ~uint64_t{0}) clip->frames_ = granule;
+        last = (page[5] & 4) != 0;
+        pos += pageSize;
+        if (last) break;
     }
-    return fail("no sample data");
+    if (!last) return fail("cut short");
+    if (clip->frames_ == 0) return fail("no sound in it");
+    clip->bytes_ = std::move(bytes);
+    return clip;
 }
 
 void AudioClip::ClearCache() { AudioCache().clear(); }

@@ -1,39 +1,43 @@
-// AudioClip: a sound decoded from a PCM WAV file ("<path>.wav" in the assets folder), cached per
-// path. Depends on resources/Assets and log.
+// AudioClip: a sound file ("<path>.ogg" in the assets folder, Ogg Vorbis), checked and measured
+// but kept encoded: the audio backend decodes it when it first plays. Cached per path.
+// Depends on resources/Assets and log.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
-// 16-bit samples, interleaved when there are two channels.
 class AudioClip {
 public:
-    // The clip at `path` (without ".wav"); null when missing or not a PCM WAV file.
+    // The clip at `path` (without ".ogg"); null when missing or not a whole Ogg Vorbis file.
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
-    // Decodes WAV bytes; null (with a warning naming `where`) when they are not 8/16-bit PCM.
-    static std::shared_ptr<const AudioClip> Decode(std::string_view where, std::string_view bytes);
+    // Reads Ogg Vorbis bytes; null (with a warning naming `where`) when they are not a whole,
+    // undamaged Vorbis stream.
+    static std::shared_ptr<const AudioClip> Decode(std::string_view where, std::string bytes);
     static void ClearCache();
 
+    // The path it was loaded from ("sound/click").
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }
     int sampleRate() const { return sampleRate_; }
-    const std::vector<int16_t>& samples() const { return samples_; }
-    size_t frameCount() const { return channels_ > 0 ? samples_.size() / channels_ : 0; }
+    uint64_t frameCount() const { return frames_; }
     // Seconds.
     float length() const {
-        return sampleRate_ > 0 ? static_cast<float>(frameCount()) / sampleRate_ : 0.0f;
+        return sampleRate_ > 0 ? static_cast<float>(static_cast<double>(frames_) / sampleRate_)
+                               : 0.0f;
     }
+    // The encoded file.
+    const std::string& bytes() const { return bytes_; }
 
 private:
     std::string name_;
     int channels_ = 0;
     int sampleRate_ = 0;
-    std::vector<int16_t> samples_;
+    uint64_t frames_ = 0;
+    std::string bytes_;
 };
 
 }  // namespace engine

@@ -14,16 +14,7 @@ Graphic* Button::Target() const {
 }
 
 bool Button::IsInteractable() const {
-    if (!interactable || !isActiveAndEnabled()) return false;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
-                g && g->enabled() && !g->interactable) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return interactable && isActiveAndEnabled() && GroupsAllowInteraction(transform());
 }
 
 void Button::ApplyTint(bool pressed) {
@@ -49,7 +40,9 @@ void Button::OnPointerDown(const PointerEventData&) {
 
 void Button::OnPointerUp(const PointerEventData&) { ApplyTint(false); }
 
-void Button::OnPointerClick(const PointerEventData&) { Press(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    if (!Press() && isActiveAndEnabled() && onRefusedClick) onRefusedClick(*this);
+}
 
 void Button::OnDisable() { ApplyTint(false); }
 

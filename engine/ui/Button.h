@@ -40,6 +40,9 @@ public:
 
     // Called for every tap that ran a button's listeners (the sound player hooks in here).
     static inline std::function<void(Button&)> onAnyClick;
+    // Called for a tap on a shown button that does not take taps now (greyed out: most often
+    // a price the player cannot pay yet).
+    static inline std::function<void(Button&)> onRefusedClick;
 
     bool HandlesPress() const override { return true; }
     void OnPointerDown(const PointerEventData&) override;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine {
@@ -18,6 +19,18 @@ void CanvasGroup::Write(nlohmann::json& fields) const {
     fields["alpha"] = alpha;
     fields["interactable"] = interactable;
     fields["blocksRaycasts"] = blocksRaycasts;
+}
+
+bool GroupsAllowInteraction(const Transform& from) {
+    for (const Transform* t = &from; t; t = t->parent()) {
+        for (const auto& c : t->gameObject().components()) {
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get());
+                g && g->enabled() && !g->interactable) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Transform;
+
 // Opacity of everything below; whether it takes pointer presses and is interactable.
 class CanvasGroup : public Component {
     ENGINE_COMPONENT(CanvasGroup)
@@ -17,6 +19,9 @@ public:
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;
 };
+
+// False when a canvas group at or above `t` is enabled and not interactable.
+bool GroupsAllowInteraction(const Transform& t);
 
 // Draws and hit-tests what lies below only inside this object's rectangle.
 class RectMask : public Component {

@@ -36,6 +36,10 @@ void Text::Emit(DrawList& list, const CanvasPixels& px) const {
         cmd.shadowX = shadowOffset.x * scale * px.scale;
         cmd.shadowY = -shadowOffset.y * scale * px.scale;
     }
+    if (outlineColor.a > 0) {
+        cmd.outline = outlineColor;
+        cmd.outlineWidth = outlineWidth * scale * px.scale;
+    }
     SetClip(cmd, px);
     SetTurn(cmd, px);
 }
@@ -88,6 +92,8 @@ void Text::Read(const nlohmann::json& fields) {
     ReadField(fields, "minFontSize", minFontSize);
     ReadField(fields, "shadowColor", shadowColor);
     ReadField(fields, "shadowOffset", shadowOffset);
+    ReadField(fields, "outlineColor", outlineColor);
+    ReadField(fields, "outlineWidth", outlineWidth);
 }
 
 void Text::Write(nlohmann::json& fields) const {
@@ -101,6 +107,8 @@ void Text::Write(nlohmann::json& fields) const {
     fields["minFontSize"] = minFontSize;
     fields["shadowColor"] = {shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a};
     fields["shadowOffset"] = {shadowOffset.x, shadowOffset.y};
+    fields["outlineColor"] = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a};
+    fields["outlineWidth"] = outlineWidth;
 }
 
 }  // namespace engine

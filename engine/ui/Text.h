@@ -31,6 +31,10 @@ public:
     // in the label's own units, y up.
     Color shadowColor = Color::Clear();
     Vec2 shadowOffset{2, -2};
+    // A ring around the glyphs, in the label's own units (none while its alpha is 0): a pale
+    // figure stays readable on any ground.
+    Color outlineColor = Color::Clear();
+    float outlineWidth = 2;
 
     void SetText(std::string value) { text = std::move(value); }
     // The pixel size the label is drawn at for a box of `boxPixels` when it would be drawn at

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecycleList.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldCanvas.h"
 
@@ -49,6 +50,7 @@ void UiSystem::RegisterComponents() {
     ComponentRegistry::Register<Image>();
     ComponentRegistry::Register<Text>();
     ComponentRegistry::Register<Button>();
+    ComponentRegistry::Register<Slider>();
     ComponentRegistry::Register<ScrollRect>();
     ComponentRegistry::Register<RecycleList>();
     ComponentRegistry::Register<VerticalLayoutGroup>();

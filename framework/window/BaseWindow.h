@@ -54,6 +54,9 @@ public:
     virtual void CloseWindow();
     // Whether the back key closes it: the layout's "backCloses", by default the modal layer's.
     virtual bool CanBackClose() { return windowInfo().BackCloses(); }
+    // The back key on this window (when CanBackClose): closes it, unless the window's own way
+    // out does more (pays what closing always pays).
+    virtual void OnBackKey() { CloseWindow(); }
 
     // Called by the window manager only.
     void DoOpen();

@@ -87,8 +87,14 @@ bool WindowMgr::CloseTopWindow() {
     for (auto it = openList.rbegin(); it != openList.rend(); ++it) {
         auto found = allList.find(*it);
         BaseWindow* window = found == allList.end() ? nullptr : found->second.get();
-        if (!window || !window->hasOpen || !window->CanBackClose()) continue;
-        window->CloseWindow();
+        if (!window || !window->hasOpen) continue;
+        if (!window->CanBackClose()) {
+            // A full-screen window of the system layer (an advert, the loading screen) keeps
+            // the key from the windows under it: what it covers is not the player's to close.
+            if (window->windowInfo().windowType == WindowType::System) return false;
+            continue;
+        }
+        window->OnBackKey();
         return true;
     }
     return false;

@@ -46,7 +46,8 @@ public:
     }
     void CloseGroupWindow(int group);
     // The back key: closes the newest open window that lets the player close it (a window on
-    // the modal layer, unless its layout says otherwise). False when none did.
+    // the modal layer, unless its layout says otherwise). Nothing while a window of the system
+    // layer that the key does not close is open (an advert). False when none closed.
     bool CloseTopWindow();
     bool IsOpen(std::string_view name) const;
     // Names of the open windows, oldest first.

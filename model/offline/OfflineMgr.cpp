@@ -13,6 +13,7 @@
 #include "model/boost/BoostMgr.h"
 #include "model/boost/BoostTimer.h"
 #include "model/ceo/CEOMgr.h"
+#include "model/offline/OfflineReward.h"
 
 namespace catline {
 namespace {
@@ -42,7 +43,10 @@ void OfflineMgr::OnPause(bool pause) {
     engine::Log::Info("OffTime :" + std::to_string(off));
     SetOfflineDate(OfflineNow());
     Send::SendMsg(SendType::OfflineTimeGain, {off});
-    if (off >= showWindowTime) WindowMgr::Instance().OpenWindow(OFFLINE_WINDOW, {off});
+    // The window offers what is waiting: this absence's reward, and one a quit left unpaid
+    // with the window open. Nothing waiting (no income): no window.
+    if (off >= showWindowTime) OfflineReward::Add(off);
+    if (OfflineReward::Pending() > 0.0) WindowMgr::Instance().OpenWindow(OFFLINE_WINDOW);
 }
 
 void OfflineMgr::Stepped() { lastStep_ = OfflineNow(); }

@@ -27,8 +27,9 @@ public:
     void SetOfflineDate(int64_t value);
 
     // Leaving (true) stamps now; returning (false) counts the absence, stamps now, sends
-    // OfflineTimeGain and, from showWindowTime seconds, opens the offline window. Ignored
-    // before Init.
+    // OfflineTimeGain, from showWindowTime seconds adds the absence's offline reward, and opens
+    // the offline window while a reward waits (also one a quit left unpaid). Ignored before
+    // Init.
     void OnPause(bool pause = true);
     // Seconds since the stamp or the last stepped frame, whichever is later, capped by the
     // away-time CEOs; 0 without a stamp or when the clock went back.

@@ -22,6 +22,8 @@ void SettingsMgr::Init() {
     m_openSound = LocalSave::GetBool(SOUND_KEY, true);
     m_openMusic = LocalSave::GetBool(MUSIC_KEY, true);
     m_openVibrate = LocalSave::GetBool(VIBRATE_KEY, true);
+    m_soundVolume = StoredVolume(SOUND_VOLUME_KEY);
+    m_musicVolume = StoredVolume(MUSIC_VOLUME_KEY);
     ApplyMusic();
     ApplySound();
     languageDic = SupportedLanguages();
@@ -54,11 +56,40 @@ void SettingsMgr::Init() {
 }
 
 void SettingsMgr::ApplyMusic() const {
-    if (OutputSlot().setMusicVol) OutputSlot().setMusicVol(musicValue, !m_openMusic);
+    if (OutputSlot().setMusicVol) {
+        OutputSlot().setMusicVol(musicValue * static_cast<float>(m_musicVolume) / 100.0f,
+                                 !m_openMusic);
+    }
 }
 
 void SettingsMgr::ApplySound() const {
-    if (OutputSlot().setSoundVol) OutputSlot().setSoundVol(soundValue, !m_openSound);
+    if (OutputSlot().setSoundVol) {
+        OutputSlot().setSoundVol(soundValue * static_cast<float>(m_soundVolume) / 100.0f,
+                                 !m_openSound);
+    }
+}
+
+int SettingsMgr::StoredVolume(std::string_view key) {
+    const int32_t stored = LocalSave::GetInt(key, 100);
+    if (stored >= 0 && stored <= 100) return stored;
+    // A damaged or tampered value: the nearest volume the slider can show.
+    const int volume = stored < 0 ? 0 : 100;
+    engine::Log::Warning("Stored " + std::string(key) + " " + std::to_string(stored) +
+                         " is not a volume, using " + std::to_string(volume));
+    LocalSave::SetInt(key, volume);
+    return volume;
+}
+
+void SettingsMgr::SetSoundVolume(int percent) {
+    m_soundVolume = std::clamp(percent, 0, 100);
+    LocalSave::SetInt(SOUND_VOLUME_KEY, m_soundVolume);
+    ApplySound();
+}
+
+void SettingsMgr::SetMusicVolume(int percent) {
+    m_musicVolume = std::clamp(percent, 0, 100);
+    LocalSave::SetInt(MUSIC_VOLUME_KEY, m_musicVolume);
+    ApplyMusic();
 }
 
 void SettingsMgr::ApplyUiScale() const {

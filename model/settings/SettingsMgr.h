@@ -65,6 +65,14 @@ public:
     NumberNotation Notation() const;
     void SetNotation(NumberNotation notation);
 
+    // The volume sliders: whole per cent, 0 to 100 (100 until moved). An open channel plays
+    // at its volume (musicValue, soundValue) times this; stored and applied at once.
+    static constexpr std::string_view SOUND_VOLUME_KEY = "SoundVolume";
+    static constexpr std::string_view MUSIC_VOLUME_KEY = "MusicVolume";
+    int SoundVolume() const { return m_soundVolume; }
+    void SetSoundVolume(int percent);
+    int MusicVolume() const { return m_musicVolume; }
+    void SetMusicVolume(int percent);
     // The interface size in percent; stored and applied at once, clamped to 80..150.
     int32_t UiScale() const { return m_uiScale; }
     void SetUiScale(int32_t percent);
@@ -79,12 +87,16 @@ public:
 private:
     void ApplyMusic() const;
     void ApplySound() const;
+    // The stored slider at `key`, 100 when unset; out of range is mended and logged.
+    static int StoredVolume(std::string_view key);
     void ApplyUiScale() const;
     static Outputs& OutputSlot();
 
     bool m_openSound = true;
     bool m_openMusic = true;
     bool m_openVibrate = true;
+    int m_soundVolume = 100;
+    int m_musicVolume = 100;
     int32_t m_uiScale = 100;
     static inline int32_t curLang = LanguageCode::English;
     std::vector<LanguageEntry> languageDic;

@@ -66,7 +66,12 @@ FactoryView::FactoryView(engine::GameObject& go) : ItemGO(&go), Trans(&go.transf
     if (engine::Transform* guide = Trans->Find("guideClick")) {
         lineGuideClick = &guide->gameObject();
         // The hint's look and its pressing hand.
-        if (!lineGuideClick->GetComponent<LineGuideProxy>()) lineGuideClick->AddComponent<LineGuideProxy>();
+        auto* proxy = lineGuideClick->GetComponent<LineGuideProxy>();
+        if (!proxy) proxy = &lineGuideClick->AddComponent<LineGuideProxy>();
+        // A tap on the hint is a tap on the first queue, which it points at.
+        proxy->onTap = [this] {
+            if (!catLineViews.empty()) catLineViews.front()->OnClick();
+        };
     }
     stationTran = Trans->Find("Station");
     if (!stationTran) {

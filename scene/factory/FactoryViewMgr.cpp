@@ -9,6 +9,8 @@
 #include "framework/assets/LocalAssetMgr.h"
 #include "framework/bus/Send.h"
 #include "framework/window/ObjectPool.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/factory/FactoryInfo.h"
 #include "scene/panel/StationPanels.h"
 #include "model/factory/FactoryMgr.h"
@@ -208,10 +210,12 @@ void FactoryViewMgr::OnRefreshSpeed(MsgArgs /*args*/) {
 }
 
 void FactoryViewMgr::OnUnlockFloorSuccess(MsgArgs args) {
+    SoundMgr::Instance().PlaySound(sounds::Fanfare);
     if (currentFactoryView) currentFactoryView->UnlockFloorSuccess(FloorOfMsg(args));
 }
 
 void FactoryViewMgr::OnFloorPrestigeUpgrade(MsgArgs /*args*/) {
+    SoundMgr::Instance().PlaySound(sounds::Fanfare);
     if (!currentFactoryView) return;
     currentFactoryView->RefreshFloor();
     currentFactoryView->RefreshSpeed();

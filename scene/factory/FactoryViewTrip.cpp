@@ -19,6 +19,8 @@
 #include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 
 namespace catline {
 namespace {
@@ -80,6 +82,7 @@ bool FactoryView::CatAllOnTrain() const {
 
 void FactoryView::DriveOn() {
     driveOn = true;
+    StationSound::Play(sounds::Horn, Trans->position());
     stationChangePos = false;
     Speed = 0.0f;
     boarding_ = false;
@@ -138,6 +141,7 @@ void FactoryView::InitTrain() {
 void FactoryView::TrainStop() {
     FlushLineCats(1 << 30);  // every picked passenger stands there when the train arrives
     InitTrain();
+    StationSound::Play(sounds::Brake, Trans->position());
     ++trips_;
     SetDoorOpen(true);
     leaving_.clear();

@@ -10,6 +10,8 @@
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/save/LocalSave.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 
 namespace catline {
 namespace {
@@ -99,6 +101,7 @@ void LightProxy::Awake() {
         daySky_ = camera->backgroundColor;
     }
     text_ = ClockText(m_gametime, curTime);
+    PlayMusicOfHour();
     Send::RegisterMsg(SendType::FixedTime, BroadcastCallBack::Of<&LightProxy::OnFixedTime>(this));
     Apply();
 }
@@ -131,6 +134,7 @@ void LightProxy::Update() {
         curTime = 0;
         m_gametime = (m_gametime + 1) % 24;
         LocalSave::SetInt(GAME_TIME, m_gametime);
+        PlayMusicOfHour();
     }
 }
 
@@ -144,6 +148,14 @@ void LightProxy::SetHour(int hour) {
     curTime = 0;
     LocalSave::SetInt(GAME_TIME, m_gametime);
     Apply();
+    PlayMusicOfHour();
+}
+
+bool LightProxy::IsNight(int hour) { return hour >= kNightFrom || hour < kNightTo; }
+
+void LightProxy::PlayMusicOfHour() {
+    // The loop already playing goes on; only a change of day and night starts the other.
+    SoundMgr::Instance().PlayMusic(IsNight(m_gametime) ? sounds::MusicNight : sounds::MusicDay);
 }
 
 float LightProxy::Brightness(float x) {

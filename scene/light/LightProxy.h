@@ -40,6 +40,10 @@ public:
     void Update() override;
     void FixedUpdate() override;
 
+    // The night music plays from kNightFrom o'clock until kNightTo, the day music otherwise.
+    static constexpr int kNightFrom = 21;
+    static constexpr int kNightTo = 6;
+    static bool IsNight(int hour);
     // Starts the hour `hour` (0 to 23) now and stores it.
     void SetHour(int hour);
 
@@ -61,6 +65,7 @@ public:
     static LightProxy* Find(const engine::Scene* scene = nullptr);
 
 private:
+    void PlayMusicOfHour();
     void Apply();
     void OnFixedTime(MsgArgs args);
 

@@ -11,6 +11,7 @@
 #include "framework/bus/Send.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "framework/window/Util.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
@@ -199,6 +200,7 @@ void FactoryUI::RefreshGuide() {
 
 void FactoryUI::UnlockClick() {
     if (!FloorInfo_ || !FloorInfo_->CanUnlock()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much cash");
         return;
     }
@@ -212,6 +214,7 @@ void FactoryUI::OnBuildingUnlockClick() { UnlockClick(); }
 void FactoryUI::OnSkipClick() {
     if (!FloorInfo_) return;
     if (!FloorInfo_->CanSkipUnlockTime()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much diamonds");
         return;
     }

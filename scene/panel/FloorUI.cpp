@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/Util.h"
 #include "framework/window/WindowMgr.h"
 #include "model/floor/FloorInfo.h"
@@ -118,9 +120,11 @@ void FloorUI::OnUpgradeClick() {
     FloorInfo* f = FloorInfo_;
     if (!f || !f->CanUpgrade()) return;
     if (!f->TryUpgrade()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much cash");
         return;
     }
+    SoundMgr::Instance().PlaySound(sounds::Upgrade);
     if (engine::GameObject* ps = psCoin.get()) {
         if (auto* system = ps->GetComponent<engine::ParticleSystem>()) system->Play();
     }

@@ -16,6 +16,7 @@
 #include "model/factory/FactoryInfo.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/floor/FloorInfo.h"
+#include "scene/camera/StationSound.h"
 #include "scene/factory/ChairView.h"
 #include "scene/factory/FactoryView.h"
 #include "scene/factory/FloorView.h"
@@ -28,6 +29,7 @@
 #include "scene/passenger/ProgressProxy.h"
 #include "scene/passenger/UnderpassEntranceView.h"
 #include "scene/passenger/Video_CatEmoji.h"
+#include "framework/window/SoundNames.h"
 
 namespace catline {
 namespace {
@@ -338,6 +340,7 @@ void CatView::GetGain() {
     if (!info) return;
     const double before = CurrencyMgr::Instance().Gold();
     info->AddCoin();
+    StationSound::Play(sounds::Fare, Trans->position());
     // The fare floats once, over the carriage (FloorEarnCoin), summed with its neighbours'.
     factoryView->AddEarned(CurrencyMgr::Instance().Gold() - before);
 }

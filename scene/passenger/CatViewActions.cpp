@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 #include "scene/factory/FloorView.h"
 #include "scene/passenger/CatSitActionProxy.h"
 #include "scene/passenger/CatView.h"
@@ -54,6 +56,7 @@ void CatView::ShowEmoji() {
     if (animator && animator->CurrentClipName() == "sleep") return;
     if (ToolMgr::Instance().Range(0, 10) >= kCatEmojiChance) return;
     catSitAction->ShowEmoji(floorView->CarriageType);
+    StationSound::Play(sounds::Meow, Trans->position());
 }
 
 void CatView::DrinkAction() {

@@ -19,6 +19,8 @@
 #include "scene/passenger/CatViewTimes.h"
 #include "scene/passenger/LinePosView.h"
 #include "scene/passenger/UnderpassEntranceView.h"
+#include "framework/window/SoundNames.h"
+#include "scene/camera/StationSound.h"
 
 namespace catline {
 void CatView::MoveTo(engine::Vec3 world) {
@@ -43,6 +45,7 @@ void CatView::StandAt(engine::Transform& place, bool walk) {
 
 void CatView::GoTicketCheck() {
     ChangeState(CatState::TicketsChecked);
+    StationSound::Play(sounds::Turnstile, Trans->position());
     catMoveProxy->SetObstacle(true);
     Trans->SetParent(factoryView->catTran, true);
     if (floorView && floorView->doorPosTran) {

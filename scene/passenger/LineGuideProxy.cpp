@@ -1,7 +1,12 @@
 #include "scene/passenger/LineGuideProxy.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "scene/panel/PanelLayout.h"
 
@@ -25,6 +30,38 @@ void LineGuideProxy::Bind() {
         glow_ = t->gameObject().GetComponent<engine::RectTransform>();
     }
     if (hand_) handY_ = hand_->anchoredPosition.y;
+    // The line's hint floats above the queue: the finger that follows it lands on the hand or
+    // the glow, not on the queue below, so they take the tap and pass it on.
+    if (!hand || !hand_ || hand_->gameObject().GetComponent<engine::Button>()) return;
+    for (engine::RectTransform* part : {hand_, glow_}) {
+        if (!part) continue;
+        if (auto* image = part->gameObject().GetComponent<engine::Image>())
+            image->raycastTarget = true;
+        auto& button = part->gameObject().AddComponent<engine::Button>();
+        button.pressedColor = engine::Color::White();
+        button.AddListener([this] {
+            if (onTap) onTap();
+        });
+    }
+}
+
+bool LineGuideProxy::ScreenRect(float& x, float& y, float& w, float& h) const {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (const engine::RectTransform* part : {hand_, glow_}) {
+        engine::PixelRect r;
+        if (!part || !PanelLayout::ScreenRect(part->gameObject(), r)) continue;
+        x0 = any ? std::min(x0, r.x) : r.x;
+        y0 = any ? std::min(y0, r.y) : r.y;
+        x1 = any ? std::max(x1, r.x + r.w) : r.x + r.w;
+        y1 = any ? std::max(y1, r.y + r.h) : r.y + r.h;
+        any = true;
+    }
+    x = x0;
+    y = y0;
+    w = x1 - x0;
+    h = y1 - y0;
+    return any;
 }
 
 void LineGuideProxy::OnEnable() {

@@ -4,6 +4,8 @@
 // unlock).
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -28,6 +30,11 @@ public:
     void OnDisable() override;
 
     bool Pressing() const { return tween_.IsActive(); }
+    // Where the hand and its glow are drawn (pixels from the top left); false when hidden.
+    bool ScreenRect(float& x, float& y, float& w, float& h) const;
+
+    // A tap on the hand or its glow: it counts as a tap on what the hint points at.
+    std::function<void()> onTap;
 
 private:
     void Bind();

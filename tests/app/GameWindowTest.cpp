@@ -11,6 +11,7 @@
 
 #include "engine/render/sdl/PngFile.h"
 #include "support/BuildPaths.h"
+#include "support/PcmCheck.h"
 
 namespace {
 
@@ -66,14 +67,36 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
     EXPECT_EQ(image.height, 1152);
 }
 
+// What the player hears in the first seconds of a real run, written by SDL's disk audio driver
+// in real time: the music fading in, no sample at full scale.
+TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const fs::path recording = dir_ / "audio.raw";
+    const int rc =
+        Run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='" + recording.string() +
+                "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x1280x24'",
+            "--seconds 4");
+    ASSERT_EQ(rc, 0) << Log();
+    EXPECT_EQ(Log().find("no sound device"), std::string::npos) << Log();
+    const catline::test::PcmLevels levels = catline::test::MeasurePcm(recording);
+    // Stereo 16-bit at 44.1 kHz: about four seconds of it.
+    EXPECT_GE(levels.samples, 2u * 44100 * 3);
+    EXPECT_GE(levels.loudSeconds, 1.5) << "rms " << levels.rms;
+    EXPECT_GT(levels.peak, 32768 / 20);
+    EXPECT_EQ(levels.fullScale, 0u);
+    EXPECT_LT(levels.peak, 32767);
+}
+
 // A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
 // on the player's save for good. It stops with a clear line instead, before the save is opened.
+// (SDL's probe of the desktop bus keeps an allocation to the end: no leak report here.)
 TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
     const fs::path save = dir_ / "save";
-    const std::string command = "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
-                                "SDL_AUDIODRIVER=dummy '" + std::string(CATLINE_BINARY) +
-                                "' --save-dir '" + save.string() + "' --seconds 1 > '" +
-                                (dir_ / "out.txt").string() + "' 2>&1";
+    const std::string command =
+        "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
+        std::string(CATLINE_BINARY) + "' --save-dir '" + save.string() + "' --seconds 1 > '" +
+        (dir_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(dir_ / "out.txt");
     std::stringstream out;

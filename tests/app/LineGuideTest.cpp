@@ -12,8 +12,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/ColliderInput.h"
+#include "engine/platform/Display.h"
 #include "framework/save/LocalSave.h"
 #include "framework/window/WindowMgr.h"
 #include "model/factory/FactoryInfo.h"
@@ -158,6 +160,32 @@ TEST_F(LineGuideTest, AFreshSaveWaitsForFiveTapsAtTheDoorAndKeepsTheTutorialDone
         }
         return false;
     }));
+    EXPECT_FALSE(HintShown());
+}
+
+TEST_F(LineGuideTest, TapsOnTheHandOrItsGlowWhereTheyAreDrawnCountAsTapsOnTheQueue) {
+    engine::Display::Reset();  // the phone's 540 x 960
+    Start();
+    host->RunSeconds(1.0);  // the loading screen stops taking presses
+    UnlockFirst();
+    CatLineView& queue = Queue(0);
+    ASSERT_TRUE(RunUntil(20.0, [&] { return queue.curCat && queue.curCat->AtCheck(); }));
+    host->RunSeconds(0.5);
+    ASSERT_TRUE(HintShown());
+    auto* hint = View().lineGuideClick->GetComponent<LineGuideProxy>();
+    float x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(hint->ScreenRect(x, y, w, h));
+    // Well above the queue's own collider: the hand floats over it.
+    const float screenH = static_cast<float>(engine::Display::height());
+    const engine::Vec2 hand{x + w * 0.5f, screenH - (y + h * 0.3f)};
+    auto* queueBox = queue.ItemGO->GetComponent<engine::BoxCollider>();
+    EXPECT_NE(engine::ColliderInput::ColliderAt(hand), queueBox);
+    for (int tap = 0; tap < 8 && !FactoryMgr::Instance().GuideLineClick(); ++tap) {
+        engine::Input::Tap(hand);
+        host->Step();
+        host->RunSeconds(0.2);
+    }
+    EXPECT_TRUE(FactoryMgr::Instance().GuideLineClick()) << "the taps on the hand did the check";
     EXPECT_FALSE(HintShown());
 }
 

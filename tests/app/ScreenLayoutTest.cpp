@@ -191,6 +191,41 @@ INSTANTIATE_TEST_SUITE_P(PlayerScreens, ScreenLayout, ::testing::ValuesIn(Player
                              return ScreenName(param.param);
                          });
 
+class SafeArea : public StationFixture {
+protected:
+    void TearDown() override {
+        GameFixture::TearDown();
+        engine::Display::Reset();
+    }
+};
+
+TEST_F(SafeArea, TheTopAndBottomBarsKeepInsideIt) {
+    // A phone's notch and home bar; a landscape screen's notch on the left and a rounded corner
+    // strip at the bottom.
+    struct Case {
+        ScreenSize size;
+        engine::ScreenRect safe;
+    } cases[] = {{{540, 960}, {0, 40, 540, 840}}, {{1280, 720}, {60, 30, 1220, 690}}};
+    for (const Case& c : cases) {
+        engine::Display::SetSize(c.size.width, c.size.height);
+        engine::Display::SetSafeArea(c.safe);
+        BootStation(6);
+        host->RunSeconds(1);
+        const engine::UiRect safe{c.safe.x, c.safe.y, c.safe.x + c.safe.width,
+                                  c.safe.y + c.safe.height};
+        const std::vector<Control> controls = HudControls();
+        ASSERT_FALSE(controls.empty());
+        for (const Control& control : controls) {
+            const engine::UiRect& r = control.rect;
+            EXPECT_TRUE(r.xMin >= safe.xMin - 0.5f && r.yMin >= safe.yMin - 0.5f &&
+                        r.xMax <= safe.xMax + 0.5f && r.yMax <= safe.yMax + 0.5f)
+                << ScreenName(c.size) << " " << control.name << " at " << r.xMin << "," << r.yMin
+                << " - " << r.xMax << "," << r.yMax;
+        }
+        host.reset();
+    }
+}
+
 class InterfaceSize : public StationFixture {
 protected:
     void TearDown() override {

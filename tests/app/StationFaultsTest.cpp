@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/StationFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +22,7 @@
 #include "framework/window/WindowMgr.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
+#include "scene/camera/CameraViewMgr.h"
 #include "scene/camera/GroundProxy.h"
 #include "scene/factory/ChairView.h"
 #include "scene/factory/FloorView.h"
@@ -29,7 +31,9 @@
 #include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/PanelLayout.h"
 #include "scene/panel/StationPanels.h"
+#include "scene/passenger/CatLineView.h"
 #include "scene/passenger/CatView.h"
+#include "scene/passenger/UnderpassEntranceView.h"
 #include "support/MsgRecorder.h"
 #include "ui/main/MainWindow.h"
 
@@ -283,6 +287,38 @@ TEST_F(StationFaultsTest, TheSpeedLinesShowOnEveryFrameABoostedTrainMoves) {
     }
     EXPECT_GT(moving, 0);
     EXPECT_EQ(shown, moving);
+}
+
+TEST_F(StationFaultsTest, AStandingTrainItsQueueWaitingCatsAndStairsFitThePhoneScreen) {
+    OpenAndSettle(2, 2);
+    ASSERT_TRUE(StepUntil(120.0, [&] { return View().Trips() >= 1; }));
+    host->RunSeconds(CameraViewMgr::kOpenSeconds + 0.5);  // the side slide is done
+    ASSERT_TRUE(CameraViewMgr::Instance().offestMove);
+    ASSERT_FALSE(CameraViewMgr::Instance().isMove);
+    const engine::Camera& cam = *CameraViewMgr::Instance().m_camera.get();
+    const float w = static_cast<float>(engine::Display::width());
+    const float h = static_cast<float>(engine::Display::height());
+    ASSERT_EQ(w, 540.0f);
+    auto onScreen = [&](engine::Vec3 world, const std::string& what) {
+        const engine::Vec3 p = cam.WorldToScreenPoint(world);
+        EXPECT_TRUE(p.z > 0 && p.x >= 0 && p.x <= w && p.y >= 0 && p.y <= h)
+            << what << " at " << p.x << ", " << h - p.y;
+    };
+    for (int slot = 1; slot <= 2; ++slot) {
+        const engine::Transform& car = *Car(slot).Trans;
+        for (float x : {-2.1f, 2.1f}) onScreen(car.TransformPoint({x, 0, 0}), "carriage side");
+        engine::PixelRect r;
+        const auto& bubble = *StationPanels::Instance().Carriage(slot)->floorLockUI();
+        ASSERT_TRUE(PanelLayout::ScreenRect(*bubble.uiGo.get(), r));
+        EXPECT_TRUE(r.x >= 0 && r.x + r.w <= w) << "seat-row bubble " << slot;
+    }
+    const CatLineView& queue = *View().CatLineViews().front();
+    for (const engine::Transform* place : queue.linePosList) onScreen(place->position(), "queue");
+    for (int slot = 1; slot <= 2; ++slot) {
+        for (const auto& pos : Car(slot).catPosList) onScreen(pos->Trans->position(), "waiting");
+    }
+    const engine::Transform& stair = View().underpassEntranceList.front()->ItemGO->transform();
+    for (float x : {-0.9f, 0.9f}) onScreen(stair.TransformPoint({x, 0, 0}), "stair mouth");
 }
 
 }  // namespace

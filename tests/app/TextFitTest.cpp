@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ScriptOnGame.h"
 #include "app/driver/ScriptRunner.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
@@ -92,13 +93,7 @@ std::string PathOf(const engine::GameObject& object) {
 
 class TextFit : public GameFixture, public ::testing::WithParamInterface<const char*> {
 protected:
-    void RunScript(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        // Ended by kill, the game stays up for the next script.
-        ASSERT_TRUE(runner.Load(script + "kill\n", out)) << out.str();
-        ASSERT_EQ(runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out), 0) << out.str();
-    }
+    void RunScript(const std::string& script) { RunOnGame(*host, script); }
 
     void CloseAll() {
         WindowMgr& windows = WindowMgr::Instance();

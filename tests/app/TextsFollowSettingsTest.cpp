@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "ScriptOnGame.h"
 #include "app/driver/ScriptRunner.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
@@ -20,18 +21,7 @@ namespace {
 
 class TextsFollowSettings : public GameFixture {
 protected:
-    // Runs a script on the booted game; the output lines as JSON.
-    std::vector<driver::Json> Run(const std::string& script) {
-        driver::ScriptRunner runner;
-        std::ostringstream out;
-        // Ended by kill, the game stays up for the next script.
-        EXPECT_TRUE(runner.Load(script + "kill\n", out)) << out.str();
-        EXPECT_EQ(runner.Run(*host, driver::ScriptRunner::kDefaultClock, 1, out), 0) << out.str();
-        std::vector<driver::Json> lines;
-        std::istringstream in(out.str());
-        for (std::string text; std::getline(in, text);) lines.push_back(driver::Json::parse(text));
-        return lines;
-    }
+    std::vector<driver::Json> Run(const std::string& script) { return RunOnGame(*host, script); }
 
     // The text of the label at PATH (as `press` names objects), or "" when there is none.
     std::string TextAt(const std::string& path) {

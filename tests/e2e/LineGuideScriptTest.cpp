@@ -1,7 +1,7 @@
 // The tutorial through the driver, over a restart: a fresh save's first passenger waits at the
-// door with the hint over its queue until the fifth tap; then the hint hides, the ticket
-// inspectors show (dozing, or working while a crew member is hired), and the next start keeps
-// it all: checks run by themselves.
+// door with the hint over its queue (drawn where `hintRect` says) until the fifth tap on it; then
+// the hint hides, the ticket inspectors show (dozing, or working while a crew member is hired), and
+// the next start keeps it all: checks run by themselves.
 #include "CatlineRun.h"
 #include "support/BuildPaths.h"
 
@@ -27,25 +27,34 @@ TEST_F(LineGuideScript, FiveTapsFinishTheTutorialAndARestartKeepsItDone) {
     const std::vector<Json> scenes = GuideScenes(first);
     ASSERT_EQ(scenes.size(), 4u) << first.output;
     for (const Json& line : first.lines) {
-        if (line.value("cmd", "") == "press-scene") {
+        if (line.value("cmd", "") == "tap-on") {
             EXPECT_TRUE(line.value("ok", false)) << line;
         }
     }
     const Json waiting = Json::array();
-    EXPECT_EQ(scenes[0]["guide"], (Json{{"done", false}, {"hint", true}, {"inspectors", waiting}}));
+    Json hint = scenes[0]["guide"];
+    ASSERT_TRUE(hint["hintRect"].is_array()) << hint;
+    ASSERT_EQ(hint["hintRect"].size(), 4u);
+    EXPECT_GT(hint["hintRect"][2].get<double>(), 40.0);  // a hand a finger can find
+    hint.erase("hintRect");
+    EXPECT_EQ(hint, (Json{{"done", false}, {"hint", true}, {"inspectors", waiting}}));
     EXPECT_EQ(scenes[0]["cats"]["byState"].value("TicketsChecked", 0), 1);
     EXPECT_EQ(scenes[1]["guide"]["done"], false);  // four taps are not enough
     EXPECT_EQ(scenes[1]["guide"]["hint"], true);
-    EXPECT_EQ(scenes[2]["guide"],
-              (Json{{"done", true}, {"hint", false}, {"inspectors", Json::array({"dozing"})}}));
+    EXPECT_EQ(scenes[2]["guide"], (Json{{"done", true},
+                                        {"hint", false},
+                                        {"hintRect", nullptr},
+                                        {"inspectors", Json::array({"dozing"})}}));
     EXPECT_EQ(scenes[3]["guide"]["inspectors"], Json::array({"working"}));
 
     const RunResult second = Run(Script("guide_second.txt"), kGuideRun);
     ASSERT_EQ(second.exitCode, 0) << second.log;
     const std::vector<Json> again = GuideScenes(second);
     ASSERT_EQ(again.size(), 2u) << second.output;
-    EXPECT_EQ(again[0]["guide"],
-              (Json{{"done", true}, {"hint", false}, {"inspectors", Json::array({"dozing"})}}));
+    EXPECT_EQ(again[0]["guide"], (Json{{"done", true},
+                                       {"hint", false},
+                                       {"hintRect", nullptr},
+                                       {"inspectors", Json::array({"dozing"})}}));
     EXPECT_GE(again[1]["cats"]["byState"].value("Sitting", 0), 1) << again[1]["cats"];
     EXPECT_EQ(again[1]["guide"]["hint"], false);
 }

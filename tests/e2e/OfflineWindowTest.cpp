@@ -29,11 +29,41 @@ TEST_P(OfflineWindowRun, PaysItsRewardOnce) {
     EXPECT_EQ(At(run.lines[run.lines.size() - 3], "/prefs/OfflineReward/value"), "0");
 }
 
+// A quit with the window open: the next start offers the same reward again (the quick restart
+// alone would not open the window), and it is paid once: the same balance as closing it at once.
+TEST_F(CatlineRun, AQuitWithTheOfflineWindowOpenOffersItsRewardAgainAtTheNextStart) {
+    const RunResult first = Run(Script("offline_window.txt") + "quit\n", {"--seed", "1"});
+    ASSERT_EQ(first.exitCode, 0) << first.output << first.log;
+    const RunResult second =
+        Run("wait main\nwait window OfflineWindow 2s\nadvance 0.5s\n"
+            "tap-on Win_OfflineWindow/Root/BG/btnClose\nadvance 1s\ndump model\ndump prefs\n",
+            {"--seed", "1"});
+    ASSERT_EQ(second.exitCode, 0) << second.output << second.log;
+    EXPECT_EQ(At(second.Line(6), "/model/currencies/cash"), 112623.0) << second.output;
+    EXPECT_EQ(At(second.Line(7), "/prefs/OfflineReward/value"), "0");
+}
+
+// Nothing earns on a fresh save: a return after ten minutes has nothing to pay and opens no
+// window (not even for a frame).
+TEST_F(CatlineRun, WithoutIncomeAReturnOpensNoOfflineWindow) {
+    const RunResult run =
+        Run("wait main\nlose-focus\nclock 600\nregain-focus\ndump windows\nadvance 1s\n"
+            "dump windows\n",
+            {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    for (const int line : {5, 7}) {
+        const Json windows = At(run.Line(line), "/windows");
+        EXPECT_EQ(std::find(windows.begin(), windows.end(), "OfflineWindow"), windows.end())
+            << run.output;
+    }
+}
+
 // 4560 before leaving, 9824 credited by the lines on return, 98239 from the window.
 INSTANTIATE_TEST_SUITE_P(
     Ends, OfflineWindowRun,
     ::testing::Values(
         OfflineEnd{"Close", "advance 0.5s\ntap-on Win_OfflineWindow/Root/BG/btnClose", 112623, 0},
+        OfflineEnd{"BackKeyAsClose", "advance 0.5s\nback", 112623, 0},
         OfflineEnd{"Advert", "advance 5s\ntap-on Win_OfflineWindow/Root/BG/btnAD\nadvance 6s",
                    210862, 0},
         OfflineEnd{"Diamonds",

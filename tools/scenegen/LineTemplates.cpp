@@ -94,16 +94,26 @@ void AddPlatform(Node& station, int line) {
     AddTrack(track, kFront, kBack, "Track_");
 }
 
-// One waiting area per slot: a grid of places beside the carriage, more than its seats.
+// Across the platform from the train: the queues (0.8 to 3.8 beyond their turnstiles at
+// kQueueX), then the waiting areas, with the underpass stairs between them. Kept close, so
+// that a standing train, its queues, the waiting cats and the stairs fit one phone screen.
+constexpr float kIdleX = 8.7f;       // from the track to a waiting area's middle
+constexpr float kUnderpassX = 9.1f;  // from the track to a stair's middle
+constexpr float kIdleRowStep = 1.1f;
+
+// One waiting area per slot: a grid of places beside the carriage, more than its seats. Its
+// rows keep to the middle of the slot; the stairs stand in the gaps between the areas.
 void AddIdleRoot(Node& station, int line) {
     Node& idle = station.Child("IdleRoot");
     for (int slot = 1; slot <= kSlots; ++slot) {
         Node& area = idle.Child("Idle_" + std::to_string(slot))
-                         .Pos({kTrainX + 9.1f, kGround + kPlatformTop, SlotZ(slot)});
+                         .Pos({kTrainX + kIdleX, kGround + kPlatformTop, SlotZ(slot)});
         const int places = std::max(20, PlaceCount(SlotKind(line, slot)));
+        const int rows = (places + 3) / 4;
         for (int p = 0; p < places; ++p) {
-            const float x = -1.2f + static_cast<float>(p % 4) * 0.8f;
-            const float z = -3.2f + static_cast<float>(p / 4) * 1.6f;
+            const float x = -0.825f + static_cast<float>(p % 4) * 0.55f;
+            const float z =
+                (static_cast<float>(p / 4) - static_cast<float>(rows - 1) * 0.5f) * kIdleRowStep;
             area.Child("Pos_" + std::to_string(p + 1)).Pos({x, 0, z});
         }
     }
@@ -126,19 +136,19 @@ void AddQueues(Node& station) {
                           .Pos({kTrainX + kQueueX, kGround + kPlatformTop, z});
         Parts posts;
         for (int i = 0; i < 5; ++i) {
-            const float x = 0.9f + static_cast<float>(i) * 0.85f;
+            const float x = 0.9f + static_cast<float>(i) * 0.72f;
             posts.Cylinder(0.07f, 0.9f, 5, {x, 0.45f, -0.6f}, "#C9A227")
                 .Cylinder(0.07f, 0.9f, 5, {x, 0.45f, 0.6f}, "#C9A227");
         }
-        posts.Box({3.5f, 0.06f, 0.06f}, {2.6f, 0.8f, -0.6f}, "#C0392B")
-            .Box({3.5f, 0.06f, 0.06f}, {2.6f, 0.8f, 0.6f}, "#C0392B");
+        posts.Box({2.98f, 0.06f, 0.06f}, {2.34f, 0.8f, -0.6f}, "#C0392B")
+            .Box({2.98f, 0.06f, 0.06f}, {2.34f, 0.8f, 0.6f}, "#C0392B");
         queue.Mesh(posts);
         // A press anywhere on the queue speeds up its ticket check.
-        queue.Component(Collider({2.4f, 0.6f, 0}, {5.2f, 1.2f, 1.9f}));
+        queue.Component(Collider({2.2f, 0.6f, 0}, {4.6f, 1.2f, 1.9f}));
         Node& places = queue.Child("LineRoot");
         for (int i = 0; i < 6; ++i) {
             places.Child("LinePos_" + std::to_string(i + 1))
-                .Pos({0.8f + static_cast<float>(i) * 0.7f, 0, 0});
+                .Pos({0.8f + static_cast<float>(i) * 0.6f, 0, 0});
         }
         // Two posts and an arm hinged on the first one, which the animator raises.
         Node& turnstile = queue.Child("Turnstile").Pos({0.0f, 0, 0});
@@ -158,13 +168,14 @@ void AddQueues(Node& station) {
     }
 }
 
-// Five entrances, each between the two carriages it serves; stone walls round a lit stair.
+// Five entrances, each between the two carriages it serves and between their waiting areas;
+// stone walls round a lit stair.
 void AddUnderpasses(Node& station, int line) {
     Node& root = station.Child("UnderpassEntrance");
     for (int e = 0; e < 5; ++e) {
         const float z = SlotZ(2 * e + 1) - kSlotLength * 0.5f;
         Node& entrance = root.Child("Underpass_" + std::to_string(e + 1))
-                             .Pos({kTrainX + 11.6f, kGround + kPlatformTop, z});
+                             .Pos({kTrainX + kUnderpassX, kGround + kPlatformTop, z});
         entrance.Mesh(
             Parts()
                 .Quad(1.8f, 2.8f, {0, 0.02f, 0}, Col::kMouth)
@@ -272,7 +283,7 @@ Node LineObject(int line) {
     AddLocomotive(root);
     // The tutorial's tap hint stands over the first queue, where the tap it asks for lands.
     root.Child("guideClick")
-        .Pos({kTrainX + kQueueX + 2.4f, kGround + kPlatformTop + 2.0f, QueueZ(0)})
+        .Pos({kTrainX + kQueueX + 2.2f, kGround + kPlatformTop + 2.0f, QueueZ(0)})
         .Active(false);
     // The platform must rest at the line's origin: the train view puts it back there.
     Node& station = root.Child("Station");

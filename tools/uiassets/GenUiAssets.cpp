@@ -174,65 +174,6 @@ void AddIcons(AtlasPainter& atlas) {
     atlas.Add(cat);
 }
 
-bool WriteWav(const std::string& path, const std::vector<float>& samples, int rate) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<uint32_t>(rate));
-    u32(static_cast<uint32_t>(rate * 2));
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (float s : samples) {
-        const float c = std::fmax(-1.0f, std::fmin(1.0f, s));
-        u16(static_cast<uint16_t>(static_cast<int16_t>(c * 32767.0f)));
-    }
-    out.close();
-    if (out.fail()) std::cerr << "gen_ui_assets: cannot write " << path << "\n";
-    return !out.fail();
-}
-
-// A tone with a quick attack and an exponential decay.
-void Tone(std::vector<float>& out, int rate, float start, float length, float freq, float volume) {
-    const int from = static_cast<int>(start * rate), n = static_cast<int>(length * rate);
-    if (out.size() < static_cast<size_t>(from + n)) out.resize(from + n, 0.0f);
-    for (int i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / rate;
-        const float env = std::fmin(1.0f, t / 0.005f) * std::exp(-t * 6.0f / length);
-        out[from + i] += volume * env * std::sin(6.2831853f * freq * t);
-    }
-}
-
-bool WriteSounds(const std::string& folder) {
-    const int rate = 22050;
-    std::vector<float> click;
-    Tone(click, rate, 0, 0.06f, 1320, 0.5f);
-    if (!WriteWav(folder + "/click.wav", click, rate)) return false;
-    std::vector<float> coin;
-    Tone(coin, rate, 0, 0.09f, 1568, 0.45f);
-    Tone(coin, rate, 0.07f, 0.2f, 2093, 0.45f);
-    if (!WriteWav(folder + "/coin.wav", coin, rate)) return false;
-    // The wheel's tick as a segment passes the pointer: short and dry, it repeats quickly.
-    std::vector<float> tick;
-    Tone(tick, rate, 0, 0.025f, 2400, 0.35f);
-    if (!WriteWav(folder + "/tick.wav", tick, rate)) return false;
-    // Four bars of a soft arpeggio that loops cleanly (every note ends inside the loop).
-    std::vector<float> bgm(static_cast<size_t>(rate * 4.0f), 0.0f);
-    const float notes[] = {523.25f, 659.25f, 783.99f, 659.25f, 587.33f, 698.46f, 880.0f,  698.46f,
-                           523.25f, 659.25f, 783.99f, 1046.5f, 493.88f, 587.33f, 783.99f, 587.33f};
-    for (int i = 0; i < 16; ++i) Tone(bgm, rate, i * 0.25f, 0.24f, notes[i], 0.18f);
-    bgm.resize(static_cast<size_t>(rate * 4.0f));
-    return WriteWav(folder + "/bgm.wav", bgm, rate);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,9 +182,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string assets = argv[1];
-    // A fresh folder gets its atlas and sound folders; a path that cannot hold them is an error.
+    // A fresh folder gets its atlas folder; a path that cannot hold it is an error.
     std::error_code ec;
-    for (const char* sub : {"/atlas", "/sound"}) {
+    for (const char* sub : {"/atlas"}) {
         std::filesystem::create_directories(assets + sub, ec);
         if (ec) {
             std::cerr << "gen_ui_assets: cannot make " << assets << sub << ": " << ec.message()
@@ -292,11 +233,10 @@ int main(int argc, char** argv) {
     AtlasPainter emoji;
     tools::AddEmojiIcons(emoji);
     if (!emoji.Write(assets + "/atlas", "EmojiFx", 256)) return 1;
-    if (!WriteSounds(assets + "/sound")) return 1;
     // The desktop's icons go with the packaging, beside the assets folder.
     const std::string packaging =
         (std::filesystem::path(assets).parent_path() / "packaging").string();
     if (!tools::WriteAppIcons(assets, packaging)) return 1;
-    std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and sound clips\n";
+    std::cout << "wrote " << assets << "/atlas/SampleUI.{png,json} and the other atlases\n";
     return 0;
 }

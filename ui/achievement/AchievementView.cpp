@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/Util.h"
 #include "model/achievement/AchievementMgr.h"
 #include "ui/common/HudPanel.h"
@@ -59,6 +61,7 @@ void AchievementView::Refresh() {
 void AchievementView::OnCompleteClick() {
     if (!data || !data->CanComplete()) return;
     if (!AchievementMgr::Instance().Complete(*data)) return;
+    SoundMgr::Instance().PlaySound(sounds::Claim);
     if (onClaim_) onClaim_(*data);
 }
 

@@ -8,6 +8,8 @@
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/settings/SettingsMgr.h"
 #include "ui/common/FigurePulse.h"
 #include "ui/common/RewardRequest.h"
@@ -108,10 +110,12 @@ void CEOView::RefreshBtns() {
 void CEOView::OnUpgradeClick() {
     if (!ceoInfo || ceoInfo->Lv() <= 0 || ceoInfo->IsMax()) return;
     if (!ceoInfo->CanUpgrade()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much diamonds");
         return;
     }
     ceoInfo->Upgrade(false);
+    SoundMgr::Instance().PlaySound(sounds::Upgrade);
 }
 
 void CEOView::OnAdClick() {

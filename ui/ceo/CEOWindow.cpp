@@ -4,6 +4,7 @@
 #include "framework/bus/Send.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "model/ceo/CEOMgr.h"
 
 namespace catline {
@@ -87,6 +88,7 @@ void CEOWindow::OnHireClick() {
     CEOMgr& ceos = CEOMgr::Instance();
     if (!ceos.HasCEOLock()) return;
     if (!ceos.CanHire()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much diamonds");
         return;
     }

@@ -24,19 +24,16 @@ void CrewMemberWindow::OnPreOpen() {
 void CrewMemberWindow::OnGetClick() {
     engine::Weak<CrewMemberWindow> self(this);
     const int64_t offer = offerId_;
-    RequestReward(
-        AdType::CrewMember, "CrewMemberWindow",
-        [self, offer] {
-            const CrewMemberWindow* window = self.get();
-            return window && window->hasOpen && window->offerId_ == offer;
-        },
-        [self] {
-            if (CrewMemberWindow* window = self.get()) {
-                ++window->offerId_;
-                Send::SendMsg(SendType::CrewMember);
-                window->CloseWindow();
-            }
-        });
+    // A watched advert always hires the crew member, even if the offer went meanwhile; only
+    // the offer it was asked from closes.
+    RequestReward(AdType::CrewMember, "CrewMemberWindow", {}, [self, offer] {
+        Send::SendMsg(SendType::CrewMember);
+        CrewMemberWindow* window = self.get();
+        if (window && window->hasOpen && window->offerId_ == offer) {
+            ++window->offerId_;
+            window->CloseWindow();
+        }
+    });
 }
 
 }  // namespace catline

@@ -1,5 +1,5 @@
 // CrewMemberWindow: hires the crew member (faster ticket checks for five minutes) after a
-// rewarded advert; closing it grants nothing.
+// rewarded advert; closing it unwatched grants nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ public:
     void OnGetClick();
 
 private:
-    // Each opening is a new offer: a late reward after closing grants nothing.
+    // Each opening is a new offer: a late reward of an earlier one does not close it.
     int64_t offerId_ = 0;
 };
 

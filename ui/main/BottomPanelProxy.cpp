@@ -4,6 +4,8 @@
 
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/WindowMgr.h"
 #include "model/achievement/AchievementMgr.h"
 #include "model/factory/FactoryMgr.h"
@@ -114,6 +116,7 @@ void BottomPanelProxy::OnBtnCollectClick() {
     if (!line) return;
     if (line->Coin() > 0.0) {
         line->CollectCoin();
+        SoundMgr::Instance().PlaySound(sounds::Coin);
         if (psCoin) {
             // Replays the burst from its start.
             psCoin->SetActive(false);

@@ -3,6 +3,8 @@
 #include "engine/tween/Tweener.h"
 #include "framework/bus/Send.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/currency/CurrencyMgr.h"
 #include "model/currency/CurrencyType.h"
 #include "ui/common/FlyCoins.h"
@@ -108,7 +110,8 @@ void FlyRewardWindow::OnRewardBtn() {
         adType, "FlyRewardWindow",
         [self, offer] {
             FlyRewardWindow* window = self.get();
-            return window && window->hasOpen && window->offerId_ == offer;
+            // A watched advert pays its offer even if the window closed meanwhile.
+            return window && window->offerId_ == offer;
         },
         [self] {
             if (FlyRewardWindow* window = self.get()) window->GrantReward();
@@ -118,6 +121,7 @@ void FlyRewardWindow::OnRewardBtn() {
 void FlyRewardWindow::GrantReward() {
     // Once per offer, whatever reports arrive later.
     ++offerId_;
+    SoundMgr::Instance().PlaySound(sounds::Coin);
     switch (curRewardType) {
         case FlyRewardType::Coin:
             CurrencyMgr::Instance().AddCoin(reward);

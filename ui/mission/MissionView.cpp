@@ -4,6 +4,8 @@
 
 #include "engine/tween/Tweener.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "model/mission/MissionMgr.h"
 #include "ui/common/FlyCoins.h"
 #include "ui/mission/MissionWindow.h"
@@ -86,7 +88,9 @@ void MissionView::OnCompleteClick() {
     if (btnComplete) {
         FlyCoinsFrom(btnComplete->gameObject(), CurrencyType::Diamond, missionInfo->Reward);
     }
-    MissionMgr::Instance().TryComplete(missionInfo->MissionIndex);
+    if (MissionMgr::Instance().TryComplete(missionInfo->MissionIndex)) {
+        SoundMgr::Instance().PlaySound(sounds::Claim);
+    }
 }
 
 void MissionView::SlideOut() {

@@ -71,16 +71,15 @@ void ResetFloorWindow::OnResetClick() {
     if (!CanRebuild()) return;
     FloorInfo* floor = floorInfo;
     engine::Weak<ResetFloorWindow> self(this);
-    // The reward counts only while this window still offers this carriage.
+    // A watched advert rebuilds the carriage it was asked for, while it can still be rebuilt,
+    // even if the window closed meanwhile.
     RequestReward(
         AdType::Prestige, "ResetFloorWindow",
-        [self, floor] {
-            const ResetFloorWindow* w = self.get();
-            return w && w->hasOpen && w->floorInfo == floor && w->CanRebuild();
-        },
+        [floor] { return floor->CanReset() && !floor->Building(); },
         [self, floor] {
             floor->Build();
-            if (ResetFloorWindow* w = self.get()) w->CloseWindow();
+            ResetFloorWindow* w = self.get();
+            if (w && w->hasOpen && w->floorInfo == floor) w->CloseWindow();
         });
 }
 

@@ -11,6 +11,7 @@
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/spin/SpinMgr.h"
@@ -201,7 +202,7 @@ void SpinWindow::SetWheelAngle(float degrees) {
     const int n = static_cast<int>(SpinMgr::Instance().infoList.size());
     ticks_ += lastSegment_ < 0 || n <= 0 ? 1 : ((segment - lastSegment_) % n + n) % n;
     lastSegment_ = segment;
-    SoundMgr::Instance().PlaySound(kTickSound);
+    SoundMgr::Instance().PlaySound(sounds::SpinTick);
 }
 
 float SpinWindow::WheelAngle() const {
@@ -231,6 +232,7 @@ void SpinWindow::OnSpinDone(int index) {
     double value = 0.0;
     const SpinInfo* info = SpinMgr::Instance().PayPending(value);
     if (info == nullptr || info->refSpin->Index != index) return;
+    SoundMgr::Instance().PlaySound(sounds::SpinWin);
     const bool diamond = info->refSpin->RewardType == RewardType::Diamond;
     // The icons burst from the wheel's hub.
     FlyCoinsFrom(spinParent ? spinParent->gameObject() : gameObject(),

@@ -32,7 +32,6 @@ public:
     static constexpr float kExtraTurns = 1080.0f;
     static constexpr const char* kSpriteCoin = "coin_02";
     static constexpr const char* kSpriteDiamond = "diamond_11";
-    static constexpr const char* kTickSound = "tick";
     // How far the spin label sits right of the middle beside the advert icon.
     static constexpr float kLabelShift = 36.0f;
 

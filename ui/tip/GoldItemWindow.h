@@ -22,6 +22,8 @@ public:
     void InitCtrl() override;
     void OnPreOpen() override;
     void OnPreClose() override;
+    // Selling is the chest's only way out: the back key sells it as its button does.
+    void OnBackKey() override { OnSellClick(); }
 
     TipGiftInfo* tipGiftInfo = nullptr;
     int factoryID = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
+#include "framework/window/SoundNames.h"
 #include "framework/window/Util.h"
 #include "ui/common/FigurePulse.h"
 #include "ui/common/HudPanel.h"
@@ -93,8 +95,12 @@ void UpgradeView::Refresh() {
 }
 
 void UpgradeView::OnUpgradeClick() {
-    if (!canUpgrade || !upgradeInfo) return;
-    BuyUpgrade(*upgradeInfo, amount_);
+    if (!upgradeInfo) return;
+    if (!canUpgrade || BuyUpgrade(*upgradeInfo, amount_) == 0) {
+        SoundMgr::Instance().PlayDenied();
+        return;
+    }
+    SoundMgr::Instance().PlaySound(sounds::Upgrade);
 }
 
 void UpgradeView::OnFreeClick() {

@@ -2,6 +2,7 @@
 
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "framework/window/Util.h"
 #include "model/currency/CurrencyType.h"
 #include "model/offline/OfflineReward.h"
@@ -62,6 +63,7 @@ void OfflineWindow::OnAdClick() {
 void OfflineWindow::OnDiamondClick() {
     if (paid_) return;
     if (!OfflineReward::CollectWithDiamonds()) {
+        SoundMgr::Instance().PlayDenied();
         MsgTipWindow::ShowTip("Not much diamonds");
         return;
     }

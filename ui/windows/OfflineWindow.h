@@ -16,8 +16,11 @@ public:
     OfflineWindow() = default;
     OfflineWindow(const OfflineWindow& other) : BaseWindowWrapper(other) {}
 
-    // The counted absence in seconds (64-bit): its reward joins what is still waiting.
+    // The counted absence in seconds (64-bit), when given: its reward joins what is still
+    // waiting (the game adds it before opening the window; scripts may give it here).
     void SetArgs(MsgArgs args) override;
+    // The back key does what the close button does: the plain reward is paid.
+    void OnBackKey() override { OnCloseClick(); }
     void InitCtrl() override;
     void OnPreOpen() override;
     void OnOpen() override;

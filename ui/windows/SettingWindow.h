@@ -1,7 +1,7 @@
 // SettingWindow: sound and music switches, the language (opens LanguageWindow) and the number
 // notation (unit suffixes or scientific), all stored as they change; the save's export (to the
 // clipboard and a file) and import (from the clipboard, after a confirmation); the interface
-// size (80% to 150%) and the full-screen switch.
+// size (80% to 150%) and the full-screen switch; the sound and music volumes.
 #pragma once
 
 #include "engine/ui/Button.h"
@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/save/SaveExport.h"
 #include "framework/window/BaseWindowWrapper.h"
+#include "ui/windows/VolumeSliders.h"
 
 namespace catline {
 
@@ -31,6 +32,7 @@ public:
     engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
     engine::GameObject* confirmGo = nullptr;
     engine::Weak<engine::Text> txtConfirmDate;
+    engine::Weak<engine::Text> txtConfirmReplace;  // what the import replaces
     engine::Weak<engine::Button> btnSmaller, btnLarger, btnFullscreen;
     engine::Weak<engine::Text> txtScale;
 
@@ -42,6 +44,8 @@ public:
     void RefreshColors();
     // The interface size's figure and the full-screen switch's colour.
     void RefreshDisplay();
+    // Full screen may change by its keys while the window is open: the switch follows.
+    void Update() override;
 
     void OnExportClick();
     // Checks the clipboard's save and asks before it replaces the current one.
@@ -50,12 +54,17 @@ public:
     void HideConfirm();
     // "2026-01-05 14:30 UTC": when an export was taken, for the question before an import.
     static std::string ExportDateText(int64_t unixSeconds);
+    // The imported save's cash and current line (0 and 1 when it holds none).
+    static double ImportedCash(const SaveExport::Parsed& parsed);
+    static int ImportedLine(const SaveExport::Parsed& parsed);
 
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }
     void RefreshLanguage();
+    VolumeSliders volume_;
     // The checked document waiting for the player's yes.
     SaveExport::Parsed pendingImport_;
+    bool shownFullscreen_ = false;
     static void Paint(engine::Button* button, bool on, const char* face, const char* shadow,
                       const char* offFace, const char* offShadow);
 };

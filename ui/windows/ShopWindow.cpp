@@ -9,6 +9,7 @@
 #include "framework/table/RefBoost.h"
 #include "framework/tools/Format.h"
 #include "framework/tools/ToolMgr.h"
+#include "framework/window/SoundMgr.h"
 #include "framework/window/Util.h"
 #include "model/boost/BoostMgr.h"
 #include "model/currency/CurrencyType.h"
@@ -206,7 +207,10 @@ void ShopWindow::Buy(ShopItemInfo* info, engine::Vec3 position) {
     if (info->refShop->ItemType == ItemType::TimeWarp) {
         if (const GroupItemView* row = RowOf(info)) shown = row->amount;
     }
-    if (!ShopMgr::Instance().Buy(*info, shown)) return;
+    if (!ShopMgr::Instance().Buy(*info, shown)) {
+        SoundMgr::Instance().PlayDenied();
+        return;
+    }
     if (info->refShop->ItemType == ItemType::TimeWarp) {
         Send::SendMsg(SendType::ShowFlyCoin,
                       {MsgValue(CurrencyType::Cash), MsgValue(position), MsgValue(int32_t{20})});

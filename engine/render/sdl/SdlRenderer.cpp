@@ -25,7 +25,8 @@ static_assert(sizeof(SDL_Color) == 4 && offsetof(DrawVertex, r) == 8,
 
 // Text, pixels, bold, wrap, wrap width, column, colour (0xRRGGBB), shadow (0xRRGGBBAA) and
 // its offset in whole pixels.
-using TextKey = std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int>;
+using TextKey =
+    std::tuple<std::string, int, bool, bool, int, int, uint32_t, uint32_t, int, int, uint32_t, int>;
 
 // The label in its colour, made once: a colour change per draw sends every pixel of the
 // software renderer down its slow modulating blitter.
@@ -40,6 +41,28 @@ SDL_Surface* Tinted(SDL_Surface* white, uint32_t rgb) {
     SDL_BlitSurface(white, nullptr, out, nullptr);
     SDL_FreeSurface(white);
     return out;
+}
+
+// Paints every pixel of `surface` in the colour of rgba (0xRRGGBBAA), keeping each pixel's
+// alpha, scaled by rgba's own alpha when `scaleAlpha`.
+void PaintShape(SDL_Surface* surface, uint32_t rgba, bool scaleAlpha) {
+    const Uint32 amask = surface->format->Amask;
+    const Uint32 shift = surface->format->Ashift;
+    const Uint32 colour =
+        SDL_MapRGBA(surface->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), 0) &
+        ~amask;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            Uint32 a = (row[x] & amask) >> shift;
+            if (scaleAlpha) a = a * (rgba & 0xFF) / 255;
+            row[x] = colour | (a << shift);
+        }
+    }
+    SDL_UnlockSurface(surface);
 }
 
 // The label with its shadow in one surface: the shadow blended first, the label over it. The
@@ -61,23 +84,37 @@ SDL_Surface* WithShadow(SDL_Surface* label, uint32_t rgba, int dx, int dy, int& 
     SDL_SetSurfaceAlphaMod(label, static_cast<Uint8>(rgba & 0xFF));
     SDL_BlitSurface(label, nullptr, out, &at);
     // Its colour, keeping the alpha the blend left (the blend darkened the colour by it).
-    const Uint32 amask = out->format->Amask;
-    const Uint32 colour =
-        SDL_MapRGBA(out->format, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                    static_cast<Uint8>(rgba >> 8), 0) &
-        ~amask;
-    SDL_LockSurface(out);
-    for (int y = 0; y < out->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < out->w; ++x) row[x] = colour | (row[x] & amask);
-    }
-    SDL_UnlockSurface(out);
+    PaintShape(out, rgba, false);
     SDL_SetSurfaceColorMod(label, 255, 255, 255);
     SDL_SetSurfaceAlphaMod(label, 255);
     at = {labelX, labelY, label->w, label->h};
     SDL_BlitSurface(label, nullptr, out, &at);
     SDL_FreeSurface(label);
     return out;
+}
+
+// The label with a ring of `radius` pixels in the outline's colour (rgba) around its glyphs;
+// the label sits `radius` in from the corner of the larger surface.
+SDL_Surface* WithOutline(SDL_Surface* label, uint32_t rgba, int radius) {
+    if (!label || (rgba & 0xFF) == 0 || radius <= 0) return label;
+    SDL_Surface* ring = SDL_CreateRGBSurfaceWithFormat(
+        0, label->w + 2 * radius, label->h + 2 * radius, 32, label->format->format);
+    if (!ring) return label;
+    SDL_FillRect(ring, nullptr, SDL_MapRGBA(ring->format, 0, 0, 0, 0));
+    SDL_SetSurfaceBlendMode(label, SDL_BLENDMODE_BLEND);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dy * dy > radius * radius + radius) continue;
+            SDL_Rect at{radius + dx, radius + dy, label->w, label->h};
+            SDL_BlitSurface(label, nullptr, ring, &at);
+        }
+    }
+    // The ring's colour, keeping the alpha the blits left.
+    PaintShape(ring, rgba, true);
+    SDL_Rect at{radius, radius, label->w, label->h};
+    SDL_BlitSurface(label, nullptr, ring, &at);
+    SDL_FreeSurface(label);
+    return ring;
 }
 
 struct TextEntry {
@@ -420,6 +457,12 @@ struct SdlRenderer::Impl {
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.g)) << 16 |
                                 static_cast<uint32_t>(ColorByte(cmd.shadow.b)) << 8 |
                                 ColorByte(cmd.shadow.a);
+        const uint32_t outline = static_cast<uint32_t>(ColorByte(cmd.outline.r)) << 24 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.g)) << 16 |
+                                 static_cast<uint32_t>(ColorByte(cmd.outline.b)) << 8 |
+                                 ColorByte(cmd.outline.a);
+        const int radius =
+            cmd.outline.a > 0 ? std::max(1, static_cast<int>(std::lround(cmd.outlineWidth))) : 0;
         const int sx = static_cast<int>(std::lround(cmd.shadowX));
         const int sy = static_cast<int>(std::lround(cmd.shadowY));
         TextKey key{std::string(cmd.text),
@@ -431,7 +474,9 @@ struct SdlRenderer::Impl {
                     rgb,
                     shadow,
                     sx,
-                    sy};
+                    sy,
+                    outline,
+                    radius};
         auto it = texts.find(key);
         if (it == texts.end()) {
             TextEntry entry;
@@ -441,7 +486,10 @@ struct SdlRenderer::Impl {
             if (s) {
                 entry.w = s->w;
                 entry.h = s->h;
+                s = WithOutline(s, outline, radius);
                 s = WithShadow(s, shadow, sx, sy, entry.labelX, entry.labelY);
+                entry.labelX += radius;
+                entry.labelY += radius;
             }
             if (s && software && s->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(s)) {
                 const uint8_t white[4] = {255, 255, 255, 255};

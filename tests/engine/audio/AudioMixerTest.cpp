@@ -1,49 +1,95 @@
-// The mixer: one-shot voices end, looping voices wrap, volumes scale, stopped sources fall silent.
+// The mixer's side of sound: what reaches the backend, what is recorded for the driver, loops
+// that go on, silent plays that never start, and a backend that comes late.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/resources/AudioClip.h"
+#include "support/BuildPaths.h"
 
 namespace engine {
 namespace {
 
-// A 16-bit mono WAV of `n` samples of the constant value `v` at 44100 Hz.
-std::shared_ptr<const AudioClip> Constant(int n, int16_t v) {
-    std::string data;
-    for (int i = 0; i < n; ++i) data.append(reinterpret_cast<const char*>(&v), 2);
-    auto u32 = [](uint32_t x) { return std::string(reinterpret_cast<const char*>(&x), 4); };
-    auto u16 = [](uint16_t x) { return std::string(reinterpret_cast<const char*>(&x), 2); };
-    const std::string wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) +
-                            u16(1) + u32(44100) + u32(88200) + u16(2) + u16(16) + "data" +
-                            u32(data.size()) + data;
-    return AudioClip::Decode("const", wav);
+std::shared_ptr<const AudioClip> FixtureClip(const std::string& name) {
+    std::ifstream in(std::filesystem::path(CATLINE_FIXTURES) / "sound" / (name + ".ogg"),
+                     std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return AudioClip::Decode("sound/" + name, bytes.str());
 }
 
-TEST(AudioMixerTest, VoicesMixEndAndLoop) {
+// Writes down what it is asked to play.
+class RecordingAudioBackend : public AudioBackend {
+public:
+    std::vector<std::string> calls;
+    void PlayLoop(int source, const std::shared_ptr<const AudioClip>& clip, float v) override {
+        calls.push_back("loop " + std::to_string(source) + " " + clip->name() + " " + Num(v));
+    }
+    void PlayOnce(int source, const std::shared_ptr<const AudioClip>& clip, float v) override {
+        calls.push_back("once " + std::to_string(source) + " " + clip->name() + " " + Num(v));
+    }
+    void SetVolume(int source, float v) override {
+        calls.push_back("volume " + std::to_string(source) + " " + Num(v));
+    }
+    void Stop(int source) override { calls.push_back("stop " + std::to_string(source)); }
+    bool IsPlaying(int) const override { return false; }
+
+private:
+    static std::string Num(float v) { return std::to_string(static_cast<int>(v * 100 + 0.5f)); }
+};
+
+TEST(AudioMixerTest, PlaysReachTheBackendAndAreRecordedWithTheirVolumes) {
     AudioMixer mixer;
     const int music = mixer.CreateSource(), effects = mixer.CreateSource();
-    auto clip = Constant(100, 10000);
-    ASSERT_NE(clip, nullptr);
+    auto blip = FixtureClip("blip");
+    ASSERT_NE(blip, nullptr);
+    // Loops set before a device opened sound once it does.
+    mixer.PlayLoop(music, blip);
+    RecordingAudioBackend backend;
+    mixer.SetBackend(&backend);
     mixer.SetVolume(effects, 0.5f);
-    mixer.PlayOnce(effects, clip);
-    mixer.PlayOnce(effects, clip);  // overlapping
-    mixer.PlayLoop(music, clip);
-    std::vector<int16_t> out(2 * 150);
-    mixer.Mix(out.data(), 150);
-    EXPECT_NEAR(out[0], 20000, 2);        // 10000 * (0.5 + 0.5 + 1)
-    EXPECT_NEAR(out[2 * 120], 10000, 2);  // the one-shots ended, the loop wrapped
-    EXPECT_EQ(mixer.activeVoices(), 1u);
+    mixer.PlayOnce(effects, blip);
+    mixer.PlayOnce(effects, blip, 0.4f);  // far away: quieter
+    mixer.PlayLoop(music, blip);          // the same loop again goes on
+    EXPECT_EQ(backend.calls,
+              (std::vector<std::string>{"loop 1 sound/blip 100", "volume 2 50",
+                                        "once 2 sound/blip 50", "once 2 sound/blip 20"}));
+    const std::vector<AudioMixer::Play> plays = mixer.TakeStarted();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].name, "blip");
+    EXPECT_FLOAT_EQ(plays[0].volume, 0.5f);
+    EXPECT_FLOAT_EQ(plays[1].volume, 0.2f);
+    EXPECT_TRUE(mixer.TakeStarted().empty());
+    EXPECT_EQ(mixer.AudibleLoop(), "blip");
     EXPECT_TRUE(mixer.IsPlaying(music));
-    EXPECT_FALSE(mixer.IsPlaying(effects));
-    mixer.SetVolume(music, 0.0f);
-    mixer.Mix(out.data(), 150);
-    EXPECT_EQ(out[10], 0);
-    mixer.Stop(music);
-    EXPECT_EQ(mixer.activeVoices(), 0u);
     EXPECT_EQ(mixer.playsStarted(), 3);
+
+    // A silent channel starts nothing and its loop is not heard.
+    backend.calls.clear();
+    mixer.SetVolume(effects, 0.0f);
+    mixer.PlayOnce(effects, blip);
+    mixer.SetVolume(music, 0.0f);
+    EXPECT_EQ(mixer.AudibleLoop(), "");
+    EXPECT_TRUE(mixer.TakeStarted().empty());
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"volume 2 0", "volume 1 0"}));
+    mixer.Stop(music);
+    EXPECT_FALSE(mixer.IsPlaying(music));
+    mixer.DestroySource(effects);
+    mixer.PlayOnce(effects, blip);  // a source that is gone plays nothing
+    EXPECT_TRUE(mixer.TakeStarted().empty());
+    mixer.SetBackend(nullptr);
+}
+
+TEST(AudioMixerTest, WithoutADumpOnlyTheLatestPlaysAreKept) {
+    AudioMixer mixer;
+    const int effects = mixer.CreateSource();
+    auto blip = FixtureClip("blip");
+    for (size_t i = 0; i < AudioMixer::kMaxRecorded + 10; ++i) mixer.PlayOnce(effects, blip);
+    EXPECT_EQ(mixer.TakeStarted().size(), AudioMixer::kMaxRecorded);
 }
 
 }  // namespace

@@ -90,19 +90,37 @@ TEST_F(ResourcesTest, AtlasesGiveTheirSpritesAndRefuseBadDescriptions) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
 
-TEST_F(ResourcesTest, ClipsDecodeFromPcmWavAndOtherBytesAreRefused) {
+TEST_F(ResourcesTest, ClipsAreWholeOggVorbisFilesAndOtherBytesAreRefused) {
     auto click = AudioClip::Load("sound/click");
     ASSERT_NE(click, nullptr);
+    EXPECT_EQ(click->name(), "sound/click");
     EXPECT_EQ(click->channels(), 1);
-    EXPECT_EQ(click->sampleRate(), 22050);
-    EXPECT_NEAR(click->length(), 0.06f, 0.001f);
+    EXPECT_EQ(click->sampleRate(), 44100);
+    EXPECT_NEAR(click->length(), 0.05f, 0.001f);
+    auto music = AudioClip::Load("sound/music_day");
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->channels(), 2);
+    EXPECT_GT(music->length(), 60.0f);
+    EXPECT_LT(music->length(), 120.0f);
     EXPECT_EQ(AudioClip::Load("sound/none"), nullptr);
-    LogCapture log;
-    EXPECT_EQ(AudioClip::Decode("x", "RIFF....WAVE"), nullptr);
-    EXPECT_EQ(AudioClip::Decode("x", "not audio at all"), nullptr);
-    const std::string truncated("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20);
-    EXPECT_EQ(AudioClip::Decode("x", truncated), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+
+    const std::string good = click->bytes();
+    std::string damaged = good;
+    damaged[damaged.size() / 2] ^= 0x5A;
+    struct Case {
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {{"not audio at all, just words", "not an Ogg file"},
+                          {"RIFF\x24\0\0\0WAVEfmt ", "not an Ogg file"},
+                          {good.substr(0, good.size() - 100), "cut short"},
+                          {good.substr(0, good.size() / 2), "cut short"},
+                          {damaged, "damaged page"}};
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(AudioClip::Decode("x", c.bytes), nullptr) << c.why;
+        EXPECT_TRUE(log.HasExact(LogLevel::Warning, std::string("Audio x: ") + c.why)) << c.why;
+    }
 }
 
 }  // namespace

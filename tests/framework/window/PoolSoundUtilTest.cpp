@@ -75,10 +75,13 @@ TEST_F(PoolSoundUtilTest, TheSameEffectPlaysAtMostOncePerTenthOfASecond) {
     Frame(0.06f);
     sound.PlaySound("blip");
     EXPECT_EQ(mixer.playsStarted(), before + 2);
-    // Another name is not held back; a missing clip plays nothing and logs.
+    // Another name is not held back; a missing clip plays nothing and logs, once.
     engine::LogCapture log;
     sound.PlaySound("nothing");
     EXPECT_TRUE(log.HasExact(engine::LogLevel::Error, "Failed Load_Music from Sound/nothing"));
+    Frame(0.2f);
+    sound.PlaySound("nothing");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(mixer.playsStarted(), before + 2);
 }
 
@@ -95,10 +98,11 @@ TEST_F(PoolSoundUtilTest, MusicLoopsOnItsChannelAndVolumesFollowTheSwitches) {
     EXPECT_FLOAT_EQ(sound.bgSource->volume(), 0.5f);
     sound.SetSoundVo(0.3f, false);
     EXPECT_FLOAT_EQ(sound.soundSource->volume(), 0.3f);
-    // The loop keeps sounding past its length.
-    std::vector<int16_t> out(2 * 2000);
-    engine::AudioMixer::Main().Mix(out.data(), 2000);
-    EXPECT_TRUE(sound.bgSource->isPlaying());
+    // The same music again goes on; the loop is what sounds while its channel is open.
+    sound.PlayMusic("blip");
+    EXPECT_EQ(engine::AudioMixer::Main().AudibleLoop(), "blip");
+    sound.SetMusicVol(0.5f, true);
+    EXPECT_EQ(engine::AudioMixer::Main().AudibleLoop(), "");
 }
 
 TEST_F(PoolSoundUtilTest, NumberTextThatDoesNotParseGivesZeroAndALogLine) {

@@ -10,7 +10,9 @@
 #include "model/RewardsFixture.h"
 #include "model/boost/BoostMgr.h"
 #include "model/ceo/CEOMgr.h"
+#include "model/meta/StoredValue.h"
 #include "model/offline/OfflineMgr.h"
+#include "model/offline/OfflineReward.h"
 #include "support/MsgRecorder.h"
 
 namespace catline {
@@ -133,19 +135,24 @@ TEST_F(OfflineMgrTest, LeavingStampsAndReturningCountsAndAnnounces) {
     EXPECT_EQ(gain.last()[0].AsLong(), 299);
     EXPECT_FALSE(OfflineWindowAsked());
 
+    // Long enough, but nothing earns: nothing to pay, no window.
     offline.OnPause(true);
     DeviceClock::Advance(3600.0);
     offline.OnPause(false);
     EXPECT_EQ(gain.last()[0].AsLong(), 300);
     EXPECT_TRUE(log.Has(LogLevel::Info, "OffTime :300"));
-    EXPECT_TRUE(OfflineWindowAsked());
+    EXPECT_FALSE(OfflineWindowAsked());
     EXPECT_EQ(offline.OfflineDate(), NoonStamp() + 3899);
 
-    // Two returns without a departure count only the time between them.
+    // Two returns without a departure count only the time between them; a reward a quit left
+    // unpaid with the window open is offered again, however short the absence.
+    StoreNumber(OfflineReward::OFFLINE_REWARD_KEY, 1234.0);
     DeviceClock::Advance(20.0);
     offline.OnPause(false);
     EXPECT_EQ(gain.last()[0].AsLong(), 20);
     EXPECT_EQ(gain.count(), 4u);
+    EXPECT_TRUE(OfflineWindowAsked());
+    EXPECT_EQ(OfflineReward::Pending(), 1234.0);
 }
 
 TEST_F(OfflineMgrTest, NothingHappensBeforeStart) {

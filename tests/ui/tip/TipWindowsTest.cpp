@@ -162,6 +162,21 @@ TEST_F(TipWindowsTest, TheTreasureChestComesAt180SecondsAndSellsForThreeTimesIts
     EXPECT_EQ(Gifts().curShowCount, 1) << "the chest is back, the cash gift still out";
 }
 
+TEST_F(TipWindowsTest, TheBackKeyOnTheTreasureChestSellsItAsItsButtonDoes) {
+    Play(180.5f);
+    const std::string chest = ButtonWith("Upgrade_Treasure");
+    ASSERT_NE(chest, "");
+    ASSERT_TRUE(Tap(chest));
+    Run(0.5f);
+    const double reward = GoldItemWindow::Instance()->reward;
+    ASSERT_GT(reward, 0.0);
+    EXPECT_TRUE(WindowMgr::Instance().CloseTopWindow()) << "the back key";
+    Run(0.5f);
+    EXPECT_FALSE(WindowMgr::Instance().IsOpen("GoldItemWindow"));
+    EXPECT_DOUBLE_EQ(CurrencyMgr::Instance().Gold(), std::round(reward));
+    EXPECT_EQ(Gifts().curShowCount, 1) << "the chest is back";
+}
+
 TEST_F(TipWindowsTest, GuideTipsLeadWhereTheyPointAndTheirTapIsStored) {
     TipGuide& guides = TipMgr::Instance().tipGuide;
     // The spin guide, ready now.

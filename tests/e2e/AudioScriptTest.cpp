@@ -1,0 +1,207 @@
+// What the player hears, through `dump audio`: taps click and refused purchases say no,
+// progress and money play their sounds, the switches and sliders of the settings act at once
+// and are kept, a stop's fares tick at a steady pace, the station's sounds come with the train,
+// the music follows the hour and the wheel ticks and rings.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "CatlineRun.h"
+#include "support/BuildPaths.h"
+
+namespace catline::test {
+namespace {
+
+using AudioScript = CatlineRun;
+
+// The names of the sounds of one `dump audio` line.
+std::vector<std::string> Names(const Json& line) {
+    std::vector<std::string> names;
+    for (const Json& sound : At(line, "/audio/sounds")) names.push_back(sound["name"]);
+    return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+double VolumeOf(const Json& line, const std::string& name) {
+    for (const Json& sound : At(line, "/audio/sounds")) {
+        if (sound["name"] == name) return sound["volume"].get<double>();
+    }
+    return -1;
+}
+
+// Every sound of the run with the frame it was dumped at (dumps follow each advance).
+struct Heard {
+    int64_t frame;
+    std::string name;
+    double volume;
+};
+std::vector<Heard> HeardInOrder(const RunResult& run) {
+    std::vector<Heard> heard;
+    int64_t frame = 0;
+    for (const Json& line : run.lines) {
+        if (line.contains("frame") && line.value("cmd", "") != "end") frame = line["frame"];
+        if (!line.contains("audio")) continue;
+        for (const Json& sound : line["audio"]["sounds"]) {
+            heard.push_back({frame, sound["name"], sound["volume"].get<double>()});
+        }
+    }
+    return heard;
+}
+
+TEST_F(AudioScript, TapsClickARefusedPurchaseSaysNoAndProgressPlaysItsSound) {
+    const RunResult run =
+        Run("wait main\nadvance 1s\ndump audio\n"
+            "tap-on FactoryUI/Lock/btnUpgrade\n"  // 4: the first carriage is free
+            "dump audio\nadvance 0.5s\ngrant cash 240\npress-scene Carriage_1\n"
+            "tap-on Carriage_1/productLineUI/btnUpgrade\n"  // 9: 240
+            "dump audio\ntap 480 600\nadvance 0.5s\ndump audio\n"
+            "tap-on FactoryUI/Lock/btnUpgrade\n"  // 14: the second costs 14000, the cash is 0
+            "dump audio\nquit\n",
+            {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    EXPECT_EQ(At(run.Line(3), "/audio/music"), "music_day");
+    const std::vector<std::string> unlock = Names(run.Line(5));
+    EXPECT_TRUE(Has(unlock, "fanfare")) << run.Line(5);
+    EXPECT_TRUE(Has(unlock, "click")) << run.Line(5);
+    EXPECT_DOUBLE_EQ(VolumeOf(run.Line(5), "click"), 0.3);
+    const std::vector<std::string> upgrade = Names(run.Line(10));
+    EXPECT_TRUE(Has(upgrade, "upgrade")) << run.Line(10);
+    EXPECT_TRUE(Has(upgrade, "click")) << run.Line(10);
+    EXPECT_EQ(Names(run.Line(13)), std::vector<std::string>{}) << run.Line(13);
+    // The price the player cannot pay: the soft "no", no click.
+    EXPECT_EQ(Names(run.Line(15)), std::vector<std::string>{"denied"}) << run.Line(15);
+}
+
+// The volume sliders are 86 pixels wide at 540 x 960, under the Sound and Music buttons.
+TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
+    const std::string settings = "Win_SettingWindow/Root/BG/Layout/";
+    const RunResult run =
+        Run("wait main\nadvance 1s\ndump audio\n"
+            "tap-on Win_TopDataWindow/Root/up/btnSetting\n"  // 4
+            "dump audio\nadvance 1s\n"                       // the window has opened
+            "tap 141 312\n"  // 7: the middle of the Sound volume slider: 50%
+            "dump audio\n"
+            "tap 335 312\n"  // the middle of the Music volume slider
+            "dump prefs\nadvance 6\n"
+            "tap-on " +
+                settings +
+                "BtnBg/btnSound\n"  // 12: off, so its own click is silent
+                "dump audio\n"
+                "tap-on " +
+                settings +
+                "BtnBg/btnMusic\n"
+                "dump audio\ndump prefs\n"
+                "tap-on Win_SettingWindow/Root/BG/btnClose\nadvance 1s\n"
+                "grant cash 20000\ntap-on FactoryUI/Lock/btnUpgrade\n"  // a new carriage, a trip
+                "advance 30s\ndump audio\nquit\n",
+            {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    EXPECT_EQ(Names(run.Line(5)), std::vector<std::string>{"click"}) << run.Line(5);
+    EXPECT_DOUBLE_EQ(VolumeOf(run.Line(5), "click"), 0.3);
+    // The slider's own tick plays at the volume it chose.
+    EXPECT_DOUBLE_EQ(VolumeOf(run.Line(8), "click"), 0.15) << run.Line(8);
+    EXPECT_EQ(At(run.Line(10), "/prefs/SoundVolume/value"), 50);
+    EXPECT_EQ(At(run.Line(10), "/prefs/MusicVolume/value"), 50);
+    EXPECT_EQ(Names(run.Line(13)), std::vector<std::string>{}) << run.Line(13);
+    EXPECT_EQ(At(run.Line(13), "/audio/music"), "music_day");
+    EXPECT_EQ(At(run.Line(15), "/audio/music"), nullptr);
+    EXPECT_EQ(At(run.Line(16), "/prefs/OpenSound/value"), 0);
+    EXPECT_EQ(At(run.Line(16), "/prefs/OpenMusic/value"), 0);
+    // Taps, a new carriage, cats at the gates and half a minute of the line: nothing heard.
+    EXPECT_EQ(At(run.Line(20), "/ok"), true);
+    EXPECT_EQ(Names(run.Line(22)), std::vector<std::string>{}) << run.Line(22);
+    EXPECT_EQ(At(run.Line(22), "/audio/music"), nullptr);
+
+    // The next start keeps them.
+    const RunResult again =
+        Run("wait main\nadvance 1s\ntap-on Win_TopDataWindow/Root/up/btnSetting\ndump audio\n"
+            "advance 1s\ndump ui Win_SettingWindow/Root/BG/Layout/Volume/SoundVolume/Value\nquit\n",
+            {"--seed", "1"});
+    ASSERT_EQ(again.exitCode, 0) << again.output << again.log;
+    EXPECT_EQ(Names(again.Line(4)), std::vector<std::string>{});
+    EXPECT_EQ(At(again.Line(4), "/audio/music"), nullptr);
+    EXPECT_EQ(At(again.Line(6),
+                 "/ui/Win_SettingWindow~1Root~1BG~1Layout~1Volume~1SoundVolume~1Value/./text"),
+              "50%");
+}
+
+// The shipped tables, as the train session: three carriages with all their seats, the first
+// ticket check tapped through, then boarding, the trip with its fares paid in bursts (a rider
+// every 0.1 s) and the stop, heard frame by frame.
+TEST_F(AudioScript, AStopsFaresTickAtASteadyPaceAndTheStationSoundsWithTheTrain) {
+    std::string script = "wait main\ngrant cash 1e14\n";
+    for (int car = 1; car <= 3; ++car) {
+        script += "unlock " + std::to_string(car) + " skip\n";
+        for (int row = 0; row < 3; ++row) script += "buy-seat " + std::to_string(car) + "\n";
+    }
+    script += "advance 3s\n";
+    for (int i = 0; i < 5; ++i) {
+        script += "press-scene Factory_1_1(Clone)/Station/EnterLineRoot/EnterLine_1\n";
+    }
+    script += "dump audio\n";
+    for (int i = 0; i < 140 * 60; ++i) script += "advance 1\ndump audio\n";
+    script += "quit\n";
+    const RunResult run = Run(script, {"--seed", "5", "--assets", CATLINE_ASSETS});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    std::vector<Heard> heard = HeardInOrder(run);
+    // The set-up's own sounds (the unlocks) are before the first dump of the minute.
+    std::map<std::string, std::vector<int64_t>> frames;
+    for (const Heard& h : heard) {
+        frames[h.name].push_back(h.frame);
+        EXPECT_GT(h.volume, 0.0) << h.name;
+        EXPECT_LE(h.volume, 0.3) << h.name;
+    }
+    const std::vector<int64_t>& fares = frames["fare"];
+    ASSERT_GE(fares.size(), 8u);
+    int64_t closest = 1 << 30;
+    for (size_t i = 1; i < fares.size(); ++i) closest = std::min(closest, fares[i] - fares[i - 1]);
+    // Never closer than 0.15 s (9 frames), yet a burst reads as a run: some follow that closely.
+    EXPECT_GE(closest, 9);
+    EXPECT_LE(closest, 15);
+    EXPECT_GE(frames["horn"].size(), 1u);
+    EXPECT_GE(frames["brake"].size(), 1u);
+    EXPECT_GE(frames["turnstile"].size(), 3u);
+    const std::vector<int64_t>& meows = frames["meow"];
+    for (size_t i = 1; i < meows.size(); ++i) EXPECT_GE(meows[i] - meows[i - 1], 7 * 60);
+}
+
+TEST_F(AudioScript, TheMusicFollowsTheHourAndTheWheelTicksAndRings) {
+    const RunResult run =
+        Run("wait main\ngame-hour 23\ndump audio\ngame-hour 12\ndump audio\n"
+            "grant cash 1000\nunlock 1\nopen SpinWindow\nadvance 20\ndump audio\n"
+            "tap-on Win_SpinWindow/Root/BG/btnHire\nadvance 4s\ndump audio\nquit\n",
+            {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    EXPECT_EQ(At(run.Line(3), "/audio/music"), "music_night");
+    EXPECT_EQ(At(run.Line(5), "/audio/music"), "music_day");
+    const std::vector<std::string> spin = Names(run.Line(13));
+    EXPECT_GE(std::count(spin.begin(), spin.end(), "spin_tick"), 5) << run.Line(13);
+    EXPECT_EQ(std::count(spin.begin(), spin.end(), "spin_win"), 1) << run.Line(13);
+    EXPECT_TRUE(Has(spin, "coin")) << run.Line(13);  // the prize flies to the bar
+}
+
+TEST_F(AudioScript, ClaimsAndRewardsPlayTheirSounds) {
+    const RunResult run =
+        Run("wait main\ngrant cash 20000\nunlock 1\nunlock 2\nadvance 5s\nopen MissionWindow\n"
+            "advance 1s\ndump audio\n"
+            "tap-on Win_MissionWindow/Root/BG/missions/mission_0/BG/btnCollect\n"  // 9
+            "dump audio\nadvance 1s\ntap-on Win_MissionWindow/Root/BG/btnClose\nadvance 1s\n"
+            "effect speed\nadvance 61s\n"
+            "tap-on Win_MainWindow/Root/FlyReward/Button\ngrant tickets 1\ndump audio\n"
+            "tap-on Win_FlyRewardWindow/Root/BG/btnCollect\n"  // 19
+            "dump audio\nquit\n",
+            {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const std::vector<std::string> claim = Names(run.Line(10));
+    EXPECT_TRUE(Has(claim, "claim")) << run.Line(10);
+    EXPECT_TRUE(Has(claim, "coin")) << run.Line(10);  // the diamonds fly to the bar
+    EXPECT_TRUE(Has(claim, "click")) << run.Line(10);
+    EXPECT_TRUE(Has(Names(run.Line(20)), "coin")) << run.Line(20);
+}
+
+}  // namespace
+}  // namespace catline::test
