@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/log/Log.h"
@@ -15,6 +16,9 @@ namespace {
 struct FontFile {
     const char* regular;
     const char* bold;  // null: the regular face made bold by the library
+    // Opened at this many times the asked size, so that its letters stand as tall as the
+    // Latin ones beside them (Thai letters are drawn small for their size).
+    float scale = 1.0f;
 };
 
 // Latin, Cyrillic and Vietnamese; then Chinese, Japanese and Korean; then Thai.
@@ -22,7 +26,8 @@ constexpr FontFile kChain[] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
     {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", nullptr},
-    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf"},
+    {"/usr/share/fonts/truetype/tlwg/Loma.ttf", "/usr/share/fonts/truetype/tlwg/Loma-Bold.ttf",
+     1.2f},
 };
 
 std::u32string Decode(std::string_view s) {
@@ -210,7 +215,8 @@ TTF_Font* OpenFace(const FontFile& f, int pixels, bool bold) {
     const char* path = bold && f.bold ? f.bold : f.regular;
     if (!std::filesystem::exists(path, ec)) path = f.regular;
     if (!std::filesystem::exists(path, ec)) return nullptr;
-    TTF_Font* font = TTF_OpenFontIndex(path, pixels, 0);
+    const int size = std::max(1, static_cast<int>(std::lround(pixels * f.scale)));
+    TTF_Font* font = TTF_OpenFontIndex(path, size, 0);
     if (font && bold && !f.bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     return font;
 }
