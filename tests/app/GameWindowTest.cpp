@@ -92,6 +92,8 @@ TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
 // (SDL's probe of the desktop bus keeps an allocation to the end: no leak report here.)
 TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
     const fs::path save = dir_ / "save";
+    // D-Bus (which SDL2_mixer's libraries bring along) keeps an allocation to the end: no leak
+    // report for this process, as for the real window above.
     const std::string command =
         "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
         "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
