@@ -135,7 +135,8 @@ void SimplePlayer::AddLineCandidates(int line, Purchase& best) const {
                 ValuePerCost(AddedIncome(*floor, [&](CarriageInput& c) { c.gain = next; }), p.cost);
             Consider(best, p);
         }
-        const int rows = station::LayoutOf(station::KindOf(line, floor->GetFloorID())).rows;
+        const int rows =
+            station::LayoutOf(station::KindOf(StationLayoutOf(line), floor->GetFloorID())).rows;
         if (floor->SitCount() < rows && !floor->Building()) {
             Purchase p;
             p.kind = Purchase::Kind::Seat;
