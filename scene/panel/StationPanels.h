@@ -39,8 +39,11 @@ public:
     void Detach();
     void Clear() { Detach(); }
     void Refresh();
-    // Once a frame, after the game's steps: brings the panels up to date with the cash.
+    // Once a frame, after the game's steps: brings the panels up to date with the cash and
+    // tells the panels where the carriages' markers are drawn, to keep off them.
     void LateUpdate();
+    // The keep-out source of the markers (the fixed interface is another).
+    static constexpr int kMarkerSource = 2;
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.
@@ -56,6 +59,7 @@ private:
     void OnUnlockTime(MsgArgs args);
     void OnCloseFloorUI(MsgArgs args);
     void OnFloorEarnCoin(MsgArgs args);
+    void PublishMarkers();
 
     engine::Weak<engine::GameObject> line_;
     const FactoryInfo* info_ = nullptr;
