@@ -24,7 +24,10 @@ if(CATLINE_SANITIZE)
   # AddressSanitizer already reports a null access, x86 does not fault on alignment, and the
   # game casts components through typed pointers.
   add_compile_options(-fno-sanitize=alignment,null,vptr)
-  add_link_options(-fsanitize=address,undefined)
+  # A float converted to an int it does not fit is undefined too; GCC's "undefined" leaves the
+  # check out.
+  add_compile_options(-fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
   # The sanitizer pass hunts faults, not speed: -O1 with line tables only builds in far less time
   # than -O2 -g and still names the file and line of every frame of a report.
   add_compile_options(-O1 -g1)

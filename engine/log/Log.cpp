@@ -24,6 +24,10 @@ struct Repeat {
 
 struct Sink {
     std::ofstream file;
+    std::filesystem::path path;
+    uintmax_t bytes = 0;  // in the open file
+    uintmax_t limit = Log::kMaxFileBytes;
+    double lastFlush = 0.0;
     std::map<std::string, Repeat, std::less<>> repeats;
     double (*clock)() = SteadySeconds;
     LogLevel stderrLevel = LogLevel::Info;
@@ -38,11 +42,33 @@ Sink& TheSink() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[I] ";
-        case LogLevel::Warning: return "[W] ";
-        case LogLevel::Error: return "[E] ";
+        case LogLevel::Info:
+            return "[I] ";
+        case LogLevel::Warning:
+            return "[W] ";
+        case LogLevel::Error:
+            return "[E] ";
     }
     return "[?] ";
+}
+
+std::filesystem::path Older(const std::filesystem::path& path, int n) {
+    std::filesystem::path older = path;
+    older += "." + std::to_string(n);
+    return older;
+}
+
+// "<name>.1" becomes "<name>.2" (the oldest goes), the file "<name>.1", and a new one starts.
+void Rotate(Sink& sink) {
+    sink.file.close();
+    std::error_code ec;
+    std::filesystem::remove(Older(sink.path, Log::kOldFiles), ec);
+    for (int n = Log::kOldFiles - 1; n >= 1; --n) {
+        std::filesystem::rename(Older(sink.path, n), Older(sink.path, n + 1), ec);
+    }
+    std::filesystem::rename(sink.path, Older(sink.path, 1), ec);
+    sink.file.open(sink.path, std::ios::trunc);
+    sink.bytes = 0;
 }
 
 }  // namespace
@@ -57,9 +83,15 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::cerr << Prefix(level) << text << '\n';
     }
     if (sink.file.is_open()) {
+        if (sink.bytes >= sink.limit) Rotate(sink);
         sink.file << Prefix(level) << text << '\n';
-        // Errors reach the disk at once: they matter most after a crash.
-        if (level == LogLevel::Error) sink.file.flush();
+        sink.bytes += text.size() + 5;
+        // Warnings and errors reach the disk at once: they matter most after a crash.
+        const double now = SteadySeconds();
+        if (level != LogLevel::Info || now - sink.lastFlush >= kFlushSeconds) {
+            sink.file.flush();
+            sink.lastFlush = now;
+        }
     }
     for (LogCapture* capture : sink.captures) capture->lines_.push_back({level, std::string(text)});
 }
@@ -77,6 +109,11 @@ void Log::Repeating(LogLevel level, std::string_view text) {
 
 void Log::FlushRepeats(bool all) {
     Sink& sink = TheSink();
+    // Called once a frame: quiet lines still reach the disk within a few seconds.
+    if (sink.file.is_open() && SteadySeconds() - sink.lastFlush >= kFlushSeconds) {
+        sink.file.flush();
+        sink.lastFlush = SteadySeconds();
+    }
     if (sink.repeats.empty()) return;
     const double now = sink.clock();
     for (auto it = sink.repeats.begin(); it != sink.repeats.end();) {
@@ -107,9 +144,19 @@ bool Log::OpenFile(const std::filesystem::path& path) {
     if (sink.file.is_open()) sink.file.close();
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    sink.file.open(path, std::ios::app);
+    sink.path = path;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    sink.bytes = ec ? 0 : size;
+    if (sink.bytes >= sink.limit) {
+        Rotate(sink);
+    } else {
+        sink.file.open(path, std::ios::app);
+    }
+    sink.lastFlush = SteadySeconds();
     return sink.file.is_open();
 }
+
+void Log::SetFileLimit(uintmax_t bytes) { TheSink().limit = bytes ? bytes : kMaxFileBytes; }
 
 void Log::CloseFile() {
     FlushRepeats(true);

@@ -2,6 +2,7 @@
 // LogCapture lets tests assert on the lines written while it lives. Depends on nothing.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,8 +32,18 @@ public:
     // The seconds clock the repeats are timed by (default: a steady wall clock).
     static void SetClock(double (*clock)());
 
-    // Appends to the given file from now on (creates folders). False when it cannot be opened.
+    // A log file is kept under this size: then it becomes "<name>.1" (the one before that
+    // "<name>.2", and the oldest goes) and a new file starts.
+    static constexpr uintmax_t kMaxFileBytes = 1024 * 1024;
+    static constexpr int kOldFiles = 2;
+    // Warnings and errors reach the file at once, other lines at least this often.
+    static constexpr double kFlushSeconds = 2.0;
+
+    // Appends to the given file from now on (creates folders), rotating it first when it is
+    // full. False when it cannot be opened.
     static bool OpenFile(const std::filesystem::path& path);
+    // The size at which the file rotates (tests use a small one); 0: kMaxFileBytes.
+    static void SetFileLimit(uintmax_t bytes);
     static void CloseFile();
     static void Flush();
     // Lines below this level are not echoed to stderr (they still reach the file and captures).

@@ -50,7 +50,10 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Parse(std::string_view path,
     const std::string folder = slash == std::string::npos ? "" : where.substr(0, slash + 1);
     texture->path = folder + doc["texture"].get<std::string>();
     float size[2] = {0, 0};
-    if (!ReadFloats(doc.value("size", nlohmann::json()), size, 2) || size[0] <= 0 || size[1] <= 0) {
+    // A texture side fits an int with room to spare; a larger one is a broken file.
+    constexpr float kMaxSide = 65536.0f;
+    if (!ReadFloats(doc.value("size", nlohmann::json()), size, 2) || !(size[0] > 0) ||
+        !(size[1] > 0) || size[0] > kMaxSide || size[1] > kMaxSide) {
         Log::Warning("Atlas " + where + " has no texture size");
         return nullptr;
     }

@@ -20,11 +20,13 @@ std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& TemplateCache()
     return cache;
 }
 
-Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
+Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback, bool& ok) {
+    ok = false;
     if (!j.is_array() || j.size() < 2 || j.size() > 3) return fallback;
     for (const auto& v : j) {
         if (!v.is_number()) return fallback;
     }
+    ok = true;
     return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : fallback.z};
 }
 
@@ -39,23 +41,58 @@ std::unique_ptr<GameObject> BuildNode(const nlohmann::json& doc, std::string_vie
         return nullptr;
     }
     std::string name = "GameObject";
-    ReadField(doc, "name", name);
+    // A member of the wrong type is left out, and said: a station without its children or in
+    // the wrong place is otherwise a silent mystery.
+    const auto malformed = [&](const char* member) {
+        Log::Warning("Template " + std::string(where) + ": member \"" + member + "\" of " + name +
+                     " is malformed and ignored");
+    };
+    if (auto it = doc.find("name"); it != doc.end()) {
+        if (it->is_string()) {
+            name = it->get<std::string>();
+        } else {
+            malformed("name");
+        }
+    }
     auto object = GameObject::CreateDetached(name);
-    if (auto it = doc.find("tag"); it != doc.end() && it->is_string()) {
-        object->SetTag(it->get<std::string>());
+    if (auto it = doc.find("tag"); it != doc.end()) {
+        if (it->is_string()) {
+            object->SetTag(it->get<std::string>());
+        } else {
+            malformed("tag");
+        }
     }
-    if (auto it = doc.find("layer"); it != doc.end() && it->is_number_integer()) {
-        object->layer = it->get<int>();
+    if (auto it = doc.find("layer"); it != doc.end()) {
+        if (it->is_number_integer()) {
+            object->layer = it->get<int>();
+        } else {
+            malformed("layer");
+        }
     }
-    if (auto it = doc.find("active"); it != doc.end() && it->is_boolean()) {
-        object->SetActive(it->get<bool>());
+    if (auto it = doc.find("active"); it != doc.end()) {
+        if (it->is_boolean()) {
+            object->SetActive(it->get<bool>());
+        } else {
+            malformed("active");
+        }
     }
     Transform& t = object->transform();
-    if (auto it = doc.find("position"); it != doc.end()) t.localPosition = ReadVec3(*it, {});
-    if (auto it = doc.find("rotation"); it != doc.end()) {
-        t.localRotation = Quat::Euler(ReadVec3(*it, {}));
+    bool ok = true;
+    if (auto it = doc.find("position"); it != doc.end()) {
+        t.localPosition = ReadVec3(*it, {}, ok);
+        if (!ok) malformed("position");
     }
-    if (auto it = doc.find("scale"); it != doc.end()) t.localScale = ReadVec3(*it, Vec3::One());
+    if (auto it = doc.find("rotation"); it != doc.end()) {
+        t.localRotation = Quat::Euler(ReadVec3(*it, {}, ok));
+        if (!ok) malformed("rotation");
+    }
+    if (auto it = doc.find("scale"); it != doc.end()) {
+        t.localScale = ReadVec3(*it, Vec3::One(), ok);
+        if (!ok) malformed("scale");
+    }
+    if (auto it = doc.find("components"); it != doc.end() && !it->is_array())
+        malformed("components");
+    if (auto it = doc.find("children"); it != doc.end() && !it->is_array()) malformed("children");
     if (auto it = doc.find("components"); it != doc.end() && it->is_array()) {
         for (const auto& entry : *it) {
             std::string type;

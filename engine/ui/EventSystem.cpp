@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/WorldCanvas.h"
 
 namespace engine {
@@ -66,7 +68,27 @@ void ProcessWheel() {
 
 }  // namespace
 
+// The top-most graphic under the point: the screen canvases from the top-most down, then the
+// panels in the scene, nearest first.
+static bool RaycastTop(Vec2 screenPosition, RaycastResult& hit);
+
 bool EventSystem::RaycastAll(Vec2 screenPosition, RaycastResult& hit) {
+    if (!RaycastTop(screenPosition, hit)) return false;
+    Graphic* top = hit.graphic;
+    if (!top->yieldsToControls) return true;
+    // Look under it: an interactable control there takes the press.
+    top->raycastTarget = false;
+    RaycastResult under;
+    const bool found = RaycastTop(screenPosition, under);
+    top->raycastTarget = true;
+    if (!found) return true;
+    Component* handler = FindHandler(&under.graphic->gameObject(), Handles::Press);
+    const auto* button = dynamic_cast<Button*>(handler);
+    if (handler && (!button || button->IsInteractable())) hit = under;
+    return true;
+}
+
+static bool RaycastTop(Vec2 screenPosition, RaycastResult& hit) {
     std::vector<Canvas*> canvases = Canvas::Sorted();
     std::vector<RaycastResult> results;
     PointerEventData data;

@@ -38,12 +38,14 @@ void Graphic::Read(const nlohmann::json& fields) {
     Component::Read(fields);
     ReadField(fields, "color", color);
     ReadField(fields, "raycastTarget", raycastTarget);
+    ReadField(fields, "yieldsToControls", yieldsToControls);
 }
 
 void Graphic::Write(nlohmann::json& fields) const {
     Component::Write(fields);
     fields["color"] = {color.r, color.g, color.b, color.a};
     fields["raycastTarget"] = raycastTarget;
+    if (yieldsToControls) fields["yieldsToControls"] = true;
 }
 
 }  // namespace engine

@@ -31,13 +31,19 @@ class Graphic : public Component {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // A press on it goes to an interactable control under it, when there is one (a control
+    // that drifts over others, as the flying reward, gives way to them).
+    bool yieldsToControls = false;
     // Multiplied into the colour while drawing (a button's pressed tint); not authored.
     Color tint = Color::White();
 
     Graphic() = default;
     // A copy belongs to no canvas until the next layout pass.
     Graphic(const Graphic& other)
-        : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+        : Component(other),
+          color(other.color),
+          raycastTarget(other.raycastTarget),
+          yieldsToControls(other.yieldsToControls) {}
 
     // Layout results: draw order in its canvas (-1 when not drawn this frame), rectangle in
     // canvas units, the clip of masks above it, the opacity of canvas groups above it.

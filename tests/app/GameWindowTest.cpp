@@ -67,6 +67,24 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
     EXPECT_EQ(image.height, 1152);
 }
 
+TEST_F(GameWindowTest, SizeAppliesToOneRunOnlyAndIsCappedToTheScreen) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::string xvfb =
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "xvfb-run -a -s '-screen 0 1024x1280x24'";
+    // Taller than the screen: shrunk, its shape kept, and not remembered.
+    ASSERT_EQ(Run(xvfb, "--size 2000x4000 --seconds 0.5"), 0) << Log();
+    EXPECT_NE(Log().find("Window open 640x1280"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(dir_ / "window.json"));
+    // So the next start is a first start.
+    ASSERT_EQ(Run(xvfb, "--seconds 0.5"), 0) << Log();
+    EXPECT_NE(Log().find("Window open 648x1152"), std::string::npos) << Log();
+    std::ifstream stored(dir_ / "window.json");
+    std::stringstream json;
+    json << stored.rdbuf();
+    EXPECT_NE(json.str().find("\"width\":648"), std::string::npos) << json.str();
+}
+
 // What the player hears in the first seconds of a real run, written by SDL's disk audio driver
 // in real time: the music fading in, no sample at full scale.
 TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
@@ -89,11 +107,14 @@ TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {
 
 // A DISPLAY that leads nowhere leaves SDL only its offscreen driver: an invisible game would run
 // on the player's save for good. It stops with a clear line instead, before the save is opened.
+// (SDL's probe of the desktop bus keeps an allocation to the end: no leak report here.)
 TEST_F(GameWindowTest, AWindowOnAnInvisibleDriverIsRefusedBeforeTheSaveIsOpened) {
     const fs::path save = dir_ / "save";
+    // D-Bus (which SDL2_mixer's libraries bring along) keeps an allocation to the end: no leak
+    // report for this process, as for the real window above.
     const std::string command =
         "env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:987 "
-        "SDL_AUDIODRIVER=dummy '" +
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
         std::string(CATLINE_BINARY) + "' --save-dir '" + save.string() + "' --seconds 1 > '" +
         (dir_ / "out.txt").string() + "' 2>&1";
     const int status = std::system(command.c_str());

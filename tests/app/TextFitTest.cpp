@@ -26,6 +26,8 @@ namespace catline::test {
 namespace {
 
 constexpr float kMinShrunkPixels = 14.0f;
+// Pixels between a label's glyphs and the face of a button it does not belong to.
+constexpr float kClearance = 2.0f;
 
 // One screen of the game to measure: driver lines that bring it up.
 struct Screen {
@@ -69,10 +71,14 @@ const Screen kScreens[] = {
     {"languages", "open LanguageWindow\nadvance 40\n"},
     {"crew member", "open CrewMemberWindow\nadvance 40\n"},
     {"flying reward", "open FlyRewardWindow\nadvance 40\n"},
-    {"random gift", "open TipGiftWindow\nadvance 40\n"},
-    {"treasure chest", "open GoldItemWindow\nadvance 40\n"},
-    {"guide tip", "open TipGuideWindow\nadvance 40\n"},
-    {"offline", "open OfflineWindow 3600\nadvance 40\n"},
+    // The three tips over the station after a while: a guide, a gift and a treasure chest.
+    {"first tip",
+     "advance 200s\ntap-on Win_MainWindow/Root/Top/LeftPanel/Tip/tip1/BtnInformation\n"
+     "advance 40\n"},
+    {"second tip",
+     "tap-on Win_MainWindow/Root/Top/LeftPanel/Tip/tip2/BtnInformation\nadvance 40\n"},
+    {"third tip", "tap-on Win_MainWindow/Root/Top/LeftPanel/Tip/tip3/BtnInformation\nadvance 40\n"},
+    {"offline", "lose-focus\nclock 7200\nregain-focus\nadvance 40\n"},
     {"rebuild", "open ResetFloorWindow 1\nadvance 40\n"},
     {"world cleared", "open GameClearWindow\nadvance 40\n"},
     {"game over", "open GameOverWindow\nadvance 40\n"},
@@ -164,8 +170,8 @@ protected:
                         std::min(inkX + inkW, face.x + face.w) - std::max(inkX, face.x);
                     const float overlapH =
                         std::min(inkY + inkH, face.y + face.h) - std::max(inkY, face.y);
-                    // A pixel of anti-aliasing is no overlap.
-                    if (!own && overlapW > 1.5f && overlapH > 1.5f) {
+                    // A label keeps a little air from a button beside it.
+                    if (!own && overlapW > -kClearance && overlapH > -kClearance) {
                         faults.push_back("runs under the button " + button->name());
                     }
                 }

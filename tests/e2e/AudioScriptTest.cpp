@@ -201,6 +201,18 @@ TEST_F(AudioScript, ClaimsAndRewardsPlayTheirSounds) {
     EXPECT_TRUE(Has(claim, "coin")) << run.Line(10);  // the diamonds fly to the bar
     EXPECT_TRUE(Has(claim, "click")) << run.Line(10);
     EXPECT_TRUE(Has(Names(run.Line(20)), "coin")) << run.Line(20);
+
+    const RunResult achievement = Run(
+        "wait main\ngrant cash 20000\nunlock 1\npassengers 1 14\nadvance 5s\n"
+        "open AchievementWindow\nadvance 1s\ndump audio\n"
+        "tap-on Win_AchievementWindow/Root/BG/achievementBg/Scroll/achievements/achievement_1/BG/"
+        "btnGet\n"  // 9
+        "dump audio\nquit\n",
+        {"--seed", "1"});
+    ASSERT_EQ(achievement.exitCode, 0) << achievement.output << achievement.log;
+    const std::vector<std::string> got = Names(achievement.Line(10));
+    EXPECT_TRUE(Has(got, "claim")) << achievement.Line(10);
+    EXPECT_TRUE(Has(got, "click")) << achievement.Line(10);
 }
 
 }  // namespace

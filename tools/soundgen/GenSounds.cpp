@@ -1,6 +1,7 @@
 // Writes the game's sounds into <assets>/sound/ as Ogg Vorbis: the effects from the small
 // synthesiser, the music loops rendered by FluidSynth. Running it again gives the same files.
 //   gen_sounds <assets folder> [SoundFont]
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -37,8 +38,15 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "catline-soundgen";
-    std::filesystem::create_directories(work, ec);
+    // A work folder of this run's own: two runs at once (a test beside a regeneration) must not
+    // render into each other's files.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "catline-soundgen-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::cerr << "gen_sounds: cannot make a work folder in " << pattern << "\n";
+        return 1;
+    }
+    const std::filesystem::path work = pattern;
     std::vector<soundgen::MusicLoop> music;
     if (!soundgen::MakeMusic(work.string(), soundFont, music)) return 1;
     for (const soundgen::MusicLoop& loop : music) {

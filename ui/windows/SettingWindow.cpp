@@ -1,6 +1,8 @@
 #include "ui/windows/SettingWindow.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -12,6 +14,8 @@
 #include "framework/tools/ToolMgr.h"
 #include "framework/window/Util.h"
 #include "framework/window/WindowMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/settings/SettingsMgr.h"
 #include "ui/common/HudPanel.h"
 
@@ -58,6 +62,7 @@ void SettingWindow::InitCtrl() {
     btnImport = Child<engine::Button>("Root/BG/Layout/Save/btnImport");
     if (engine::Transform* t = transform().Find("Root/Confirm")) confirmGo = &t->gameObject();
     txtConfirmDate = Child<engine::Text>("Root/Confirm/BG/txtDate");
+    txtConfirmReplace = Child<engine::Text>("Root/Confirm/BG/txtReplace");
     btnConfirmYes = Child<engine::Button>("Root/Confirm/BG/btnYes");
     btnConfirmNo = Child<engine::Button>("Root/Confirm/BG/btnNo");
     if (engine::Button* b = btnExport.get()) b->AddListener([this] { OnExportClick(); });
@@ -124,6 +129,12 @@ void SettingWindow::OnImportClick() {
     }
     Util::SetText(txtConfirmDate.get(), "Exported {0}",
                   {FormatArg(ExportDateText(pendingImport_.exported))});
+    // What the import takes away, beside what it brings.
+    Util::SetText(txtConfirmReplace.get(), "Cash {0}, line {1} replace cash {2}, line {3}",
+                  {FormatArg(ToolMgr::Instance().ACNum(ImportedCash(pendingImport_), false, 3)),
+                   FormatArg(std::to_string(ImportedLine(pendingImport_))),
+                   FormatArg(ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3)),
+                   FormatArg(std::to_string(FactoryMgr::Instance().CurFactoryID()))});
     SetShown(confirmGo, true);
 }
 
@@ -135,6 +146,19 @@ void SettingWindow::OnConfirmImport() {
     MsgTipWindow::ShowTip(outcome.tip);
     // The game restarts on the new save at the end of this frame.
     if (outcome.ok) CloseWindow();
+}
+
+double SettingWindow::ImportedCash(const SaveExport::Parsed& parsed) {
+    const auto it = parsed.values.find(std::string_view("Gold"));
+    if (it == parsed.values.end() || !std::holds_alternative<std::string>(it->second)) return 0.0;
+    const double cash = std::strtod(std::get<std::string>(it->second).c_str(), nullptr);
+    return std::isfinite(cash) ? cash : 0.0;
+}
+
+int SettingWindow::ImportedLine(const SaveExport::Parsed& parsed) {
+    const auto it = parsed.values.find(FactoryMgr::CURRENT_FACTORY_ID_KEY);
+    if (it == parsed.values.end() || !std::holds_alternative<int32_t>(it->second)) return 1;
+    return std::get<int32_t>(it->second);
 }
 
 std::string SettingWindow::ExportDateText(int64_t unixSeconds) {

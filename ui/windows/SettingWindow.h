@@ -32,6 +32,7 @@ public:
     engine::Weak<engine::Button> btnExport, btnImport, btnConfirmYes, btnConfirmNo;
     engine::GameObject* confirmGo = nullptr;
     engine::Weak<engine::Text> txtConfirmDate;
+    engine::Weak<engine::Text> txtConfirmReplace;  // what the import replaces
     engine::Weak<engine::Button> btnSmaller, btnLarger, btnFullscreen;
     engine::Weak<engine::Text> txtScale;
 
@@ -53,6 +54,9 @@ public:
     void HideConfirm();
     // "2026-01-05 14:30 UTC": when an export was taken, for the question before an import.
     static std::string ExportDateText(int64_t unixSeconds);
+    // The imported save's cash and current line (0 and 1 when it holds none).
+    static double ImportedCash(const SaveExport::Parsed& parsed);
+    static int ImportedLine(const SaveExport::Parsed& parsed);
 
 private:
     void OnLangChange(MsgArgs) { RefreshLanguage(); }

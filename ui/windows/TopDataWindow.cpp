@@ -202,18 +202,19 @@ void TopDataWindow::OnShowFlyCoin(MsgArgs args) {
                          : type == CurrencyType::NotAdsTicket ? kSpriteTicket
                                                               : kSpriteCoin;
     SoundMgr::Instance().PlaySound(sounds::Coin);
-    engine::Canvas* system = UIRootTwoD::Instance().systemCanvas;
-    if (!system) return;
-    // The start comes as a screen pixel; the target is the bar icon, seen from the system layer.
+    // Over the windows but under the system layer: an advert's screen covers them.
+    engine::Canvas* layer = UIRootTwoD::Instance().tipCanvas;
+    if (!layer) return;
+    // The start comes as a screen pixel; the target is the bar icon, seen from the tips layer.
     const engine::Vec3 startPixel = args[1].AsVec3();
-    const engine::Vec2 start = system->ScreenToCanvas({startPixel.x, startPixel.y});
+    const engine::Vec2 start = layer->ScreenToCanvas({startPixel.x, startPixel.y});
     engine::Vec2 target{};
     if (engine::Image* icon = FlyTarget(type); icon && icon->rectTransform()) {
-        target = engine::CanvasPositionOf(*icon->rectTransform(), *system);
+        target = engine::CanvasPositionOf(*icon->rectTransform(), *layer);
     }
     for (int i = 0; i < std::min(count, 50); ++i) {
         engine::GameObject* fly = ObjectPool::Instance().Get(
-            std::string_view("Particle"), std::string_view("FxFly"), &system->transform(), false);
+            std::string_view("Particle"), std::string_view("FxFly"), &layer->transform(), false);
         if (!fly) {
             engine::Log::Error("FxFly is null");
             return;

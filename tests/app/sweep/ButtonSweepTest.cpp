@@ -23,6 +23,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TapAim.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/WorldCanvas.h"
 #include "framework/window/WindowMgr.h"
 #include "model/tip/TipMgr.h"
 #include "support/PlayerScreens.h"
@@ -48,6 +49,15 @@ constexpr const char* kBarClose = "Win_TopDataWindow/Root/up/btnClose";
 // Where a tap does not reach a button, "state|path|reason": a fault still open, or a panel of
 // the window that lies over its buttons on purpose.
 const std::set<std::string> kKnownMisses = {
+    // The tutorial's hint is one target of two buttons: the hand over the glow does the same.
+    "main earning|World/Factory_1_1(Clone)/guideClick/Glow|covered by "
+    "World/Factory_1_1(Clone)/guideClick/Hand",
+    "carriage panel at the top level|World/Factory_1_1(Clone)/guideClick/Glow|covered by "
+    "World/Factory_1_1(Clone)/guideClick/Hand",
+    // The open carriage panel lies over the seat-row bubble of its next row (a tap on the
+    // ground closes the panel and the bubble takes taps again).
+    "carriage panel at the top level|World/Factory_1_1(Clone)/Room/Carriage_1/LockUi/Image/btn|"
+    "covered by World/Factory_1_1(Clone)/Room/Carriage_1/productLineUI/BG",
     // The prize lies over the wheel and its Spin button until it is taken with OK.
     "spin prize|Win_SpinWindow/Root/BG/btnHire|covered by Win_SpinWindow/Root/BG/prize",
 };
@@ -56,6 +66,11 @@ const std::vector<WindowState>& States() {
     static const std::vector<WindowState> states = {
         {"main", "MainWindow", ""},
         {"main earning", "MainWindow", "grant cash 1e6\nunlock 1\nunlock 2\nadvance 2s\n"},
+        {"carriage panel", "MainWindow",
+         "grant cash 1e6\nunlock 1\nunlock 2\nadvance 1s\npress-scene Carriage_1\nadvance 0.5s\n"},
+        {"carriage panel at the top level", "MainWindow",
+         "grant cash 1e9\nunlock 1\nupgrade 1 24\nwait window RateWindow 1s\nadvance 0.5s\n"
+         "tap-on Win_RateWindow/Root/BG/btnNo\nadvance 1s\npress-scene Carriage_1\nadvance 0.5s\n"},
         {"shop", "ShopWindow", "grant diamonds 500\nopen ShopWindow\n", {}, {}, {kBarClose}},
         {"missions", "MissionWindow", "open MissionWindow\n"},
         {"missions claimable", "MissionWindow",
@@ -158,9 +173,20 @@ protected:
         engine::Display::Reset();
     }
 
-    // The shown buttons of the open windows that take taps now.
-    static std::vector<engine::Button*> ShownButtons() {
+    // The shown buttons of the open windows that take taps now (and, with `panels`, those of
+    // the panels in the scene: the line panel, carriage panels, seat-row bubbles).
+    static std::vector<engine::Button*> ShownButtons(bool panels = false) {
         std::vector<engine::Button*> shown;
+        if (panels) {
+            engine::UiSystem::RebuildAll();
+            for (engine::WorldCanvas* panel : engine::WorldCanvas::PanelsFarToNear()) {
+                std::vector<engine::Button*> buttons;
+                panel->gameObject().GetComponentsInChildren(buttons);
+                for (engine::Button* b : buttons) {
+                    if (b->IsInteractable()) shown.push_back(b);
+                }
+            }
+        }
         WindowMgr& windows = WindowMgr::Instance();
         for (const std::string& name : windows.OpenWindowNames()) {
             BaseWindow* window = windows.GetWindow(name);
@@ -196,14 +222,20 @@ TEST_P(ButtonSweep, EveryShownButtonTakesATapWhereItIsDrawn) {
     ASSERT_TRUE(floor) << "the window draws nothing";
     int checked = 0;
     std::set<std::string> missed;
-    for (engine::Button* button : ShownButtons()) {
-        const std::optional<DrawKey> drawn = LowestKey(button->gameObject());
+    // The main screen's own states look at the panels in the scene too: every window covers
+    // them.
+    const bool panels = state.window == "MainWindow";
+    for (engine::Button* button : ShownButtons(panels)) {
+        const bool inScene = button->gameObject().GetComponentInParent<engine::WorldCanvas>();
+        const std::optional<DrawKey> drawn = inScene ? floor : LowestKey(button->gameObject());
         const std::string path = engine::ObjectPath(button->gameObject());
         const bool claimed =
             std::find(state.claims.begin(), state.claims.end(), path) != state.claims.end();
         if (!claimed && (!drawn || *drawn < *floor)) continue;
         const engine::TapAim aim = engine::AimTap(button->gameObject());
         if (aim.scrolledOut || CatchesTapsAround(*button)) continue;
+        // A panel in the scene beyond the screen's edge comes into view with a drag.
+        if (inScene && aim.reason == "not drawn: centre off the screen") continue;
         ++checked;
         const std::string key = state.name + "|" + path + "|" + aim.reason;
         if (aim.reason.empty()) continue;

@@ -88,5 +88,23 @@ TEST_F(SdlAudioDeviceTest, EveryShippedSoundDecodesAndPlaysBelowFullScale) {
     EXPECT_LT(levels.peak, 32767);
 }
 
+// No sound card (a server, CI): one information line, and the game's plays are still counted.
+TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameIsSilentWithoutAnError) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    LogCapture log;
+    SdlAudioDevice device;
+    EXPECT_FALSE(device.Open());
+    EXPECT_TRUE(log.Has(LogLevel::Info, "Audio: no sound device, playing silently"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(AudioMixer::Main().backend(), nullptr);
+    AudioMixer& mixer = AudioMixer::Main();
+    const int effects = mixer.CreateSource();
+    mixer.PlayOnce(effects, AudioClip::Load("sound/click"));
+    EXPECT_EQ(mixer.TakeStarted().size(), 1u);
+    device.Pause(true);  // minimised without a device: nothing to do, nothing goes wrong
+    device.Pause(false);
+}
+
 }  // namespace
 }  // namespace engine

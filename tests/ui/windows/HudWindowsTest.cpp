@@ -102,18 +102,19 @@ TEST_F(HudWindowsTest, TheShopsCloseButtonWorksOnlyAfterShowTopClose) {
 TEST_F(HudWindowsTest, FlyInIconsBurstOutFlyToTheirBalanceAndGoBackToThePool) {
     WindowMgr::Instance().OpenWindow("TopDataWindow");
     UiFrame();
-    engine::Canvas* system = UIRootTwoD::Instance().systemCanvas;
-    ASSERT_NE(system, nullptr);
+    // Over the windows, under the system layer's advert screens.
+    engine::Canvas* tips = UIRootTwoD::Instance().tipCanvas;
+    ASSERT_NE(tips, nullptr);
     Send::SendMsg(SendType::ShowFlyCoin, {CurrencyType::Diamond, engine::Vec3{270, 480, 0}, 5});
     std::vector<FxCoinProxy*> flying;
-    system->gameObject().GetComponentsInChildren(flying);
+    tips->gameObject().GetComponentsInChildren(flying);
     ASSERT_EQ(flying.size(), 5u);
     const engine::Image* icon =
         flying[0]->transform().Find("imgIcon")->gameObject().GetComponent<engine::Image>();
     EXPECT_EQ(icon->sprite()->name, "diamond_11");
     Run(3.0f);
     flying.clear();
-    system->gameObject().GetComponentsInChildren(flying);
+    tips->gameObject().GetComponentsInChildren(flying);
     EXPECT_TRUE(flying.empty());  // all arrived and parked
     // A malformed message is ignored.
     Send::SendMsg(SendType::ShowFlyCoin, {MsgValue("coins")});

@@ -9,8 +9,11 @@
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
 #include "framework/save/SaveTransferMgr.h"
+#include "framework/tools/ToolMgr.h"
 #include "framework/window/ObjectPool.h"
 #include "framework/window/WindowMgr.h"
+#include "model/currency/CurrencyMgr.h"
+#include "model/factory/FactoryMgr.h"
 #include "model/settings/SettingsMgr.h"
 #include "support/BuildPaths.h"
 #include "support/WindowTestBase.h"
@@ -88,6 +91,15 @@ TEST_F(SettingSaveTest, ImportAsksFirstAndOnlyYesReplacesTheSave) {
                   .GetComponent<engine::Text>()
                   ->text,
               "Exported 2024-03-10 12:00 UTC");
+    // And what it replaces: the imported cash and line beside the current ones.
+    EXPECT_EQ(window->transform()
+                  .Find("Root/Confirm/BG/txtReplace")
+                  ->gameObject()
+                  .GetComponent<engine::Text>()
+                  ->text,
+              "Cash " + ToolMgr::Instance().ACNum(1500, false, 3) + ", line 1 replace cash " +
+                  ToolMgr::Instance().ACNum(CurrencyMgr::Instance().Gold(), false, 3) + ", line " +
+                  std::to_string(FactoryMgr::Instance().CurFactoryID()));
     ASSERT_TRUE(Tap("Root/Confirm/BG/btnNo"));
     EXPECT_FALSE(ConfirmShown());
     EXPECT_EQ(LocalSave::GetString("Gold"), "20");
