@@ -126,8 +126,8 @@ bool WorldCanvas::Project(const Camera* camera, const ScreenProjection& projecti
             c->SetProjection(px, depth, false);
             return false;
         }
-        shift_ = ClearShift(screenRect_, KeepOut(), static_cast<float>(Display::width()), h,
-                            std::max(0.0f, screenMargin));
+        shift_ =
+            ClearShift(screenRect_, KeepOut(keepOutSource), w, h, std::max(0.0f, screenMargin));
         px.originX += shift_.x;
         px.originY += shift_.y;
         screenRect_.x += shift_.x;
@@ -179,10 +179,11 @@ void WorldCanvas::SetKeepOut(int source, std::vector<PixelRect> rects) {
     Panels().keepOut[source] = std::move(rects);
 }
 
-std::vector<PixelRect> WorldCanvas::KeepOut() {
+std::vector<PixelRect> WorldCanvas::KeepOut(int exceptSource) {
     std::vector<PixelRect> all;
-    for (const auto& [source, rects] : Panels().keepOut)
-        all.insert(all.end(), rects.begin(), rects.end());
+    for (const auto& [source, rects] : Panels().keepOut) {
+        if (source != exceptSource) all.insert(all.end(), rects.begin(), rects.end());
+    }
     return all;
 }
 

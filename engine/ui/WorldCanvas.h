@@ -27,13 +27,17 @@ public:
     // Moved the shortest way off the keep-out rectangles (and inside the screen by
     // screenMargin, at least 0) when it would cover one.
     bool avoidKeepOut = false;
+    // The keep-out source this panel's own rectangle is published in (it does not keep off
+    // that one), or -1.
+    int keepOutSource = -1;
 
     WorldCanvas() = default;
     WorldCanvas(const WorldCanvas& other)
         : BaseRaycaster(other),
           unitScale(other.unitScale),
           screenMargin(other.screenMargin),
-          avoidKeepOut(other.avoidKeepOut) {}
+          avoidKeepOut(other.avoidKeepOut),
+          keepOutSource(other.keepOutSource) {}
     ~WorldCanvas() override;
 
     void OnEnable() override;
@@ -62,7 +66,8 @@ public:
     // Screen rectangles panels keep off (pixels from the top left), one list per source (the
     // fixed interface, markers in the scene); a source's new list replaces its old one.
     static void SetKeepOut(int source, std::vector<PixelRect> rects);
-    static std::vector<PixelRect> KeepOut();
+    // Every source's rectangles but those of `exceptSource`.
+    static std::vector<PixelRect> KeepOut(int exceptSource = -1);
     // The shortest move (x right, y down, pixels) that puts `rect` inside the screen (by
     // `margin`) and off every rectangle of `keepOut`; the least covering one when none is clear.
     static Vec2 ClearShift(const PixelRect& rect, const std::vector<PixelRect>& keepOut,

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Display.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/WorldCanvas.h"
 #include "framework/bus/Send.h"
 #include "model/factory/FactoryInfo.h"
@@ -86,6 +87,7 @@ void StationPanels::Attach(engine::GameObject* line, const FactoryInfo* info,
 void StationPanels::Detach() {
     Register(false);
     engine::WorldCanvas::SetKeepOut(kMarkerSource, {});
+    engine::WorldCanvas::SetKeepOut(kPanelSource, {});
     factoryUI_.reset();
     for (auto& c : carriages_) c.reset();
     line_ = nullptr;
@@ -166,6 +168,23 @@ void StationPanels::PublishMarkers() {
         if (front && seen) rects.push_back({x0, y0, x1 - x0, y1 - y0});
     }
     engine::WorldCanvas::SetKeepOut(kMarkerSource, std::move(rects));
+    // The big panels, where they were drawn: the bubbles keep off them.
+    std::vector<engine::PixelRect> panels;
+    std::vector<engine::GameObject*> big;
+    if (factoryUI_) big.push_back(factoryUI_->ItemGO.get());
+    for (auto& c : carriages_) {
+        if (c && c->floorUI() && c->floorUI()->IsShown()) big.push_back(c->floorUI()->itemGo());
+    }
+    for (engine::GameObject* object : big) {
+        auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
+        if (!canvas) continue;
+        canvas->keepOutSource = kPanelSource;
+        const auto* c = object->GetComponent<engine::Canvas>();
+        if (object->activeInHierarchy() && c && c->projectedVisible()) {
+            panels.push_back(canvas->screenRect());
+        }
+    }
+    engine::WorldCanvas::SetKeepOut(kPanelSource, std::move(panels));
 }
 
 void StationPanels::OnSitView(MsgArgs /*args*/) {

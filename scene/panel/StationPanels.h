@@ -42,8 +42,10 @@ public:
     // Once a frame, after the game's steps: brings the panels up to date with the cash and
     // tells the panels where the carriages' markers are drawn, to keep off them.
     void LateUpdate();
-    // The keep-out source of the markers (the fixed interface is another).
+    // The keep-out sources of the markers and of the open carriage panel and the line panel
+    // (which the seat-row bubbles keep off); the fixed interface is another.
     static constexpr int kMarkerSource = 2;
+    static constexpr int kPanelSource = 3;
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.

@@ -1,8 +1,8 @@
 // The panels in the scene at the phone's size, as the player meets them carriage by carriage:
 // the line panel offering the next carriage, each carriage's panel and its seat-row bubble
 // stand inside the screen, clear of the fixed interface (currency bar, clock, side, collect
-// and bottom buttons) and of every carriage's marker, with the train standing and travelling;
-// a tap on a marker opens its carriage's panel.
+// and bottom buttons), of every carriage's marker and (the bubbles) of the bigger panels, with the
+// train standing and travelling; a tap on a marker opens its carriage's panel.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,14 +63,16 @@ protected:
     int CheckPanels(const std::string& when) {
         const float w = static_cast<float>(engine::Display::width());
         const float h = static_cast<float>(engine::Display::height());
-        const std::vector<engine::PixelRect> keepOut = engine::WorldCanvas::KeepOut();
-        EXPECT_GT(keepOut.size(), 8u) << "the fixed interface was published";
+        EXPECT_GT(engine::WorldCanvas::KeepOut().size(), 8u) << "the fixed interface was published";
         int checked = 0;
         for (const engine::WorldCanvas* panel : engine::WorldCanvas::PanelsFarToNear()) {
             const std::string& id = panel->gameObject().name();
             if (id != "LockUi" && id != "productLineUI" && id != "FactoryUI") continue;
             ++checked;
             const engine::PixelRect r = panel->screenRect();
+            // The bubbles keep off the open carriage panel and the line panel too.
+            const std::vector<engine::PixelRect> keepOut =
+                engine::WorldCanvas::KeepOut(panel->keepOutSource);
             const std::string name = panel->gameObject().transform().Path() + " " + Show(r);
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h)
                 << when << ": " << name << " leaves the screen";
