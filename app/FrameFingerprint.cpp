@@ -5,19 +5,32 @@
 namespace catline {
 namespace {
 
-// FNV-1a, fed field by field (the structures have padding that holds nothing).
+// A multiply-and-rotate mix fed eight bytes at a time, field by field (the structures have
+// padding that holds nothing). It tells frames apart; it is no checksum against tampering.
 struct Digest {
     uint64_t h = 1469598103934665603ull;
+    void Word(uint64_t w) {
+        h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+        h = (h << 29) | (h >> 35);
+    }
     void Bytes(const void* data, size_t size) {
         const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            Word(w);
         }
+        uint64_t tail = size;  // the length keeps "ab" + "c" apart from "a" + "bc"
+        std::memcpy(&tail, p + i, size - i);
+        Word(tail ^ (static_cast<uint64_t>(size) << 56));
     }
     template <class T>
     void Of(const T& value) {
-        Bytes(&value, sizeof value);
+        static_assert(sizeof(T) <= 8);
+        uint64_t w = 0;
+        std::memcpy(&w, &value, sizeof value);
+        Word(w);
     }
     void Rect(const engine::PixelRect& r) {
         Of(r.x);
@@ -36,6 +49,7 @@ struct Digest {
 }  // namespace
 
 uint64_t FrameFingerprint(const engine::DrawList& list) {
+    static_assert(sizeof(engine::DrawCmd) == 184, "a new field of a command joins the digest");
     Digest d;
     d.Of(list.width);
     d.Of(list.height);
@@ -49,6 +63,8 @@ uint64_t FrameFingerprint(const engine::DrawList& list) {
         d.Of(c.angle);
         d.Of(c.pivotX);
         d.Of(c.pivotY);
+        d.Of(c.scene);
+        d.Of(c.depth);
         switch (c.kind) {
             case engine::DrawKind::Sprite:
                 d.Of(c.texture);
@@ -64,6 +80,8 @@ uint64_t FrameFingerprint(const engine::DrawList& list) {
                 d.Colour(c.shadow);
                 d.Of(c.shadowX);
                 d.Of(c.shadowY);
+                d.Colour(c.outline);
+                d.Of(c.outlineWidth);
                 break;
             case engine::DrawKind::Triangles:
                 d.Of(c.first);
@@ -74,14 +92,9 @@ uint64_t FrameFingerprint(const engine::DrawList& list) {
                 break;
         }
     }
-    for (const engine::DrawVertex& v : list.vertices) {
-        d.Of(v.x);
-        d.Of(v.y);
-        d.Of(v.r);
-        d.Of(v.g);
-        d.Of(v.b);
-        d.Of(v.a);
-    }
+    // A corner is three floats and four bytes with no padding: the whole array at once.
+    static_assert(sizeof(engine::DrawVertex) == 16, "a new field of a corner joins the digest");
+    d.Bytes(list.vertices.data(), list.vertices.size() * sizeof(engine::DrawVertex));
     return d.h;
 }
 

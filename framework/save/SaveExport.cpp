@@ -188,6 +188,14 @@ bool SaveExport::WriteFile(const std::filesystem::path& file, const std::string&
                            std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    // What the path finally names, through any links: only a new file or a regular one is
+    // replaced, never a device, a folder or a pipe (/dev/stdout is a link to one of those).
+    const fs::file_status status = fs::status(file, ec);
+    const bool exists = fs::exists(status);
+    if (exists && !fs::is_regular_file(status)) {
+        error = "cannot write " + file.string() + ": not a regular file";
+        return false;
+    }
     // A link is written through: its target is replaced, the link stays.
     fs::path target = file;
     if (fs::is_symlink(fs::symlink_status(file, ec))) {
@@ -196,13 +204,6 @@ bool SaveExport::WriteFile(const std::filesystem::path& file, const std::string&
             error = "cannot write " + file.string() + ": " + ec.message();
             return false;
         }
-    }
-    const fs::file_status status = fs::status(target, ec);
-    const bool exists = fs::exists(status);
-    // Only a new file or a regular one is replaced: never a device, a folder or a pipe.
-    if (exists && !fs::is_regular_file(status)) {
-        error = "cannot write " + file.string() + ": not a regular file";
-        return false;
     }
     fs::path partial = target;
     partial += ".partial";

@@ -67,6 +67,24 @@ TEST_F(GameWindowTest, TheRealWindowOpensAndTheGameReachesMain) {
     EXPECT_EQ(image.height, 1152);
 }
 
+TEST_F(GameWindowTest, SizeAppliesToOneRunOnlyAndIsCappedToTheScreen) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const std::string xvfb =
+        "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "
+        "xvfb-run -a -s '-screen 0 1024x1280x24'";
+    // Taller than the screen: shrunk, its shape kept, and not remembered.
+    ASSERT_EQ(Run(xvfb, "--size 2000x4000 --seconds 0.5"), 0) << Log();
+    EXPECT_NE(Log().find("Window open 640x1280"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(dir_ / "window.json"));
+    // So the next start is a first start.
+    ASSERT_EQ(Run(xvfb, "--seconds 0.5"), 0) << Log();
+    EXPECT_NE(Log().find("Window open 648x1152"), std::string::npos) << Log();
+    std::ifstream stored(dir_ / "window.json");
+    std::stringstream json;
+    json << stored.rdbuf();
+    EXPECT_NE(json.str().find("\"width\":648"), std::string::npos) << json.str();
+}
+
 // What the player hears in the first seconds of a real run, written by SDL's disk audio driver
 // in real time: the music fading in, no sample at full scale.
 TEST_F(GameWindowTest, TheRealWindowPlaysSoundBelowFullScale) {

@@ -95,7 +95,7 @@ void SdlWindow::TrackPlacement() {
     if (!window_) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
     maximized_ = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    const bool full = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool full = fullscreen_ || (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     // Only a plain window's size and place are worth coming back to.
     if (maximized_ || full || (flags & SDL_WINDOW_MINIMIZED) != 0) return;
     SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
@@ -123,6 +123,12 @@ void SdlWindow::SetFullscreen(bool on) {
     }
     fullscreen_ = on;
     Display::SetFullscreen(on);
+    // Back in a window: at the size and place it had, whatever the window manager (or none)
+    // would make of it; the size events of the full screen still queued change nothing then.
+    if (!on) {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
 }
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, WindowEvents& out) {
