@@ -22,7 +22,8 @@ struct Digest {
             Word(w);
         }
         uint64_t tail = size;  // the length keeps "ab" + "c" apart from "a" + "bc"
-        std::memcpy(&tail, p + i, size - i);
+        // An empty text has no buffer to copy from (memcpy from null is undefined even for 0).
+        if (size > i) std::memcpy(&tail, p + i, size - i);
         Word(tail ^ (static_cast<uint64_t>(size) << 56));
     }
     template <class T>
