@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <optional>
 #include <thread>
 
@@ -25,6 +28,18 @@ namespace catline {
 namespace {
 
 constexpr const char* kWindowIcon = "icons/catline_64.png";
+
+// Loading the tables and the line's templates leaves megabytes of freed blocks inside the
+// heap; once the game has run a second in Main they are handed back to the system.
+void ReturnLoadingMemory(long frames, long& mainSince) {
+#if defined(__GLIBC__)
+    if (mainSince < 0 && GameStateMgr::Instance().curState == GameState::Main) mainSince = frames;
+    if (mainSince >= 0 && frames == mainSince + 60) malloc_trim(0);
+#else
+    (void)frames;
+    (void)mainSince;
+#endif
+}
 
 }  // namespace
 
@@ -107,6 +122,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
     const double limit = options.seconds.value_or(-1.0);
     double elapsed = 0;
     long frames = 0;
+    long mainSince = -1;  // the frame the game reached Main
     bool minimized = false;
     PaceProbe probe;
     auto last = Clock::now();
@@ -134,6 +150,7 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         // The first frame has no past: count it as one fixed step.
         host.Step(frames == 0 ? engine::Time::kFixedStep : static_cast<float>(dt));
         ++frames;
+        ReturnLoadingMemory(frames, mainSince);
         elapsed += frames == 1 ? engine::Time::kFixedStep : dt;
         if (limit >= 0 && elapsed >= limit) break;
         probe.Record(minimized          ? PaceProbe::State::Minimised

@@ -226,10 +226,14 @@ TTF_Font* OpenFace(const FontFile& f, int pixels, bool bold) {
 // Faces open lazily: a size opens the first face of the chain that exists, and the ones
 // behind it only when a glyph needs them (a Latin game never opens the Chinese face, which
 // costs more memory than all the others together).
-const std::vector<TTF_Font*>& SdlFonts::Chain(int pixels, bool bold) {
+const std::vector<TTF_Font*>& SdlFonts::Chain(int pixels, bool bold, bool draws) {
     auto key = std::make_pair(pixels, bold);
+    Use& use = uses_[key];
+    use.last = ++useClock_;
+    use.drawn = use.drawn || draws;
     auto it = chains_.find(key);
     if (it != chains_.end()) return it->second;
+    CloseUnusedSizes(key);
     std::vector<TTF_Font*> chain(std::size(kChain), nullptr);
     Pending pending{pixels, bold, std::vector<bool>(std::size(kChain), false)};
     for (size_t i = 0; i < std::size(kChain); ++i) {
@@ -242,6 +246,30 @@ const std::vector<TTF_Font*>& SdlFonts::Chain(int pixels, bool bold) {
     auto& stored = chains_.emplace(key, std::move(chain)).first->second;
     if (!stored.empty()) fallbacks_.emplace(&stored, std::move(pending));
     return stored;
+}
+
+// Sizes only ever measured (the tries of a best fit) keep the few used last; a face costs
+// about 200 kB, and a best fit tries several sizes for each label it fits.
+void SdlFonts::CloseUnusedSizes(std::pair<int, bool> keep) {
+    int measured = 0;
+    std::pair<int, bool> oldest{};
+    uint64_t oldestUse = UINT64_MAX;
+    for (const auto& [key, chain] : chains_) {
+        const Use& use = uses_[key];
+        if (use.drawn || key == keep) continue;
+        ++measured;
+        if (use.last < oldestUse) {
+            oldestUse = use.last;
+            oldest = key;
+        }
+    }
+    if (measured < kMeasuredSizes) return;
+    auto it = chains_.find(oldest);
+    for (TTF_Font* font : it->second) {
+        if (font) TTF_CloseFont(font);
+    }
+    fallbacks_.erase(&it->second);
+    chains_.erase(it);
 }
 
 int SdlFonts::OpenFaces() const {
@@ -385,7 +413,7 @@ bool SdlFonts::RenderAndDrop(std::string_view text, int pixels, bool bold, bool 
 TextBox SdlFonts::Measure(std::string_view text, int pixels, bool bold, bool wrap, float boxWidth) {
     if (!Available() || text.empty()) return {};
     pixels = std::clamp(pixels, 4, 256);
-    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
+    const std::vector<TTF_Font*>& chain = Chain(pixels, bold, false);
     if (chain.empty()) return {};
     bool cut = false;
     const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth, &cut);
@@ -409,7 +437,7 @@ SDL_Surface* SdlFonts::Render(std::string_view text, int pixels, bool bold, bool
                               float boxWidth, TextAnchor anchor) {
     if (!Available() || text.empty()) return nullptr;
     pixels = std::clamp(pixels, 4, 256);
-    const std::vector<TTF_Font*>& chain = Chain(pixels, bold);
+    const std::vector<TTF_Font*>& chain = Chain(pixels, bold, true);
     if (chain.empty()) return nullptr;
     const std::vector<std::u32string> lines = Lines(chain, text, wrap, boxWidth, nullptr);
     std::vector<SDL_Surface*> rendered;

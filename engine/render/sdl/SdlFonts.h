@@ -5,6 +5,7 @@
 // reports), runs of each line drawn with the first font that has their glyphs. Depends on SDL2_ttf.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,7 +53,10 @@ public:
 
 private:
     SdlFonts() = default;
-    const std::vector<TTF_Font*>& Chain(int pixels, bool bold);
+    // The faces of a size; `draws` when a label is drawn with them (else only measured).
+    const std::vector<TTF_Font*>& Chain(int pixels, bool bold, bool draws);
+    void CloseUnusedSizes(std::pair<int, bool> keep);
+    static constexpr int kMeasuredSizes = 8;
     int Width(const std::vector<TTF_Font*>& chain, std::u32string_view text);
     std::vector<std::u32string> Lines(const std::vector<TTF_Font*>& chain, std::string_view text,
                                       bool wrap, float boxWidth, bool* cutWord);
@@ -72,6 +76,13 @@ private:
         std::vector<bool> tried;
     };
     std::map<const std::vector<TTF_Font*>*, Pending> fallbacks_;
+    // When each size was last asked for, and whether a label was drawn with it.
+    struct Use {
+        uint64_t last = 0;
+        bool drawn = false;
+    };
+    std::map<std::pair<int, bool>, Use> uses_;
+    uint64_t useClock_ = 0;
 };
 
 }  // namespace engine

@@ -186,24 +186,38 @@ struct SdlRenderer::Impl {
         if (surface) SDL_FreeSurface(surface);
     }
 
+    // The texture's pixels (RGBA32), loaded once; null when it cannot be loaded.
+    SDL_Surface* PixelsFor(const Texture& tex) {
+        auto it = pixels.find(tex.path);
+        if (it != pixels.end()) return it->second;
+        SDL_Surface* loaded = nullptr;
+        if (Assets::IsConfined(tex.path)) {
+            const std::string full = (Assets::Root() / tex.path).string();
+            if (SDL_Surface* s = IMG_Load(full.c_str())) {
+                loaded = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (!loaded && missing.insert(tex.path).second) {
+            Log::Warning("Render: texture " + tex.path + " could not be loaded");
+        }
+        pixels.emplace(tex.path, loaded);
+        return loaded;
+    }
+
+    // The texture as SDL draws it, made the first time SDL must (the software renderer
+    // copies most pieces with our own loops from the pixels, and keeps no second copy).
     SDL_Texture* TextureFor(const Texture& tex) {
         auto it = textures.find(tex.path);
         if (it != textures.end()) return it->second;
         SDL_Texture* texture = nullptr;
-        if (Assets::IsConfined(tex.path)) {
-            const std::string full = (Assets::Root() / tex.path).string();
-            if (SDL_Surface* s = IMG_Load(full.c_str())) {
-                texture = SDL_CreateTextureFromSurface(renderer, s);
-                pixels[tex.path] = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(s);
+        if (SDL_Surface* s = PixelsFor(tex)) {
+            texture = SDL_CreateTextureFromSurface(renderer, s);
+            if (texture) {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                // Sprites are drawn smaller or larger than authored: filter them.
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             }
-        }
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            // Sprites are drawn smaller or larger than authored: filter them.
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        } else if (missing.insert(tex.path).second) {
-            Log::Warning("Render: texture " + tex.path + " could not be loaded");
         }
         textures.emplace(tex.path, texture);
         return texture;
@@ -383,7 +397,7 @@ struct SdlRenderer::Impl {
                 return true;
             }
             case DrawKind::Sprite: {
-                if (!cmd.texture || !TextureFor(*cmd.texture)) return true;
+                if (!cmd.texture || !PixelsFor(*cmd.texture)) return true;
                 const SDL_Rect src{static_cast<int>(cmd.src.x), static_cast<int>(cmd.src.y),
                                    std::max(1, static_cast<int>(cmd.src.w)),
                                    std::max(1, static_cast<int>(cmd.src.h))};
@@ -556,7 +570,7 @@ struct SdlRenderer::Impl {
                     raster.Rect(cmd.dst, cmd.color, cmd.depth);
                     break;
                 case DrawKind::Sprite: {
-                    if (!cmd.texture || !TextureFor(*cmd.texture)) break;
+                    if (!cmd.texture || !PixelsFor(*cmd.texture)) break;
                     auto p = pixels.find(cmd.texture->path);
                     if (p == pixels.end() || !p->second) break;
                     const SDL_Surface& t = *p->second;

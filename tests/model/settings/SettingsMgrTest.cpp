@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "framework/lang/LanguageMgr.h"
 #include "framework/save/LocalSave.h"
 #include "model/settings/SettingsMgr.h"
@@ -124,6 +125,28 @@ TEST_F(SettingsMgrTest, LanguageDescriptions) {
     EXPECT_EQ(settings.GetLanguageDesc(41), "繁體中文");
     EXPECT_EQ(settings.GetLanguageDesc(39), "Tiếng Việt");
     EXPECT_EQ(settings.GetLanguageDesc(27), "English");
+}
+
+TEST_F(SettingsMgrTest, VolumeSlidersScaleTheOpenChannelsAndAreStored) {
+    LocalSave::SetInt("SoundVolume", 40);
+    LocalSave::SetInt("MusicVolume", 250);  // tampered: the nearest volume, with a line
+    engine::LogCapture capture;
+    settings.Init();
+    EXPECT_TRUE(capture.HasExact(engine::LogLevel::Warning,
+                                 "Stored MusicVolume 250 is not a volume, using 100"));
+    EXPECT_EQ(settings.SoundVolume(), 40);
+    EXPECT_EQ(settings.MusicVolume(), 100);
+    EXPECT_EQ(LocalSave::GetInt("MusicVolume"), 100);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"music 0.500000", "sound 0.120000"}));
+    log.calls.clear();
+    settings.SetMusicVolume(20);
+    settings.SetSoundVolume(-5);
+    settings.SetOpenSound(false);
+    settings.SetOpenSound(true);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"music 0.100000", "sound 0.000000",
+                                                   "sound 0.000000", "sound 0.000000"}));
+    EXPECT_EQ(LocalSave::GetInt("MusicVolume"), 20);
+    EXPECT_EQ(LocalSave::GetInt("SoundVolume"), 0);
 }
 
 }  // namespace
