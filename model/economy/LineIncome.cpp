@@ -36,7 +36,7 @@ double WalkToPlace(CarriageKind kind) {
 }
 
 struct Slot {
-    const FloorInfo* floor = nullptr;
+    const CarriageInput* floor = nullptr;
     CarriageLayout layout{};
     CarriageKind kind = CarriageKind::Seat;
     double places = 0.0;
@@ -56,24 +56,43 @@ IncomeConditions CurrentIncomeConditions() {
     return when;
 }
 
-LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when) {
-    LineIncome out;
-    std::array<Slot, 10> slots{};
-    int unlocked = 0;
-    int maxRows = 1;
-    double conveyor = 1.0;
+LineInput LineInputOf(const FactoryInfo& line) {
+    LineInput in;
+    in.line = line.FactoryID;
     for (const auto& floor : line.FloorDic()) {
         if (floor->Level() < 1) continue;
         const int position = floor->GetFloorID();
         if (position < 1 || position > 10) continue;
-        Slot& slot = slots[static_cast<size_t>(position - 1)];
-        slot.floor = floor.get();
-        slot.kind = KindOf(line.FactoryID, position);
+        CarriageInput& c = in.carriages[static_cast<size_t>(position - 1)];
+        c.inService = true;
+        c.rows = floor->SitCount();
+        c.gain = floor->gain();
+        c.efficiencyMul = floor->efficiencyMul;
+        in.conveyorMul = floor->ConveyorSpeedMul;
+    }
+    return in;
+}
+
+LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when) {
+    return CountLineIncome(LineInputOf(line), when);
+}
+
+LineIncome CountLineIncome(const LineInput& in, const IncomeConditions& when) {
+    LineIncome out;
+    std::array<Slot, 10> slots{};
+    int unlocked = 0;
+    int maxRows = 1;
+    const double conveyor = static_cast<double>(in.conveyorMul);
+    for (size_t i = 0; i < in.carriages.size(); ++i) {
+        const CarriageInput& c = in.carriages[i];
+        if (!c.inService) continue;
+        Slot& slot = slots[i];
+        slot.floor = &c;
+        slot.kind = KindOf(in.line, static_cast<int>(i) + 1);
         slot.layout = LayoutOf(slot.kind);
-        const int rows = std::clamp(floor->SitCount(), 1, slot.layout.rows);
+        const int rows = std::clamp(c.rows, 1, slot.layout.rows);
         maxRows = std::max(maxRows, rows);
         slot.places = static_cast<double>(rows * slot.layout.placesPerRow);
-        conveyor = static_cast<double>(floor->ConveyorSpeedMul);
         ++unlocked;
     }
     if (unlocked == 0) return out;
@@ -81,7 +100,7 @@ LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when
         if (slot.floor == nullptr) continue;
         // A lone carriage, or one with a single row, fills every place; otherwise the draws
         // leave some free.
-        const bool full = unlocked == 1 || slot.floor->SitCount() == 1;
+        const bool full = unlocked == 1 || slot.floor->rows <= 1;
         slot.riders = full ? slot.places : slot.places * kFilledShare;
     }
 
@@ -172,7 +191,7 @@ LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when
         CarriageIncome& c = out.carriages[i];
         c.riders = slot.riders;
         c.faresPerCycle = fares[i];
-        c.cashPerSecond = fares[i] * slot.floor->gain() * fareMul / out.cycleSeconds;
+        c.cashPerSecond = fares[i] * slot.floor->gain * fareMul / out.cycleSeconds;
         out.faresPerSecond += fares[i] / out.cycleSeconds;
         out.cashPerSecond += c.cashPerSecond;
     }

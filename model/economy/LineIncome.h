@@ -17,6 +17,22 @@ struct IncomeConditions {
     float boostMul = 1.0f;
 };
 
+// A line as the income needs it, by position in the line (0 to 9): plain data, so a player can
+// also ask what a purchase would change.
+struct CarriageInput {
+    bool inService = false;
+    int rows = 1;       // bought seat rows
+    double gain = 0.0;  // what one fare is worth before the boosts
+    float efficiencyMul = 1.0f;
+};
+
+struct LineInput {
+    int line = 1;
+    // The train's speed from the line's research.
+    float conveyorMul = 1.0f;
+    std::array<CarriageInput, 10> carriages{};
+};
+
 struct CarriageIncome {
     double riders = 0.0;
     double faresPerCycle = 0.0;
@@ -37,6 +53,8 @@ inline constexpr double kSpeedBoostFareMul = 1.5;
 
 // The conditions of this moment: the speed boost, the crew member and the timed boosts.
 IncomeConditions CurrentIncomeConditions();
+LineInput LineInputOf(const FactoryInfo& line);
+LineIncome CountLineIncome(const LineInput& line, const IncomeConditions& when);
 LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when);
 
 }  // namespace catline

@@ -1,7 +1,10 @@
-// economy_report: plays the shipped economy headless with a simple player and writes the
-// pacing table (Markdown) and its chart (PNG).
+// economy_report: plays the shipped game headless with a simple player, on the real station and
+// with the model alone, and writes the pacing table (Markdown) and its chart (PNG) of the real
+// game. A line on standard error for every hour played.
 //   economy_report [--assets DIR] [--hours H] [--table FILE] [--chart FILE] [--check]
-// --check exits with 1 when a pacing check fails.
+//                  [--model-only] [--step S]
+// --check exits with 1 when a pacing check fails; --model-only plays the model alone; --step
+// plays the station on longer frames (seconds, at most 0.5).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +21,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: economy_report [--assets DIR] [--hours H] [--table FILE] "
-                 "[--chart FILE] [--check]\n";
+                 "[--chart FILE] [--check] [--model-only] [--step S]\n";
     return 2;
 }
 
@@ -31,6 +34,7 @@ int main(int argc, char** argv) {
     std::string table = "economy.md";
     std::string chart = "economy.png";
     bool check = false;
+    bool modelOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -46,17 +50,30 @@ int main(int argc, char** argv) {
             chart = argv[++i];
         } else if (arg == "--check") {
             check = true;
+        } else if (arg == "--step" && hasValue) {
+            char* end = nullptr;
+            options.step = std::strtod(argv[++i], &end);
+            if (end == nullptr || *end != '\0' || !(options.step > 0.0) || options.step > 0.5) {
+                return Usage();
+            }
+        } else if (arg == "--model-only") {
+            modelOnly = true;
         } else {
             return Usage();
         }
     }
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
 
-    const SimResult result = RunEconomy(options);
+    options.progress = true;
+    SimOptions modelOptions = options;
+    const SimResult model = RunEconomy(modelOptions);
+    SimOptions stationOptions = options;
+    stationOptions.station = true;
+    const SimResult result = modelOnly ? model : RunEconomy(stationOptions);
     const std::vector<PacingCheck> checks = CheckPacing(result);
     const std::string chartName = std::filesystem::path(chart).filename().string();
     std::ofstream out(table, std::ios::binary);
-    out << ReportMarkdown(result, checks, chartName);
+    out << ReportMarkdown(result, model, checks, chartName);
     if (!out) {
         std::cerr << "economy_report: cannot write " << table << "\n";
         return 1;

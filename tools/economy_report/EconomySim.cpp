@@ -1,11 +1,14 @@
 #include "EconomySim.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "SimplePlayer.h"
+#include "app/GameHost.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceClock.h"
 #include "engine/prefs/PrefStore.h"
@@ -14,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "framework/bus/Send.h"
 #include "framework/core/Singleton.h"
+#include "framework/state/GameStateMgr.h"
 #include "framework/table/BaseRefDataMgr.h"
 #include "framework/table/RefAchievement.h"
 #include "framework/table/RefBoost.h"
@@ -52,6 +56,13 @@ constexpr double kCreditEvery = 1.0;
 // The player goes round the lines and empties their stashes this often.
 constexpr double kCollectEvery = 60.0;
 constexpr double kNever = std::numeric_limits<double>::infinity();
+
+std::string FormatClock(double seconds) {
+    const auto s = static_cast<long long>(seconds);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
 
 int LoadTables() {
     engine::LogCapture capture;
@@ -92,8 +103,27 @@ public:
     explicit Session(const SimOptions& options) : options_(options) {}
 
     SimResult Run() {
-        result_.tableErrors = LoadTables();
-        BootModel();
+        if (options_.station) {
+            // The whole game headless: its station scene and passengers earn the current line's
+            // cash, the world manager fills the other lines' stashes.
+            engine::LogCapture capture;
+            GameConfig config;
+            config.assetsDir = options_.assets;
+            config.seed = 1;
+            config.clock = kStartClock;
+            host_ = std::make_unique<GameHost>(config);
+            host_->Boot();
+            host_->UpdateUntil(1200,
+                               [] { return GameStateMgr::Instance().curState == GameState::Main; });
+            result_.tableErrors = capture.Count(engine::LogLevel::Error);
+            // The tutorial's first check is the player's taps; the run starts after it.
+            FactoryMgr::Instance().SetGuideLineClick(true);
+            Send::RegisterMsg(SendType::GoldChange,
+                              BroadcastCallBack::Of<&Session::OnGoldChange>(this));
+        } else {
+            result_.tableErrors = LoadTables();
+            BootModel();
+        }
         // The run ends where the world reset would wipe the cycle: the sim takes the message
         // in place of the reset manager.
         ResetWorldMgr::Instance().ClearMsg();
@@ -105,24 +135,43 @@ public:
             result_.carriageCount += static_cast<int>(line->FloorDic().size());
         }
         const double horizon = options_.hours * 3600.0;
-        const double dt = engine::Time::kFixedStep;
+        const double dt = options_.station ? options_.step : engine::Time::kFixedStep;
+        double nextProgress = 0.0;
         double nextDecide = 0.0;
         double nextSample = 0.0;
         double nextCollect = kCollectEvery;
         Purchase target;
         while (now_ < horizon) {
-            Earn(dt, target.kind == Purchase::Kind::None ? kNever : target.cost);
-            engine::DeviceClock::Advance(dt);
-            now_ += dt;
-            // The world manager's frame: running permits, and the other lines filling their
-            // stashes (no boost or timer runs).
-            factories.Update(static_cast<float>(dt));
+            if (host_) {
+                host_->Step(static_cast<float>(dt));
+                engine::DeviceClock::Advance(dt);
+                now_ += dt;
+                Track(factories.FactorysPerSecondIncome);
+            } else {
+                Earn(dt, target.kind == Purchase::Kind::None ? kNever : target.cost);
+                engine::DeviceClock::Advance(dt);
+                now_ += dt;
+                // The world manager's frame: running permits, and the other lines filling
+                // their stashes (no boost or timer runs).
+                factories.Update(static_cast<float>(dt));
+            }
+            if (options_.progress && now_ >= nextProgress) {
+                nextProgress += 3600.0;
+                std::fprintf(stderr, "%s %s: %zu carriages, %zu lines complete\n",
+                             options_.station ? "station" : "model", FormatClock(now_).c_str(),
+                             unlocked_.size(), completed_.size());
+            }
             if (now_ >= nextCollect) {
                 factories.TotalCollect();
                 nextCollect += kCollectEvery;
             }
             if (now_ >= nextSample) {
-                result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
+                // On the station: what was credited over the last minute (fares and the
+                // stashes collected), which is what the player gets.
+                const double figure = host_ && now_ > 0.0 ? credited_ / kSampleEvery
+                                                          : factories.FactorysPerSecondIncome;
+                result_.samples.push_back({now_, figure});
+                credited_ = 0.0;
                 nextSample += kSampleEvery;
             }
             if (now_ >= nextDecide) {
@@ -144,6 +193,11 @@ public:
                             BroadcastCallBack::Of<&Session::OnTryResetWorld>(this));
         result_.horizon = now_;
         result_.samples.push_back({now_, factories.FactorysPerSecondIncome});
+        if (host_) {
+            Send::UnregisterMsg(SendType::GoldChange,
+                                BroadcastCallBack::Of<&Session::OnGoldChange>(this));
+        }
+        host_.reset();
         return result_;
     }
 
@@ -192,6 +246,9 @@ private:
                 ++result_.upgrades;
                 if (result_.firstUpgrade < 0.0) result_.firstUpgrade = now_;
                 break;
+            case Purchase::Kind::Seat:
+                ++result_.seats;
+                break;
             case Purchase::Kind::Research:
                 ++result_.researches;
                 // Research does not recompute the lines' income by itself.
@@ -232,13 +289,27 @@ private:
         if (next != nullptr && next->IsUnlock()) factories.SetCurFactoryID(nextLine);
         if (FactoryInfo* current = factories.GetCurrentFactory()) {
             for (const auto& floor : current->FloorDic()) {
+                const int id = floor->GetRefFloor()->FloorID;
+                if (host_) {
+                    // On the station the carriage finishes its rebuild at the next stop.
+                    if (floor->CanReset() && !floor->Building()) floor->Build();
+                    while (prestige_[id] < floor->PrestigeLv()) {
+                        result_.rebuilds.push_back({id, ++prestige_[id], now_});
+                    }
+                    continue;
+                }
                 while (floor->CanReset()) {
                     floor->Build();
                     floor->BuildFinish();
-                    result_.rebuilds.push_back(
-                        {floor->GetRefFloor()->FloorID, floor->PrestigeLv(), now_});
+                    result_.rebuilds.push_back({id, floor->PrestigeLv(), now_});
                 }
             }
+        }
+    }
+
+    void OnGoldChange(MsgArgs args) {
+        if (!args.empty() && args[0].kind() == MsgKind::Double && args[0].AsDouble() > 0.0) {
+            credited_ += args[0].AsDouble();
         }
     }
 
@@ -264,11 +335,19 @@ private:
     std::map<int, double> permits_;
     std::map<int, double> unlocked_;
     std::map<int, double> completed_;
+    std::map<int, int> prestige_;
+    double credited_ = 0.0;
+    std::unique_ptr<GameHost> host_;
 };
 
 }  // namespace
 
 SimResult RunEconomy(const SimOptions& options) {
+    if (options.station) {
+        // The game host owns the engine's state and tears it down itself.
+        engine::DeviceClock::SetFixed(kStartClock);
+        return Session(options).Run();
+    }
     SingletonRegistry::DestroyAll();
     RefDataMgr::ClearAll();
     engine::Prefs::Install(engine::PrefStore::InMemory());

@@ -37,6 +37,7 @@ struct SimResult {
     double firstUpgrade = -1.0;
     int upgrades = 0;
     int researches = 0;
+    int seats = 0;
     int carriageCount = 0;
     int lineCount = 0;
     double horizon = 0.0;      // seconds played
@@ -51,6 +52,12 @@ struct SimOptions {
     double hours = 200.0;
     // Stop early once every carriage is unlocked and fully rebuilt, or the world reset is due.
     bool stopWhenDone = true;
+    // Play the real game (its station scene and passengers) on steps of `step` seconds, rather
+    // than the model alone crediting the line's income each frame.
+    bool station = false;
+    double step = 1.0 / 60.0;
+    // A line on standard error for every hour played.
+    bool progress = false;
 };
 
 SimResult RunEconomy(const SimOptions& options);

@@ -214,8 +214,8 @@ bool WriteChart(const SimResult& result, const std::string& path) {
         if (s.time <= early && s.income > 0.0)
             earlyPeak = std::max(earlyPeak, std::log10(s.income));
     }
-    canvas.Text(90, 12, "Cash per second of the simple player (log10), every line counted", kInk,
-                Canvas::Align::Left, kTitlePixels, true);
+    canvas.Text(90, 12, "Cash credited per second in the real game (log10): fares and stashes",
+                kInk, Canvas::Align::Left, kTitlePixels, true);
     canvas.Text(90, 40,
                 "Ticks: grey a carriage unlocked, orange a rebuild. Green: a line complete.", kInk);
     const Panel first{90,

@@ -10,8 +10,10 @@ namespace {
 
 constexpr double kFirstUpgradeLimit = 30.0;
 constexpr double kWaitGrowthLimit = 3.0;
-constexpr double kFirstLineLow = 45.0 * 60.0;
-constexpr double kFirstLineHigh = 80.0 * 60.0;
+constexpr double kFirstLineLow = 50.0 * 60.0;
+constexpr double kFirstLineHigh = 75.0 * 60.0;
+constexpr double kAllLinesLow = 55.0 * 3600.0;
+constexpr double kAllLinesHigh = 70.0 * 3600.0;
 // Waits shorter than this are bursts of cheap carriages, not waits the player feels.
 constexpr double kFeltWait = 30.0;
 
@@ -85,42 +87,61 @@ std::vector<PacingCheck> CheckPacing(const SimResult& result) {
         if (l.line == 1) firstLine = l.time;
     }
     if (firstLine >= 0.0 || result.horizon >= kFirstLineHigh) {
-        checks.push_back({"first line complete in about an hour (45 to 80 min)",
+        checks.push_back({"first line complete between 0:50 and 1:15",
                           firstLine < 0.0 ? "not complete" : ClockText(firstLine),
                           firstLine >= kFirstLineLow && firstLine <= kFirstLineHigh});
+    }
+    const double allLines =
+        result.lineCount > 0 && static_cast<int>(result.lines.size()) == result.lineCount
+            ? result.lines.back().time
+            : -1.0;
+    if (allLines >= 0.0 || result.horizon >= kAllLinesHigh) {
+        checks.push_back(
+            {"all " + std::to_string(result.lineCount) + " lines complete between 55 and 70 hours",
+             allLines < 0.0 ? "not complete" : ClockText(allLines),
+             allLines >= kAllLinesLow && allLines <= kAllLinesHigh});
     }
     return checks;
 }
 
-std::string ReportMarkdown(const SimResult& result, const std::vector<PacingCheck>& checks,
-                           const std::string& chartName) {
+std::string ReportMarkdown(const SimResult& result, const SimResult& model,
+                           const std::vector<PacingCheck>& checks, const std::string& chartName) {
     std::ostringstream out;
     out << "# Economy report\n\n"
         << "Written by `economy_report` (tools/economy_report) from the shipped tables in "
-           "`assets/refdata/`. Regenerate it after changing the content:\n\n"
+           "`assets/refdata/` and the shipped station. Regenerate it after changing the "
+           "content:\n\n"
         << "    economy_report --table docs/economy.md --chart docs/economy.png\n\n"
         << "How the run plays:\n\n"
-        << "- The economy model runs headless on the fixed step of 1/60 s with a fresh save.\n"
-        << "- The station scene is not built yet, so the current line's cash is credited at "
-           "its nominal income per second, not per passenger. Every other line with carriages "
-           "in service fills its stash each frame as the game does, and the player collects "
-           "every stash once a minute. The chart shows the game-wide income per second "
-           "(`FactorysPerSecondIncome`, every line counted).\n"
+        << "- The real game runs headless on the fixed step of 1/60 s with a fresh save: its "
+           "station scene, trains and passengers, and every manager of the game. The current "
+           "line earns what its riders pay. Every other line with carriages in service fills "
+           "its stash each frame from the line's income, as the game does, and the player "
+           "collects every stash once a minute. The tutorial's first check is taken as done. "
+           "The chart shows the cash credited per second over each minute (fares and the "
+           "stashes collected).\n"
         << "- A simple player stands on one line and buys there the purchase with the best "
            "income per cost, measured as the seconds until it has paid for itself, the wait "
-           "to afford it included: a carriage unlock (a permit counts both of its payments), "
-           "an upgrade, or cash research that raises the nominal income. Once every carriage "
-           "of its line runs it also weighs the next line's first carriage and moves on with "
-           "it. It rebuilds a carriage the moment it can (the rebuild's advert is taken as "
-           "watched: it is the only way to rebuild).\n"
+           "to afford it included: a carriage unlock (a permit counts both of its payments; "
+           "the new carriage is valued by what its own riders will pay), an upgrade, a seat "
+           "row, or cash research that raises what riders pay, each valued with the line's "
+           "income worked out from its cycle. Once every carriage of its line runs it also "
+           "weighs the next line's first carriage and moves on with it. A permit counts "
+           "down whatever else is bought, so the player saves for the next one when a minute "
+           "of income pays for it and starts it the moment it can. It rebuilds a "
+           "carriage the moment it can (the rebuild's advert is taken as watched: it is the "
+           "only way to rebuild); the carriage finishes its rebuild at the train's next "
+           "stop.\n"
         << "- It watches no other advert, skips no permit, spends no diamonds (no CEOs, no "
            "epic research), plays no missions, spins, gifts or shop items, and is never "
-           "away.\n\n";
+           "away.\n"
+        << "- The same player also plays the model alone, the current line credited at the "
+           "model's income each frame; the last section sets the two side by side.\n\n";
     out << "Played " << ClockText(result.horizon) << " over " << result.lineCount << " lines ("
         << result.carriageCount << " carriages): " << result.unlocks.size()
         << " carriages unlocked, " << result.lines.size() << " lines complete, "
         << result.rebuilds.size() << " rebuilds, " << result.upgrades << " upgrades, "
-        << result.researches << " research levels.";
+        << result.seats << " seat rows, " << result.researches << " research levels.";
     if (result.worldReset >= 0.0) {
         out << " Every line finished, the world reset came due at " << ClockText(result.worldReset)
             << " and the run ends there.";
@@ -164,6 +185,20 @@ std::string ReportMarkdown(const SimResult& result, const std::vector<PacingChec
             << " | " << ClockText(waits[i].wait) << " | "
             << (waits[i].growth > 0.0 ? "x" + Fixed(waits[i].growth, 2) : "") << " | "
             << rebuildTimes[u.floor] << " |\n";
+    }
+
+    out << "\n## The real game against the model\n\n"
+        << "Each line complete, in the real game and with the model alone crediting the line's "
+           "income (the same player, the same tables).\n\n"
+        << "| Line | Real game | Model | Model / real |\n|---|---|---|---|\n";
+    std::map<int, double> modelLines;
+    for (const LineEvent& l : model.lines) modelLines[l.line] = l.time;
+    for (const LineEvent& l : result.lines) {
+        const auto m = modelLines.find(l.line);
+        out << "| " << l.line << " | " << ClockText(l.time) << " | "
+            << (m == modelLines.end() ? "" : ClockText(m->second)) << " | "
+            << (m == modelLines.end() || l.time <= 0.0 ? "" : Fixed(m->second / l.time, 3))
+            << " |\n";
     }
     return out.str();
 }

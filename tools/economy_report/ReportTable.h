@@ -20,8 +20,9 @@ std::vector<PacingCheck> CheckPacing(const SimResult& result);
 // "1:02:03" for 3723 seconds.
 std::string ClockText(double seconds);
 
-// The whole page: header with the assumptions, the checks, lines, carriages and rebuilds.
-std::string ReportMarkdown(const SimResult& result, const std::vector<PacingCheck>& checks,
-                           const std::string& chartName);
+// The whole page: header with the assumptions, the checks, lines, carriages and rebuilds of
+// the real game's run, then its lines against the model's run.
+std::string ReportMarkdown(const SimResult& result, const SimResult& model,
+                           const std::vector<PacingCheck>& checks, const std::string& chartName);
 
 }  // namespace catline::report

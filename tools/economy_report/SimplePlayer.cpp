@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
-#include "framework/table/RefProduct.h"
 #include "model/ceo/CEOMgr.h"
 #include "model/currency/CurrencyMgr.h"
+#include "model/economy/LineIncome.h"
+#include "model/economy/StationTiming.h"
 #include "model/factory/FactoryMgr.h"
 #include "model/upgrade/UpgradeMgr.h"
 
@@ -15,11 +17,8 @@ namespace catline::report {
 namespace {
 
 constexpr int kMaxLevel = 25;
-
-float SpeedAt(int level) {
-    const RefProduct* row = RefProduct::cacheMap.Find(level);
-    return row != nullptr && row->Speed > 0.0f ? row->Speed : FloorInfo::BASE_SPEED;
-}
+// Seconds of income the player is ready to save for the next permit.
+constexpr double kSaveForPermit = 60.0;
 
 double LevelTerm(int level) { return 7.0 * (level - 1) + 10.0; }
 
@@ -47,13 +46,56 @@ void Consider(Purchase& best, const Purchase& candidate) {
     if (best.kind == Purchase::Kind::None || Score(candidate) < Score(best)) best = candidate;
 }
 
+}  // namespace
+
+double GainAt(const FloorInfo& floor, int level) {
+    if (level < 1) return 0.0;
+    if (floor.Level() >= 1) return floor.gain() * LevelTerm(level) / LevelTerm(floor.Level());
+    const int n = floor.GetRefFloor()->FloorID;
+    const double ceo = 1.0 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::Profits);
+    const double research = double(floor.productPriceMul) * floor.revenueMul;
+    return std::pow(10.0, n - 1) * LevelTerm(level) * ceo * FloorInfo::BASE_DATA_MUL * research *
+           floor.CurPrestigeProfit * floor.achieveProfit;
+}
+
+namespace {
+
+double LineCash(const LineInput& line) {
+    return CountLineIncome(line, IncomeConditions{}).cashPerSecond;
+}
+
+double AddedIncome(const FloorInfo& floor, const std::function<void(CarriageInput&)>& change) {
+    const FactoryInfo* info = floor.GetFactoryInfo();
+    if (info == nullptr) return 0.0;
+    LineInput line = LineInputOf(*info);
+    const double before = LineCash(line);
+    CarriageInput& c = line.carriages[static_cast<size_t>(floor.GetFloorIndex())];
+    change(c);
+    return LineCash(line) - before;
+}
+
+// What the new carriage's riders will pay: a longer cycle may cost the line's other carriages
+// part of theirs for a while, but the player unlocks to move on, as players do.
+double IncomeOfUnlock(const FloorInfo& floor) {
+    const FactoryInfo* info = floor.GetFactoryInfo();
+    if (info == nullptr) return 0.0;
+    LineInput line = LineInputOf(*info);
+    const auto index = static_cast<size_t>(floor.GetFloorIndex());
+    CarriageInput& c = line.carriages[index];
+    c.inService = true;
+    c.rows = floor.SitCount();
+    c.gain = GainAt(floor, 1);
+    c.efficiencyMul = floor.efficiencyMul;
+    return CountLineIncome(line, IncomeConditions{}).carriages[index].cashPerSecond;
+}
+
 // The next carriage to buy on a line as a purchase, or None while its permit runs.
 Purchase UnlockCandidate(FloorInfo& floor, int line) {
     Purchase p;
     p.floor = &floor;
     p.line = line;
     p.cost = floor.GetUnlockCost();
-    const double income = NominalIncomeAt(floor, 1);
+    const double income = IncomeOfUnlock(floor);
     switch (floor.State) {
         case FloorState::Lock:
             p.kind = Purchase::Kind::Unlock;
@@ -77,37 +119,33 @@ Purchase UnlockCandidate(FloorInfo& floor, int line) {
 
 }  // namespace
 
-double NominalIncomeAt(const FloorInfo& floor, int level) {
-    if (level < 1) return 0.0;
-    const int current = floor.Level();
-    if (current >= 1 && floor.productTime > 0.0f) {
-        return floor.GetPerSecondIncome() * LevelTerm(level) / LevelTerm(current) * SpeedAt(level) /
-               SpeedAt(current);
-    }
-    const int n = floor.GetRefFloor()->FloorID;
-    const double ceo = 1.0 + CEOMgr::Instance().GetTypeAddition(CEOSkillType::Profits);
-    // The current line's research stops counting on another line.
-    const bool here = floor.GetRefFloor()->Factory == FactoryMgr::Instance().CurFactoryID();
-    const double research = here ? double(floor.productPriceMul) * floor.revenueMul : 1.0;
-    const double gain = std::pow(10.0, n - 1) * LevelTerm(level) * ceo * FloorInfo::BASE_DATA_MUL *
-                        research * floor.CurPrestigeProfit * floor.achieveProfit;
-    return gain * SpeedAt(level) / FloorInfo::DISTANCE;
-}
-
 void SimplePlayer::AddLineCandidates(int line, Purchase& best) const {
     FactoryInfo* info = FactoryMgr::Instance().GetFacotryInfoFromID(line);
     if (info == nullptr) return;
     for (const std::unique_ptr<FloorInfo>& floor : info->FloorDic()) {
-        if (floor->State != FloorState::Unlock || floor->Level() >= kMaxLevel) continue;
-        Purchase p;
-        p.kind = Purchase::Kind::Upgrade;
-        p.floor = floor.get();
-        p.line = line;
-        p.cost = floor->GetUpgradeCost();
-        p.value = ValuePerCost(
-            NominalIncomeAt(*floor, floor->Level() + 1) - NominalIncomeAt(*floor, floor->Level()),
-            p.cost);
-        Consider(best, p);
+        if (floor->State != FloorState::Unlock) continue;
+        if (floor->Level() < kMaxLevel) {
+            Purchase p;
+            p.kind = Purchase::Kind::Upgrade;
+            p.floor = floor.get();
+            p.line = line;
+            p.cost = floor->GetUpgradeCost();
+            const double next = GainAt(*floor, floor->Level() + 1);
+            p.value =
+                ValuePerCost(AddedIncome(*floor, [&](CarriageInput& c) { c.gain = next; }), p.cost);
+            Consider(best, p);
+        }
+        const int rows = station::LayoutOf(station::KindOf(line, floor->GetFloorID())).rows;
+        if (floor->SitCount() < rows && !floor->Building()) {
+            Purchase p;
+            p.kind = Purchase::Kind::Seat;
+            p.floor = floor.get();
+            p.line = line;
+            p.cost = floor->GetUnlockSitPrice();
+            p.value =
+                ValuePerCost(AddedIncome(*floor, [](CarriageInput& c) { c.rows += 1; }), p.cost);
+            Consider(best, p);
+        }
     }
     if (FloorInfo* next = info->GetLastFloor(false)) Consider(best, UnlockCandidate(*next, line));
 }
@@ -115,25 +153,38 @@ void SimplePlayer::AddLineCandidates(int line, Purchase& best) const {
 void SimplePlayer::AddResearchCandidates(Purchase& best) const {
     FactoryMgr& factories = FactoryMgr::Instance();
     UpgradeMgr& research = UpgradeMgr::Instance();
-    double firstThree = 0.0;
-    for (const std::unique_ptr<FactoryInfo>& line : factories.FactoryDic()) {
-        for (const std::unique_ptr<FloorInfo>& floor : line->FloorDic()) {
-            if (floor->IsUnlock() && floor->GetFloorID() <= 3) {
-                firstThree += floor->GetPerSecondIncome();
-            }
-        }
-    }
+    const FactoryInfo* current = factories.GetCurrentFactory();
+    if (current == nullptr) return;
+    const LineInput now = LineInputOf(*current);
+    const double before = LineCash(now);
     for (UpgradeInfo* item : research.GetTypeList(UpgradeType::Common)) {
         if (!item->IsUnLock() || item->IsMax()) continue;
         const ProfitType type = item->refUpgrade->ProfitType;
-        double added = 0.0;
-        if (type == ProfitType::ProductPrice) {
-            added = factories.FactorysPerSecondIncome * item->refUpgrade->Profit /
-                    (1.0 + research.GetProfit(type));
-        } else if (type == ProfitType::Revenue) {
-            added = firstThree * item->refUpgrade->Profit / (1.0 + research.GetProfit(type));
+        const float step = item->refUpgrade->Profit;
+        const float had = research.GetProfit(type, current->FactoryID);
+        LineInput after = now;
+        bool counts = true;
+        switch (type) {
+            case ProfitType::ProductPrice:
+            case ProfitType::Revenue:
+                for (size_t i = 0; i < after.carriages.size(); ++i) {
+                    if (type == ProfitType::Revenue && i >= 3) break;
+                    after.carriages[i].gain *= (1.0 + had + step) / (1.0 + had);
+                }
+                break;
+            case ProfitType::ConveyorSpeed:
+                after.conveyorMul += step;
+                break;
+            case ProfitType::Efficiency:
+                for (size_t i = 0; i < 3; ++i) after.carriages[i].efficiencyMul += step;
+                break;
+            default:
+                counts = false;
+                break;
         }
-        if (added <= 0.0) continue;  // no effect on the nominal income
+        if (!counts) continue;
+        const double added = LineCash(after) - before;
+        if (added <= 0.0) continue;  // no effect on what riders pay
         Purchase p;
         p.kind = Purchase::Kind::Research;
         p.research = item;
@@ -147,6 +198,20 @@ void SimplePlayer::AddResearchCandidates(Purchase& best) const {
 Purchase SimplePlayer::Choose() const {
     FactoryMgr& factories = FactoryMgr::Instance();
     const int line = factories.CurFactoryID();
+    // A permit counts down in real time whatever else is bought: the player saves for the next
+    // one when a short while of income pays for it, and starts it the moment it can.
+    if (FactoryInfo* info = factories.GetFacotryInfoFromID(line)) {
+        FloorInfo* next = info->GetLastFloor(false);
+        const double income = factories.FactorysPerSecondIncome;
+        const double missing =
+            next != nullptr ? next->GetUnlockCost() - CurrencyMgr::Instance().Gold() : 0.0;
+        if (next != nullptr && next->State == FloorState::Lock && next->TotalUnlockTime > 0.0f &&
+            next->Level() <= kMaxLevel - 1 &&
+            (missing <= 0.0 || (income > 0.0 && missing / income <= kSaveForPermit))) {
+            const Purchase permit = UnlockCandidate(*next, line);
+            if (permit.kind == Purchase::Kind::Unlock) return permit;
+        }
+    }
     Purchase best;
     AddLineCandidates(line, best);
     AddResearchCandidates(best);
@@ -172,6 +237,14 @@ bool SimplePlayer::Buy(const Purchase& purchase) const {
             return true;
         case Purchase::Kind::Upgrade:
             return purchase.floor->TryUpgrade();
+        case Purchase::Kind::Seat: {
+            // What the seat-row bubble does.
+            const double price = purchase.floor->GetUnlockSitPrice();
+            if (CurrencyMgr::Instance().Gold() < price) return false;
+            CurrencyMgr::Instance().MinusCoin(price);
+            purchase.floor->SetSitCount(purchase.floor->SitCount() + 1);
+            return true;
+        }
         case Purchase::Kind::Research:
             if (!purchase.research->CanUpgrade()) return false;
             purchase.research->Upgrade(false);

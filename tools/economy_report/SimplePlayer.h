@@ -1,7 +1,9 @@
 // SimplePlayer: the report's player. It stands on one line and buys on it the purchase with the
-// best income per cost (unlocks, permits, upgrades, cash research), measured as the seconds
+// best income per cost (unlocks, permits, upgrades, seat rows, cash research), as the line's
+// income works it out from the cycle of its station, measured as the seconds
 // until the purchase has paid for itself, the wait to afford it included. Once every carriage
-// of its line runs it also weighs the next line's first carriage and moves on with it. It never
+// of its line runs it also weighs the next line's first carriage and moves on with it. It saves
+// for the next permit when a minute of income pays for it and starts it at once. It never
 // watches an advert or spends diamonds; the session rebuilds every carriage as soon as it can.
 #pragma once
 
@@ -13,7 +15,7 @@ class UpgradeInfo;
 namespace catline::report {
 
 struct Purchase {
-    enum class Kind { None, Unlock, Upgrade, Research };
+    enum class Kind { None, Unlock, Upgrade, Seat, Research };
     Kind kind = Kind::None;
     FloorInfo* floor = nullptr;
     UpgradeInfo* research = nullptr;
@@ -35,7 +37,7 @@ private:
     void AddResearchCandidates(Purchase& best) const;
 };
 
-// Cash per second the carriage would earn at `level` with its current multipliers.
-double NominalIncomeAt(const FloorInfo& floor, int level);
+// What one fare of the carriage would be worth at `level` with its current multipliers.
+double GainAt(const FloorInfo& floor, int level);
 
 }  // namespace catline::report

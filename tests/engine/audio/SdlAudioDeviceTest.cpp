@@ -106,5 +106,39 @@ TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameIsSilentWithoutAnError) {
     device.Pause(false);
 }
 
+// Whole, checksummed pages whose codec setup is garbage: the clip loads, the decoder refuses
+// it, says so once, and it stays silent however often the game asks.
+TEST_F(SdlAudioDeviceTest, AClipThatDoesNotDecodeIsSaidOnceAndPlaysNothing) {
+    std::string bytes = AudioClip::Load("sound/click")->bytes();
+    // The second page carries the comment and setup headers; spoil the end of the setup.
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    const size_t second = bytes.find("OggS", 4);
+    ASSERT_NE(second, std::string::npos);
+    const int segments = data[second + 26];
+    size_t body = 0;
+    for (int i = 0; i < segments; ++i) body += data[second + 27 + i];
+    const size_t size = 27 + segments + body;
+    for (size_t i = size - 40; i < size - 8; ++i) data[second + i] ^= 0xA5;
+    const uint32_t sum = AudioClip::OggPageChecksum(data + second, size);
+    for (int k = 0; k < 4; ++k) data[second + 22 + k] = static_cast<unsigned char>(sum >> (8 * k));
+    auto broken = AudioClip::Decode("sound/broken", bytes);
+    ASSERT_NE(broken, nullptr);
+
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.Open());
+    AudioMixer& mixer = AudioMixer::Main();
+    const int effects = mixer.CreateSource(), music = mixer.CreateSource();
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        mixer.PlayOnce(effects, broken);
+        mixer.PlayLoop(music, broken);
+        mixer.Stop(music);
+    }
+    EXPECT_FALSE(device.IsPlaying(effects));
+    EXPECT_FALSE(device.IsPlaying(music));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // once as an effect, once as music
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Audio sound/broken: does not decode"));
+}
+
 }  // namespace
 }  // namespace engine
