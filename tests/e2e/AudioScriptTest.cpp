@@ -76,18 +76,19 @@ TEST_F(AudioScript, TapsClickARefusedPurchaseSaysNoAndProgressPlaysItsSound) {
     EXPECT_EQ(Names(run.Line(15)), std::vector<std::string>{"denied"}) << run.Line(15);
 }
 
-// The volume sliders are 86 pixels wide at 540 x 960, under the Sound and Music buttons.
+// The volume sliders are tapped in the middle of their tracks, where they are drawn.
 TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
     const std::string settings = "Win_SettingWindow/Root/BG/Layout/";
+    const std::string volume = "tap-on " + settings + "Volume/";
     const RunResult run =
         Run("wait main\nadvance 1s\ndump audio\n"
             "tap-on Win_TopDataWindow/Root/up/btnSetting\n"  // 4
-            "dump audio\nadvance 1s\n"                       // the window has opened
-            "tap 141 312\n"  // 7: the middle of the Sound volume slider: 50%
-            "dump audio\n"
-            "tap 335 312\n"  // the middle of the Music volume slider
-            "dump prefs\nadvance 6\n"
-            "tap-on " +
+            "dump audio\nadvance 1s\n" +                     // the window has opened
+                volume +
+                "SoundVolume/Slider 0.5\n" +  // 7: 50%
+                "dump audio\n" + volume + "MusicVolume/Slider 0.5\n" +
+                "dump prefs\nadvance 6\n"
+                "tap-on " +
                 settings +
                 "BtnBg/btnSound\n"  // 12: off, so its own click is silent
                 "dump audio\n"
@@ -102,6 +103,8 @@ TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     EXPECT_EQ(Names(run.Line(5)), std::vector<std::string>{"click"}) << run.Line(5);
     EXPECT_DOUBLE_EQ(VolumeOf(run.Line(5), "click"), 0.3);
+    EXPECT_EQ(At(run.Line(7), "/value"), 0.5) << run.Line(7);
+    EXPECT_EQ(At(run.Line(9), "/value"), 0.5) << run.Line(9);
     // The slider's own tick plays at the volume it chose.
     EXPECT_DOUBLE_EQ(VolumeOf(run.Line(8), "click"), 0.15) << run.Line(8);
     EXPECT_EQ(At(run.Line(10), "/prefs/SoundVolume/value"), 50);
