@@ -13,6 +13,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/AudioClip.h"
 #include "support/BuildPaths.h"
+#include "support/OggDamage.h"
 #include "support/PcmCheck.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,7 @@ TEST_F(SdlAudioDeviceTest, EveryShippedSoundDecodesAndPlaysBelowFullScale) {
             // A music loop: a few seconds of it.
             mixer.PlayLoop(music, clip);
             EXPECT_TRUE(mixer.IsPlaying(music));
+            EXPECT_EQ(mixer.AudibleLoop(), entry.path().stem().string());
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             mixer.Stop(music);
         } else {
@@ -109,18 +111,9 @@ TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameIsSilentWithoutAnError) {
 // Whole, checksummed pages whose codec setup is garbage: the clip loads, the decoder refuses
 // it, says so once, and it stays silent however often the game asks.
 TEST_F(SdlAudioDeviceTest, AClipThatDoesNotDecodeIsSaidOnceAndPlaysNothing) {
-    std::string bytes = AudioClip::Load("sound/click")->bytes();
-    // The second page carries the comment and setup headers; spoil the end of the setup.
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
-    const size_t second = bytes.find("OggS", 4);
-    ASSERT_NE(second, std::string::npos);
-    const int segments = data[second + 26];
-    size_t body = 0;
-    for (int i = 0; i < segments; ++i) body += data[second + 27 + i];
-    const size_t size = 27 + segments + body;
-    for (size_t i = size - 40; i < size - 8; ++i) data[second + i] ^= 0xA5;
-    const uint32_t sum = AudioClip::OggPageChecksum(data + second, size);
-    for (int k = 0; k < 4; ++k) data[second + 22 + k] = static_cast<unsigned char>(sum >> (8 * k));
+    const std::string bytes =
+        catline::test::UndecodableOgg(AudioClip::Load("sound/click")->bytes());
+    ASSERT_FALSE(bytes.empty());
     auto broken = AudioClip::Decode("sound/broken", bytes);
     ASSERT_NE(broken, nullptr);
 
@@ -132,6 +125,8 @@ TEST_F(SdlAudioDeviceTest, AClipThatDoesNotDecodeIsSaidOnceAndPlaysNothing) {
     for (int i = 0; i < 3; ++i) {
         mixer.PlayOnce(effects, broken);
         mixer.PlayLoop(music, broken);
+        // Set as the music, yet nothing is heard: the driver reports no music.
+        EXPECT_EQ(mixer.AudibleLoop(), "");
         mixer.Stop(music);
     }
     EXPECT_FALSE(device.IsPlaying(effects));
