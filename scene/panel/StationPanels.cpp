@@ -14,6 +14,7 @@
 #include "model/floor/FloorInfo.h"
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/FloorUI.h"
 
 namespace catline {
@@ -88,6 +89,7 @@ void StationPanels::Detach() {
     Register(false);
     engine::WorldCanvas::SetKeepOut(kMarkerSource, {});
     engine::WorldCanvas::SetKeepOut(kPanelSource, {});
+    engine::WorldCanvas::SetKeepOut(kBubbleSource, {});
     factoryUI_.reset();
     for (auto& c : carriages_) c.reset();
     line_ = nullptr;
@@ -185,6 +187,18 @@ void StationPanels::PublishMarkers() {
         }
     }
     engine::WorldCanvas::SetKeepOut(kPanelSource, std::move(panels));
+    std::vector<engine::PixelRect> bubbles;
+    for (auto& c : carriages_) {
+        engine::GameObject* object = c && c->floorLockUI() ? c->floorLockUI()->go.get() : nullptr;
+        auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
+        if (!canvas) continue;
+        canvas->keepOutSource = kBubbleSource;
+        const auto* cv = object->GetComponent<engine::Canvas>();
+        if (object->activeInHierarchy() && cv && cv->projectedVisible()) {
+            bubbles.push_back(canvas->screenRect());
+        }
+    }
+    engine::WorldCanvas::SetKeepOut(kBubbleSource, std::move(bubbles));
 }
 
 void StationPanels::OnSitView(MsgArgs /*args*/) {

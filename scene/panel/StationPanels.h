@@ -46,6 +46,8 @@ public:
     // (which the seat-row bubbles keep off); the fixed interface is another.
     static constexpr int kMarkerSource = 2;
     static constexpr int kPanelSource = 3;
+    // The seat-row bubbles, which the earning texts keep off.
+    static constexpr int kBubbleSource = 4;
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.
