@@ -89,7 +89,8 @@ void StationPanels::Detach() {
     Register(false);
     engine::WorldCanvas::SetKeepOut(kMarkerSource, {});
     engine::WorldCanvas::SetKeepOut(kPanelSource, {});
-    engine::WorldCanvas::SetKeepOut(kBubbleSource, {});
+    for (int slot = 1; slot <= kSlots; ++slot)
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, {});
     factoryUI_.reset();
     for (auto& c : carriages_) c.reset();
     line_ = nullptr;
@@ -187,18 +188,20 @@ void StationPanels::PublishMarkers() {
         }
     }
     engine::WorldCanvas::SetKeepOut(kPanelSource, std::move(panels));
-    std::vector<engine::PixelRect> bubbles;
-    for (auto& c : carriages_) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const CarriagePanels* c = Carriage(slot);
         engine::GameObject* object = c && c->floorLockUI() ? c->floorLockUI()->go.get() : nullptr;
         auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
-        if (!canvas) continue;
-        canvas->keepOutSource = kBubbleSource;
-        const auto* cv = object->GetComponent<engine::Canvas>();
-        if (object->activeInHierarchy() && cv && cv->projectedVisible()) {
-            bubbles.push_back(canvas->screenRect());
+        std::vector<engine::PixelRect> bubble;
+        if (canvas) {
+            canvas->keepOutSource = kBubbleSource + slot;
+            const auto* cv = object->GetComponent<engine::Canvas>();
+            if (object->activeInHierarchy() && cv && cv->projectedVisible()) {
+                bubble.push_back(canvas->screenRect());
+            }
         }
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, std::move(bubble));
     }
-    engine::WorldCanvas::SetKeepOut(kBubbleSource, std::move(bubbles));
 }
 
 void StationPanels::OnSitView(MsgArgs /*args*/) {
