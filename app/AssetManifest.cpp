@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "app/BuildPlace.h"
@@ -20,6 +23,51 @@ bool IsHex(std::string_view text) {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
+}
+
+// What an earlier check found right: a file's digest at its size and modification time.
+struct Stamp {
+    uint64_t size = 0;
+    int64_t time = 0;
+    std::string sha256;
+    bool operator==(const Stamp&) const = default;
+};
+
+// "sha256 size time path" lines; anything else is skipped (the file is then hashed again).
+std::map<std::string, Stamp> ReadStamps(const fs::path& file) {
+    std::map<std::string, Stamp> stamps;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        Stamp s;
+        std::string path;
+        if (!(fields >> s.sha256 >> s.size >> s.time) || !IsHex(s.sha256)) continue;
+        fields.get();
+        if (!std::getline(fields, path) || path.empty()) continue;
+        stamps[path] = s;
+    }
+    return stamps;
+}
+
+void WriteStamps(const fs::path& file, const std::map<std::string, Stamp>& stamps) {
+    std::error_code ec;
+    const fs::path temp = file.string() + ".new";
+    {
+        std::ofstream out(temp, std::ios::trunc);
+        for (const auto& [path, s] : stamps)
+            out << s.sha256 << " " << s.size << " " << s.time << " " << path << "\n";
+        if (!out) return;
+    }
+    fs::rename(temp, file, ec);
+}
+
+// The file's modification time in the file clock's ticks (negative before its epoch).
+std::optional<int64_t> ModifiedAt(const fs::path& file) {
+    std::error_code ec;
+    const auto t = fs::last_write_time(file, ec);
+    if (ec) return std::nullopt;
+    return static_cast<int64_t>(t.time_since_epoch().count());
 }
 
 }  // namespace
@@ -91,9 +139,12 @@ std::string AssetManifest::Write(const fs::path& assets) {
 }
 
 bool AssetManifest::Check(const fs::path& assets, const std::vector<ManifestEntry>& entries,
-                          std::string& error) {
+                          std::string& error, const fs::path& stampFile) {
     int problems = 0;
     error.clear();
+    const std::map<std::string, Stamp> stamps =
+        stampFile.empty() ? std::map<std::string, Stamp>{} : ReadStamps(stampFile);
+    std::map<std::string, Stamp> found;
     for (const ManifestEntry& entry : entries) {
         const fs::path file = assets / entry.path;
         std::error_code ec;
@@ -104,8 +155,19 @@ bool AssetManifest::Check(const fs::path& assets, const std::vector<ManifestEntr
         } else if (size != entry.size) {
             problem = "altered " + entry.path + " (" + std::to_string(size) + " bytes, " +
                       std::to_string(entry.size) + " expected)";
-        } else if (engine::Sha256::OfFile(file) != entry.sha256) {
-            problem = "altered " + entry.path + " (its SHA-256 differs)";
+        } else {
+            const std::optional<int64_t> time = ModifiedAt(file);
+            auto stamp = stamps.find(entry.path);
+            const bool stamped = stamp != stamps.end() && time && stamp->second.size == size &&
+                                 stamp->second.time == *time &&
+                                 stamp->second.sha256 == entry.sha256;
+            if (stamped) {
+                found[entry.path] = stamp->second;
+            } else if (engine::Sha256::OfFile(file) != entry.sha256) {
+                problem = "altered " + entry.path + " (its SHA-256 differs)";
+            } else if (time) {
+                found[entry.path] = Stamp{size, *time, entry.sha256};
+            }
         }
         if (problem.empty()) continue;
         if (problems++ < kMaxReported) error += (error.empty() ? "" : "; ") + problem;
@@ -113,6 +175,7 @@ bool AssetManifest::Check(const fs::path& assets, const std::vector<ManifestEntr
     if (problems > kMaxReported) {
         error += "; and " + std::to_string(problems - kMaxReported) + " more";
     }
+    if (!stampFile.empty() && found != stamps) WriteStamps(stampFile, found);
     return problems == 0;
 }
 
@@ -125,7 +188,7 @@ fs::path AssetManifest::Find(const fs::path& assets) {
     return {};
 }
 
-bool AssetManifest::Verify(const fs::path& assets, std::string& error) {
+bool AssetManifest::Verify(const fs::path& assets, std::string& error, const fs::path& stampFile) {
     std::error_code ec;
     if (!fs::is_directory(assets, ec)) {
         error = "the assets folder " + assets.string() + " does not exist";
@@ -139,7 +202,7 @@ bool AssetManifest::Verify(const fs::path& assets, std::string& error) {
     }
     std::vector<ManifestEntry> entries;
     if (!Read(manifest, entries, error)) return false;
-    if (Check(assets, entries, error)) return true;
+    if (Check(assets, entries, error, stampFile)) return true;
     error = "the assets in " + assets.string() + " do not match their manifest: " + error;
     return false;
 }

@@ -22,7 +22,7 @@ struct Digest {
             Word(w);
         }
         uint64_t tail = size;  // the length keeps "ab" + "c" apart from "a" + "bc"
-        std::memcpy(&tail, p + i, size - i);
+        if (size > i) std::memcpy(&tail, p + i, size - i);  // an empty list may have no data
         Word(tail ^ (static_cast<uint64_t>(size) << 56));
     }
     template <class T>

@@ -47,6 +47,7 @@
 #include "services/ads/MyAdManager.h"
 #include "services/publisher/VelmoRateMgr.h"
 #include "ui/UiTypes.h"
+#include "ui/main/HudKeepOut.h"
 
 namespace catline {
 
@@ -208,6 +209,7 @@ void Launch::UpdateView() {
 
 void Launch::LateUpdate() {
     if (BattleMgr::Instance().state == BattleState::Game) FactoryViewMgr::Instance().LateUpdate();
+    HudKeepOut::Publish();  // the panels in the scene keep off the fixed interface
 }
 
 void Launch::OnApplicationFocus(bool focus) {

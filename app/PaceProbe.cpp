@@ -20,10 +20,10 @@ void PaceProbe::Record(State state, bool drawn) {
 }
 
 std::string PaceProbe::Summary() const {
-    static constexpr const char* kNames[] = {"focused", "background", "minimised"};
+    static constexpr const char* kNames[] = {"focused", "idle", "background", "minimised"};
     std::string out = "Pace:";
     bool any = false;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const Tally& t = tallies_[i];
         if (t.frames == 0) continue;
         char line[160];

@@ -1,5 +1,6 @@
 // PaceProbe: what the windowed loop costs: frames stepped and drawn, wall time and processor
-// time, apart for a focused window, one in the background and one minimised. Logged at quit,
+// time, apart for a window played, one focused but left alone, one in the background and one
+// minimised. Logged at quit,
 // so a player's log (and a measuring run) tells how quiet the game is while nothing happens.
 #pragma once
 
@@ -11,11 +12,11 @@ namespace catline {
 
 class PaceProbe {
 public:
-    enum class State { Focused = 0, Background = 1, Minimised = 2 };
+    enum class State { Focused = 0, Idle = 1, Background = 2, Minimised = 3 };
 
     // Counts the frame that just ended in `state` (drawn or not) and the time since the last.
     void Record(State state, bool drawn);
-    // "Pace: focused 600 frames, 120 drawn, 30.0 s, 4.2% of one core; ..." (states seen only).
+    // "Pace: focused 600 frames, 120 drawn, 30.0 s, 4.2% of one core; idle ..." (states seen).
     std::string Summary() const;
 
 private:
@@ -25,7 +26,7 @@ private:
         double wall = 0;
         double cpu = 0;
     };
-    Tally tallies_[3];
+    Tally tallies_[4];
     bool started_ = false;
     std::chrono::steady_clock::time_point lastWall_;
     std::clock_t lastCpu_ = 0;

@@ -153,15 +153,16 @@ int RunWindowed(const Options& options, const GameConfig& config, const std::ato
         ReturnLoadingMemory(frames, mainSince);
         elapsed += frames == 1 ? engine::Time::kFixedStep : dt;
         if (limit >= 0 && elapsed >= limit) break;
-        probe.Record(minimized          ? PaceProbe::State::Minimised
-                     : window.focused() ? PaceProbe::State::Focused
-                                        : PaceProbe::State::Background,
-                     host.drewLastFrame());
         // Keep to the target rate even where presenting does not wait for the display; a
         // window in the background or left alone draws at most 30 frames a second.
         const PaceState pace{
             minimized, window.focused(),
             std::chrono::duration<double>(now - lastInput).count() >= kIdleSeconds};
+        probe.Record(pace.minimized  ? PaceProbe::State::Minimised
+                     : !pace.focused ? PaceProbe::State::Background
+                     : pace.idle     ? PaceProbe::State::Idle
+                                     : PaceProbe::State::Focused,
+                     host.drewLastFrame());
         const int fps = FramePace(engine::Display::TargetFrameRate(), pace);
         std::this_thread::sleep_until(now + std::chrono::microseconds(1000000 / fps));
     }

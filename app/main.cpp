@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
         std::string error;
         const std::string assets =
             config.assetsDir.empty() ? catline::build_place::SourceAssets() : config.assetsDir;
-        if (!catline::AssetManifest::Verify(assets, error)) {
+        // Files unchanged since the last start (same size and time) are not hashed again.
+        const std::filesystem::path stamp =
+            config.saveDir.empty()
+                ? std::filesystem::path()
+                : std::filesystem::path(config.saveDir) / catline::AssetManifest::kStampName;
+        if (!catline::AssetManifest::Verify(assets, error, stamp)) {
             std::cerr << "catline: " << error << "\n";
             engine::Log::SetStderrEnabled(false);
             if (engine::Log::OpenFile(std::filesystem::path(config.saveDir) /

@@ -1,11 +1,12 @@
-// The station scene: drawing line 1 with all ten carriages and 60 seated cats by the software
-// renderer at 540 x 960 (the scene alone and with the interface over it, the camera at the
-// front and at the far end); the scene pass's cull and sort of 8,000 triangles; loading and
-// cloning a line's scene object.
+// The station scene: drawing a real full first line (ten carriages, every seat row, cats
+// boarding; about 5,000 triangles drawn of 10,000 submitted) at 540 x 960, the scene alone
+// and with the interface over it, the camera at the front and at the far end; the scene
+// pass's cull and sort of 8,000 triangles; loading and cloning a line's scene object.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "FullLine.h"
 #include "app/GameHost.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Scene.h"
@@ -31,53 +32,29 @@ namespace {
 
 using namespace catline;
 
-constexpr int kCats = 60;
-
-// A booted game on line 1 with every carriage unlocked and 60 cats in their seats.
+// A real full line (ten carriages, every seat row, upgraded) with cats boarding, as the frame
+// benchmarks of bench_render see it.
 struct Station {
-    GameHost host{GameConfig{}};
+    bench::FullLine line{10, 2};
     std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::Offscreen(540, 960);
-    int cats = 0;
 
     Station() {
         engine::Display::SetSize(540, 960);
-        host.Boot();
-        host.UpdateUntil(600, [] { return GameStateMgr::Instance().curState == GameState::Main; });
-        host.RunSeconds(1.0);
-        FactoryInfo* line = FactoryMgr::Instance().GetCurrentFactory();
-        for (const auto& floor : line->FloorDic()) {
-            floor->State = FloorState::Unlock;
-            floor->SetLevel(1);
-            floor->SetSitCount(0);
-        }
-        Send::SendMsg(SendType::UnlockAllView);
-        Send::SendMsg(SendType::FloorUnlock);
-        // Seat cats place by place, carriage by carriage, until there are 60.
-        engine::Transform* room = FactoryViewMgr::Instance().CurrentView()->ItemGO->transform().Find("Room");
-        for (int pass = 0; pass < 8 && cats < kCats; ++pass) {
-            for (engine::Transform* car : room->children()) {
-                engine::Transform* chairs = car->Find("chairs");
-                if (!chairs || pass >= chairs->childCount()) continue;
-                for (engine::Transform* sit : chairs->GetChild(pass)->children()) {
-                    if (sit->gameObject().name() != "Sit" || cats >= kCats) continue;
-                    ObjectPool::Instance().Get("Cat", "cat0" + std::to_string(cats % 8 + 1), sit,
-                                               true);
-                    ++cats;
-                }
-            }
-        }
+        line.UntilBoarding();
     }
+    GameHost& host() { return *line.host; }
     void PlaceCamera(bool farEnd) {
         CameraViewMgr& mgr = CameraViewMgr::Instance();
         mgr.targetPos = mgr.defaultPos;
         if (farEnd) mgr.targetPos.z = mgr.highest;
-        host.Step();
+        for (int i = 0; i < 120; ++i) host().Step();
     }
 };
 
+// Never destroyed at exit, when the managers it reaches may already be gone.
 Station& TheStation() {
-    static Station station;
-    return station;
+    static auto* station = new Station;
+    return *station;
 }
 
 void BM_StationSceneOnly(benchmark::State& state) {
@@ -88,13 +65,13 @@ void BM_StationSceneOnly(benchmark::State& state) {
     engine::SceneStats stats;
     for (auto _ : state) {
         list.Reset(540, 960);
-        stats = pass.Build(s.host.scene(), list);
+        stats = pass.Build(s.host().scene(), list);
         s.renderer->Draw(list);
     }
     state.counters["triangles"] = stats.triangles;
     state.counters["objects"] = stats.objects;
     state.counters["culled"] = stats.culledObjects;
-    state.counters["cats"] = s.cats;
+    state.counters["cats"] = s.line.View().LiveCats();
 }
 BENCHMARK(BM_StationSceneOnly)->Arg(0)->Arg(1)->ArgName("far")->Unit(benchmark::kMillisecond);
 
@@ -103,7 +80,7 @@ void BM_StationWithInterface(benchmark::State& state) {
     s.PlaceCamera(state.range(0) == 1);
     engine::DrawList list;
     for (auto _ : state) {
-        s.host.BuildFrame(list);
+        s.host().BuildFrame(list);
         s.renderer->Draw(list);
     }
     state.counters["commands"] = static_cast<double>(list.cmds.size());

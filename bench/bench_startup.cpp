@@ -3,6 +3,7 @@
 // program does.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/AssetManifest.h"
@@ -13,21 +14,35 @@
 
 namespace {
 
+// Every file hashed (a first start, or no stamp), or most skipped by the stamp an earlier
+// check wrote (each later start).
 void BM_AssetCheck(benchmark::State& state) {
+    const bool stamped = state.range(0) == 1;
+    const std::filesystem::path stamp =
+        std::filesystem::temp_directory_path() / "catline_bench_assets.stamp";
+    std::filesystem::remove(stamp);
+    std::string error;
+    if (stamped) catline::AssetManifest::Verify(CATLINE_ASSETS, error, stamp);
     for (auto _ : state) {
-        std::string error;
-        if (!catline::AssetManifest::Verify(CATLINE_ASSETS, error))
+        if (!catline::AssetManifest::Verify(CATLINE_ASSETS, error,
+                                            stamped ? stamp : std::filesystem::path()))
             state.SkipWithError(error.c_str());
     }
+    std::filesystem::remove(stamp);
 }
-BENCHMARK(BM_AssetCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AssetCheck)->Arg(0)->Arg(1)->ArgName("stamped")->Unit(benchmark::kMillisecond);
 
-void StartUpToMain(benchmark::State& state, bool check) {
+// With the check: every file hashed (the first start) or the stamp of an earlier start.
+void StartUpToMain(benchmark::State& state, bool check, bool stamped) {
     engine::Log::SetStderrEnabled(false);
+    const std::filesystem::path stamp =
+        std::filesystem::temp_directory_path() / "catline_bench_start.stamp";
+    std::filesystem::remove(stamp);
     for (auto _ : state) {
         if (check) {
             std::string error;
-            if (!catline::AssetManifest::Verify(CATLINE_ASSETS, error))
+            if (!catline::AssetManifest::Verify(CATLINE_ASSETS, error,
+                                                stamped ? stamp : std::filesystem::path()))
                 state.SkipWithError(error.c_str());
         }
         catline::GameConfig config;
@@ -40,11 +55,18 @@ void StartUpToMain(benchmark::State& state, bool check) {
         host.Step();
         benchmark::DoNotOptimize(&host);
     }
+    std::filesystem::remove(stamp);
     engine::Log::SetStderrEnabled(true);
 }
-void BM_HeadlessStartUpToMain(benchmark::State& state) { StartUpToMain(state, false); }
-void BM_HeadlessStartUpWithAssetCheck(benchmark::State& state) { StartUpToMain(state, true); }
+void BM_HeadlessStartUpToMain(benchmark::State& state) { StartUpToMain(state, false, false); }
+void BM_HeadlessStartUpWithAssetCheck(benchmark::State& state) {
+    StartUpToMain(state, true, state.range(0) == 1);
+}
 BENCHMARK(BM_HeadlessStartUpToMain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadlessStartUpWithAssetCheck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessStartUpWithAssetCheck)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("stamped")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The commands that work the interface as a player would: press a control by its object
 // path, tap a point of the screen, and take a screenshot.
 #include <cmath>
+#include <optional>
 
 #include "app/driver/DriverCommand.h"
 #include "app/driver/UiDump.h"
@@ -10,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TapAim.h"
 #include "framework/window/WindowMgr.h"
 
@@ -53,17 +55,27 @@ BoundCommand BindTap(const ScriptLine& line) {
             {}};
 }
 
-// A tap where the button is drawn, refused (an error) when the player could not make it there:
-// the button is not drawn, or another control would take the tap. `ok` says whether the button
-// took it (false for a greyed-out one).
+// A tap where the button or slider is drawn, refused (an error) when the player could not make
+// it there: the control is not drawn, or another control would take the tap. `ok` says whether
+// the control took it (false for a greyed-out one). A slider is tapped on its handle, or at
+// FRACTION of its track.
 BoundCommand BindTapOn(const ScriptLine& line) {
     const std::string path = Unquote(Arg(line, 0));
-    return {[path](ScriptSession& session, Json& out) {
+    std::optional<float> fraction;
+    if (line.words.size() > 2) {
+        const std::optional<double> f = ReadNumber(Arg(line, 1));
+        if (!f || *f < 0.0 || *f > 1.0) return Fail("FRACTION is a number from 0 to 1");
+        fraction = static_cast<float>(*f);
+    }
+    return {[path, fraction](ScriptSession& session, Json& out) {
                 out["path"] = path;
                 engine::GameObject* object = FindObject(session.host().scene(), path);
                 if (!object || object->destroyed()) return "no object " + path;
-                if (!object->GetComponent<engine::Button>()) return path + " is not a button";
-                const engine::TapAim aim = engine::AimTap(*object);
+                const bool button = object->GetComponent<engine::Button>() != nullptr;
+                engine::Slider* slider = object->GetComponent<engine::Slider>();
+                if (!button && !slider) return path + " is not a button or a slider";
+                if (fraction && button) return path + " is a button: FRACTION is for a slider";
+                const engine::TapAim aim = engine::AimTap(*object, fraction);
                 const int height = engine::Display::height();
                 if (aim.reason.empty() || aim.reason.starts_with("covered")) {
                     // From the top left as `tap` takes them, to a tenth of a pixel.
@@ -72,11 +84,16 @@ BoundCommand BindTapOn(const ScriptLine& line) {
                         std::round((height - static_cast<double>(aim.screen.y)) * 10.0) / 10.0;
                 }
                 if (!aim.reason.empty()) return aim.reason;
-                // A greyed-out button takes the tap and does nothing: a result, not an error.
+                // A greyed-out control takes the tap and does nothing: a result, not an error.
                 out["ok"] = aim.interactable;
                 if (!aim.interactable) out["reason"] = "not interactable";
                 engine::Input::Tap(aim.screen);
                 session.StepFrames(1);
+                // The value the slider shows now (the tap may have closed its window).
+                engine::GameObject* after = FindObject(session.host().scene(), path);
+                engine::Slider* shown =
+                    after && !after->destroyed() ? after->GetComponent<engine::Slider>() : nullptr;
+                if (!button && shown) out["value"] = std::round(shown->value() * 1000.0) / 1000.0;
                 out["frame"] = session.frames();
                 return std::string();
             },
@@ -150,7 +167,7 @@ std::vector<CommandSpec> UiCommands() {
     return {
         {"press", "press PATH", 1, 1, false, BindPress},
         {"tap", "tap X Y", 2, 2, false, BindTap},
-        {"tap-on", "tap-on PATH", 1, 1, false, BindTapOn},
+        {"tap-on", "tap-on PATH [FRACTION]", 1, 2, false, BindTapOn},
         {"wheel", "wheel STEPS X Y", 3, 3, false, BindWheel},
         {"open", "open NAME [ARG...]", 1, 20, false, BindOpen},
         {"back", "back", 0, 0, false,

@@ -96,7 +96,10 @@ std::vector<AudioMixer::Play> AudioMixer::TakeStarted() {
 
 std::string AudioMixer::AudibleLoop() const {
     for (const auto& [id, source] : sources_) {
-        if (source.loop && source.volume > 0.0f) return FileName(*source.loop);
+        if (!source.loop || source.volume <= 0.0f) continue;
+        // On a device, a loop its decoder refused is not heard.
+        if (backend_ && !backend_->IsPlaying(id)) continue;
+        return FileName(*source.loop);
     }
     return {};
 }

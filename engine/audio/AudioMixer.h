@@ -46,7 +46,8 @@ public:
     int64_t playsStarted() const { return plays_; }
     // The one-shots started since the last call (at most the latest kMaxRecorded).
     std::vector<Play> TakeStarted();
-    // The file name of the loop that sounds (a looping source above volume 0), or "".
+    // The file name of the loop that sounds (a looping source above volume 0 that the backend,
+    // when there is one, plays), or "".
     std::string AudibleLoop() const;
 
     // Drops every source and loop (tests, shutdown); the backend stays.

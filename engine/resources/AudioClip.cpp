@@ -19,26 +19,6 @@ uint32_t U32(const unsigned char* b) {
 }
 uint64_t U64(const unsigned char* b) { return U32(b) | (static_cast<uint64_t>(U32(b + 4)) << 32); }
 
-// The page checksum of Ogg: CRC-32 with polynomial 0x04C11DB7, not reflected, starting at 0.
-uint32_t PageCrc(const unsigned char* page, size_t size) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t r = i << 24;
-            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
-            t[i] = r;
-        }
-        return t;
-    }();
-    uint32_t crc = 0;
-    for (size_t i = 0; i < size; ++i) {
-        // The checksum field itself (bytes 22 to 25) counts as zero.
-        const unsigned char byte = (i >= 22 && i < 26) ? 0 : page[i];
-        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
-    }
-    return crc;
-}
-
 }  // namespace
 
 std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view path) {
@@ -73,7 +53,7 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::
         for (int i = 0; i < segments; ++i) body += page[27 + i];
         const size_t pageSize = 27u + segments + body;
         if (size - pos < pageSize) return fail("cut short");
-        if (PageCrc(page, pageSize) != U32(page + 22)) return fail("damaged page");
+        if (OggPageChecksum(page, pageSize) != U32(page + 22)) return fail("damaged page");
         const unsigned char* packet = page + 27 + segments;
         if (pos == 0) {
             // The first packet names the codec, its channels and rate.
@@ -99,5 +79,25 @@ std::shared_ptr<const AudioClip> AudioClip::Decode(std::string_view where, std::
 }
 
 void AudioClip::ClearCache() { AudioCache().clear(); }
+
+// The page checksum of Ogg: CRC-32 with polynomial 0x04C11DB7, not reflected, starting at 0.
+uint32_t AudioClip::OggPageChecksum(const unsigned char* page, size_t size) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int k = 0; k < 8; ++k) r = (r & 0x80000000u) ? (r << 1) ^ 0x04C11DB7u : r << 1;
+            t[i] = r;
+        }
+        return t;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < size; ++i) {
+        // The checksum field itself (bytes 22 to 25) counts as zero.
+        const unsigned char byte = (i >= 22 && i < 26) ? 0 : page[i];
+        crc = (crc << 8) ^ table[((crc >> 24) ^ byte) & 0xFF];
+    }
+    return crc;
+}
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
     // undamaged Vorbis stream.
     static std::shared_ptr<const AudioClip> Decode(std::string_view where, std::string bytes);
     static void ClearCache();
+    // The checksum of a whole Ogg page (its own checksum field counted as zero).
+    static uint32_t OggPageChecksum(const unsigned char* page, size_t size);
 
     // The path it was loaded from ("sound/click").
     const std::string& name() const { return name_; }

@@ -3,13 +3,22 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 namespace {
 
 const nlohmann::json* Field(const nlohmann::json& fields, std::string_view key) {
     if (!fields.is_object()) return nullptr;
     auto it = fields.find(key);
-    return it == fields.end() ? nullptr : &*it;
+    // A null member is as good as none.
+    return it == fields.end() || it->is_null() ? nullptr : &*it;
+}
+
+// A field that is there but of another type keeps the component's default, and says so.
+void Mistyped(std::string_view key, const nlohmann::json& found, const char* wanted) {
+    Log::Warning("Component field \"" + std::string(key) + "\" is " + found.type_name() + ", not " +
+                 wanted + "; its default is kept");
 }
 
 int HexDigit(char c) {
@@ -23,38 +32,63 @@ int HexDigit(char c) {
 
 void ReadField(const nlohmann::json& fields, std::string_view key, Vec2& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (f && f->is_array() && f->size() == 2 && (*f)[0].is_number() && (*f)[1].is_number()) {
+    if (!f) return;
+    if (f->is_array() && f->size() == 2 && (*f)[0].is_number() && (*f)[1].is_number()) {
         out = {(*f)[0].get<float>(), (*f)[1].get<float>()};
+    } else {
+        Mistyped(key, *f, "two numbers");
     }
 }
 
 void ReadField(const nlohmann::json& fields, std::string_view key, Vec3& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (!f || !f->is_array() || f->size() < 2 || f->size() > 3) return;
+    if (!f) return;
+    if (!f->is_array() || f->size() < 2 || f->size() > 3)
+        return Mistyped(key, *f, "2 or 3 numbers");
     for (const auto& v : *f) {
-        if (!v.is_number()) return;
+        if (!v.is_number()) return Mistyped(key, *f, "2 or 3 numbers");
     }
     out = {(*f)[0].get<float>(), (*f)[1].get<float>(), f->size() == 3 ? (*f)[2].get<float>() : 0};
 }
 
 void ReadField(const nlohmann::json& fields, std::string_view key, float& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (f && f->is_number()) out = f->get<float>();
+    if (!f) return;
+    if (f->is_number()) {
+        out = f->get<float>();
+    } else {
+        Mistyped(key, *f, "a number");
+    }
 }
 
 void ReadField(const nlohmann::json& fields, std::string_view key, int& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (f && f->is_number_integer()) out = f->get<int>();
+    if (!f) return;
+    if (f->is_number_integer()) {
+        out = f->get<int>();
+    } else {
+        Mistyped(key, *f, "a whole number");
+    }
 }
 
 void ReadField(const nlohmann::json& fields, std::string_view key, bool& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (f && f->is_boolean()) out = f->get<bool>();
+    if (!f) return;
+    if (f->is_boolean()) {
+        out = f->get<bool>();
+    } else {
+        Mistyped(key, *f, "true or false");
+    }
 }
 
 void ReadField(const nlohmann::json& fields, std::string_view key, std::string& out) {
     const nlohmann::json* f = Field(fields, key);
-    if (f && f->is_string()) out = f->get<std::string>();
+    if (!f) return;
+    if (f->is_string()) {
+        out = f->get<std::string>();
+    } else {
+        Mistyped(key, *f, "text");
+    }
 }
 
 bool ParseHexColor(std::string_view text, Color& out) {
@@ -74,12 +108,16 @@ void ReadField(const nlohmann::json& fields, std::string_view key, Color& out) {
     if (!f) return;
     if (f->is_string()) {
         Color c;
-        if (ParseHexColor(f->get<std::string>(), c)) out = c;
+        if (ParseHexColor(f->get<std::string>(), c)) {
+            out = c;
+        } else {
+            Mistyped(key, *f, "a colour");
+        }
         return;
     }
-    if (!f->is_array() || f->size() < 3 || f->size() > 4) return;
+    if (!f->is_array() || f->size() < 3 || f->size() > 4) return Mistyped(key, *f, "a colour");
     for (const auto& v : *f) {
-        if (!v.is_number()) return;
+        if (!v.is_number()) return Mistyped(key, *f, "a colour");
     }
     out = {(*f)[0].get<float>(), (*f)[1].get<float>(), (*f)[2].get<float>(),
            f->size() == 4 ? (*f)[3].get<float>() : 1.0f};

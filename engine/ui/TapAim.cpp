@@ -1,5 +1,6 @@
 #include "engine/ui/TapAim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -62,23 +64,33 @@ std::string ObjectPath(const GameObject& object) {
     return path;
 }
 
-TapAim AimTap(GameObject& control) {
+TapAim AimTap(GameObject& control, std::optional<float> fraction) {
     TapAim aim;
     UiSystem::RebuildAll();
-    if (!control.activeInHierarchy()) {
+    const auto* button = control.GetComponent<Button>();
+    const auto* slider = button ? nullptr : control.GetComponent<Slider>();
+    // A slider is aimed at where its handle is drawn, unless a point of its track is asked for.
+    GameObject* drawn = &control;
+    if (slider && !fraction) {
+        if (Transform* handle = control.transform().Find("Handle");
+            handle && handle->gameObject().activeSelf()) {
+            drawn = &handle->gameObject();
+        }
+    }
+    if (!drawn->activeInHierarchy()) {
         aim.reason = "not drawn: inactive";
         return aim;
     }
-    if (ScaledAway(control.transform())) {
+    if (ScaledAway(drawn->transform())) {
         aim.reason = "not drawn: scale 0";
         return aim;
     }
-    if (GroupAlpha(control.transform()) <= 0.0f) {
+    if (GroupAlpha(drawn->transform()) <= 0.0f) {
         aim.reason = "not drawn: alpha 0";
         return aim;
     }
-    Canvas* canvas = CanvasAbove(control);
-    auto* rt = control.GetComponent<RectTransform>();
+    Canvas* canvas = CanvasAbove(*drawn);
+    auto* rt = drawn->GetComponent<RectTransform>();
     if (!canvas || !rt) {
         aim.reason = "not drawn: not on a canvas";
         return aim;
@@ -88,13 +100,14 @@ TapAim AimTap(GameObject& control) {
         return aim;
     }
     const UiRect& rect = rt->worldRect();
-    const Vec2 centre{(rect.xMin + rect.xMax) * 0.5f, (rect.yMin + rect.yMax) * 0.5f};
+    Vec2 centre{(rect.xMin + rect.xMax) * 0.5f, (rect.yMin + rect.yMax) * 0.5f};
+    if (fraction) centre.x = rect.xMin + std::clamp(*fraction, 0.0f, 1.0f) * rect.width();
     const CanvasPixels px = canvas->Pixels();
     if (px.scale <= 0.0f || rect.width() <= 0.0f || rect.height() <= 0.0f) {
         aim.reason = "not drawn: size 0";
         return aim;
     }
-    if (const auto* graphic = control.GetComponent<Graphic>();
+    if (const auto* graphic = drawn->GetComponent<Graphic>();
         graphic && graphic->clipped() && !graphic->clip().Contains(centre)) {
         aim.reason = "not drawn: outside its list's view";
         aim.scrolledOut = true;
@@ -108,15 +121,23 @@ TapAim AimTap(GameObject& control) {
         aim.reason = "not drawn: centre off the screen";
         return aim;
     }
-    const auto* button = control.GetComponent<Button>();
-    aim.interactable = button && button->IsInteractable();
+    const Component* handler = button;
+    if (button) {
+        aim.interactable = button->IsInteractable();
+    } else if (slider) {
+        handler = slider;
+        aim.interactable = slider->interactable && slider->isActiveAndEnabled() &&
+                           GroupsAllowInteraction(control.transform());
+    } else {
+        aim.interactable = false;
+    }
     RaycastResult hit;
     if (!EventSystem::RaycastAll(aim.screen, hit) || !hit.graphic) {
         aim.reason = "nothing takes a tap there";
         return aim;
     }
     GameObject& hitObject = hit.graphic->gameObject();
-    if (EventSystem::PressHandlerOf(&hitObject) != button) {
+    if (EventSystem::PressHandlerOf(&hitObject) != handler) {
         aim.reason = "covered by " + ObjectPath(hitObject);
         aim.cover = &hitObject;
     }

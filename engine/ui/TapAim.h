@@ -1,9 +1,11 @@
-// TapAim: where a player would tap a control of the interface (on a screen canvas or on a
-// panel in the scene) and whether that tap would reach it: drawn, on the screen, and the
-// top-most control at its centre. The driver's `tap-on`, the button sweep and the window tests
-// tap through it. Depends on core, platform, ui/Canvas, ui/EventSystem, ui/Button.
+// TapAim: where a player would tap a control of the interface (a button or a slider, on a
+// screen canvas or on a panel in the scene) and whether that tap would reach it: drawn, on the
+// screen, and the top-most control at that point. The driver's `tap-on`, the button sweep and
+// the window tests tap through it. Depends on core, platform, ui/Canvas, ui/EventSystem,
+// ui/Button, ui/Slider.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,7 +20,7 @@ struct TapAim {
     std::string reason;
     // The control reached takes taps now (a greyed-out button is reached but does nothing).
     bool interactable = true;
-    // The control's centre in screen pixels, origin at the bottom left (as Input takes it).
+    // The point aimed at in screen pixels, origin at the bottom left (as Input takes it).
     Vec2 screen;
     // The reason is that a list's mask hides it (scrolled out of its view).
     bool scrolledOut = false;
@@ -26,8 +28,10 @@ struct TapAim {
     GameObject* cover = nullptr;
 };
 
-// Lays the interface out and aims at the button on `control`.
-TapAim AimTap(GameObject& control);
+// Lays the interface out and aims at the button or slider on `control`: a button at its centre,
+// a slider at its handle (the middle of its track when it has none) or, given `fraction`, at
+// that fraction of its track from the left (0 to 1).
+TapAim AimTap(GameObject& control, std::optional<float> fraction = std::nullopt);
 
 // The object's path as scripts name it: from its window ("Win_ShopWindow/Root/btnBuy") when it
 // lies in one, else from its root object.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/camera/Camera.h"
@@ -18,7 +20,21 @@ struct PanelRegistry {
     std::vector<WorldCanvas*> all;
     std::vector<Canvas*> farToNear;
     std::vector<WorldCanvas*> panels;  // beside farToNear
+    std::map<int, std::vector<PixelRect>> keepOut;
 };
+
+// Pixels kept between a moved panel and what it keeps off.
+constexpr float kKeepOutGap = 4.0f;
+
+bool Overlap(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+float OverlapArea(const PixelRect& a, const PixelRect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0.0f;
+}
 
 PanelRegistry& Panels() {
     static PanelRegistry registry;
@@ -99,6 +115,24 @@ bool WorldCanvas::Project(const Camera* camera, const ScreenProjection& projecti
             px.originX = (w - width) * 0.5f;  // wider than the screen: centred
         }
     }
+    screenRect_ = {px.originX, px.originY - size.y * scale, size.x * scale, size.y * scale};
+    shift_ = {};
+    if (avoidKeepOut && scale > 0) {
+        // Over something off the screen, or so near the camera that it would fill it: such a
+        // panel is not pulled in, it is not shown.
+        const float w = static_cast<float>(Display::width());
+        const PixelRect& r = screenRect_;
+        if (r.x + r.w <= 0 || r.x >= w || r.y + r.h <= 0 || r.y >= h || r.w > w) {
+            c->SetProjection(px, depth, false);
+            return false;
+        }
+        shift_ =
+            ClearShift(screenRect_, KeepOut(keepOutSource), w, h, std::max(0.0f, screenMargin));
+        px.originX += shift_.x;
+        px.originY += shift_.y;
+        screenRect_.x += shift_.x;
+        screenRect_.y += shift_.y;
+    }
     c->SetProjection(px, depth, scale > 0);
     return scale > 0;
 }
@@ -141,6 +175,79 @@ void WorldCanvas::ProjectAll() {
     for (WorldCanvas* w : r.panels) r.farToNear.push_back(w->canvas());
 }
 
+void WorldCanvas::SetKeepOut(int source, std::vector<PixelRect> rects) {
+    Panels().keepOut[source] = std::move(rects);
+}
+
+std::vector<PixelRect> WorldCanvas::KeepOut(int below) {
+    std::vector<PixelRect> all;
+    for (const auto& [source, rects] : Panels().keepOut) {
+        if (below < 0 || source < below) all.insert(all.end(), rects.begin(), rects.end());
+    }
+    return all;
+}
+
+Vec2 WorldCanvas::ClearShift(const PixelRect& rect, const std::vector<PixelRect>& keepOut,
+                             float screenW, float screenH, float margin) {
+    // Inside the screen where it fits (else centred on that axis).
+    auto inside = [&](PixelRect r) {
+        r.x = r.w + 2 * margin <= screenW ? std::clamp(r.x, margin, screenW - margin - r.w)
+                                          : (screenW - r.w) * 0.5f;
+        r.y = r.h + 2 * margin <= screenH ? std::clamp(r.y, margin, screenH - margin - r.h)
+                                          : (screenH - r.h) * 0.5f;
+        return r;
+    };
+    auto covered = [&](const PixelRect& r) {
+        float area = 0;
+        for (const PixelRect& k : keepOut) area += OverlapArea(r, k);
+        return area;
+    };
+    const PixelRect start = inside(rect);
+    if (covered(start) <= 0) return {start.x - rect.x, start.y - rect.y};
+    // Breadth first: step off each rectangle still covered, to any of its four sides, a few
+    // steps deep; the clear place nearest the panel's own wins.
+    std::vector<PixelRect> frontier{start};
+    PixelRect best = start;
+    float bestCover = covered(start);
+    float bestDistance = std::numeric_limits<float>::max();
+    bool clear = false;
+    for (int depth = 0; depth < 3 && !frontier.empty(); ++depth) {
+        std::vector<PixelRect> next;
+        for (const PixelRect& c : frontier) {
+            for (const PixelRect& k : keepOut) {
+                if (!Overlap(c, k)) continue;
+                const PixelRect moves[] = {
+                    {k.x - kKeepOutGap - c.w, c.y, c.w, c.h},
+                    {k.x + k.w + kKeepOutGap, c.y, c.w, c.h},
+                    {c.x, k.y - kKeepOutGap - c.h, c.w, c.h},
+                    {c.x, k.y + k.h + kKeepOutGap, c.w, c.h},
+                };
+                for (const PixelRect& m : moves) {
+                    const PixelRect r = inside(m);
+                    const float dx = r.x - rect.x, dy = r.y - rect.y;
+                    const float distance = dx * dx + dy * dy;
+                    const float cover = covered(r);
+                    if (cover <= 0) {
+                        if (!clear || distance < bestDistance) {
+                            best = r;
+                            bestDistance = distance;
+                            clear = true;
+                        }
+                    } else if (!clear && (cover < bestCover ||
+                                          (cover == bestCover && distance < bestDistance))) {
+                        best = r;
+                        bestCover = cover;
+                        bestDistance = distance;
+                    }
+                    if (cover > 0 && next.size() < 256) next.push_back(r);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+    return {best.x - rect.x, best.y - rect.y};
+}
+
 const std::vector<Canvas*>& WorldCanvas::FarToNear() { return Panels().farToNear; }
 const std::vector<WorldCanvas*>& WorldCanvas::PanelsFarToNear() { return Panels().panels; }
 
@@ -148,12 +255,14 @@ void WorldCanvas::Read(const nlohmann::json& fields) {
     Component::Read(fields);
     ReadField(fields, "unitScale", unitScale);
     ReadField(fields, "screenMargin", screenMargin);
+    ReadField(fields, "avoidKeepOut", avoidKeepOut);
 }
 
 void WorldCanvas::Write(nlohmann::json& fields) const {
     Component::Write(fields);
     fields["unitScale"] = unitScale;
     fields["screenMargin"] = screenMargin;
+    fields["avoidKeepOut"] = avoidKeepOut;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine {
@@ -23,10 +24,20 @@ public:
     // Slid sideways, when its object stands near an edge, so the whole panel stays on screen
     // with this many pixels to spare (negative: it may leave the screen).
     float screenMargin = -1.0f;
+    // Moved the shortest way off the keep-out rectangles (and inside the screen by
+    // screenMargin, at least 0) when it would cover one.
+    bool avoidKeepOut = false;
+    // The keep-out source this panel's own rectangle is published in, or -1. Sources are
+    // layered: a panel keeps off the sources numbered below its own (all of them without).
+    int keepOutSource = -1;
 
     WorldCanvas() = default;
     WorldCanvas(const WorldCanvas& other)
-        : BaseRaycaster(other), unitScale(other.unitScale), screenMargin(other.screenMargin) {}
+        : BaseRaycaster(other),
+          unitScale(other.unitScale),
+          screenMargin(other.screenMargin),
+          avoidKeepOut(other.avoidKeepOut),
+          keepOutSource(other.keepOutSource) {}
     ~WorldCanvas() override;
 
     void OnEnable() override;
@@ -47,6 +58,21 @@ public:
     static const std::vector<Canvas*>& FarToNear();
     static const std::vector<WorldCanvas*>& PanelsFarToNear();
 
+    // Where the panel stands on screen after its last projection (pixels from the top left),
+    // and how far the keep-out moved it.
+    PixelRect screenRect() const { return screenRect_; }
+    Vec2 keepOutShift() const { return shift_; }
+
+    // Screen rectangles panels keep off (pixels from the top left), one list per source (the
+    // fixed interface, markers in the scene); a source's new list replaces its old one.
+    static void SetKeepOut(int source, std::vector<PixelRect> rects);
+    // The rectangles of the sources numbered below `below` (of every source for -1).
+    static std::vector<PixelRect> KeepOut(int below = -1);
+    // The shortest move (x right, y down, pixels) that puts `rect` inside the screen (by
+    // `margin`) and off every rectangle of `keepOut`; the least covering one when none is clear.
+    static Vec2 ClearShift(const PixelRect& rect, const std::vector<PixelRect>& keepOut,
+                           float screenW, float screenH, float margin);
+
     void Read(const nlohmann::json& fields) override;
     void Write(nlohmann::json& fields) const override;
 
@@ -54,6 +80,8 @@ private:
     void Unregister();
     bool registered_ = false;
     mutable Weak<Canvas> canvas_;
+    PixelRect screenRect_{};
+    Vec2 shift_{};
 };
 
 }  // namespace engine

@@ -149,6 +149,8 @@ void LightProxy::SetHour(int hour) {
     LocalSave::SetInt(GAME_TIME, m_gametime);
     Apply();
     PlayMusicOfHour();
+    // The clock shows the new hour at once, not at the next fixed step (a frame may have none).
+    FixedUpdate();
 }
 
 bool LightProxy::IsNight(int hour) { return hour >= kNightFrom || hour < kNightTo; }

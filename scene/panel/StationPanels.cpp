@@ -1,11 +1,20 @@
 #include "scene/panel/StationPanels.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/Display.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WorldCanvas.h"
 #include "framework/bus/Send.h"
 #include "model/factory/FactoryInfo.h"
 #include "model/floor/FloorInfo.h"
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/FloorUI.h"
 
 namespace catline {
@@ -78,6 +87,10 @@ void StationPanels::Attach(engine::GameObject* line, const FactoryInfo* info,
 
 void StationPanels::Detach() {
     Register(false);
+    engine::WorldCanvas::SetKeepOut(kMarkerSource, {});
+    engine::WorldCanvas::SetKeepOut(kPanelSource, {});
+    for (int slot = 1; slot <= kSlots; ++slot)
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, {});
     factoryUI_.reset();
     for (auto& c : carriages_) c.reset();
     line_ = nullptr;
@@ -114,10 +127,80 @@ void StationPanels::OnRefresh(MsgArgs /*args*/) { Refresh(); }
 void StationPanels::OnGold(MsgArgs /*args*/) { goldChanged_ = true; }
 
 void StationPanels::LateUpdate() {
+    PublishMarkers();
     if (!goldChanged_) return;
     goldChanged_ = false;
     for (auto& c : carriages_) {
         if (c) c->RefreshUI();
+    }
+}
+
+// A marker is a tap target of its own: no panel may cover it (a tap on an upgrade marker
+// under a seat-row bubble bought a row).
+void StationPanels::PublishMarkers() {
+    std::vector<engine::PixelRect> rects;
+    const engine::Camera* camera = engine::Camera::Main();
+    const float h = static_cast<float>(engine::Display::height());
+    for (auto& c : carriages_) {
+        engine::GameObject* carriage = c ? c->carriage() : nullptr;
+        engine::Transform* tips = carriage ? carriage->transform().Find("Tips") : nullptr;
+        if (!camera || !tips || !tips->gameObject().activeInHierarchy()) continue;
+        bool shown = false;
+        for (const engine::Transform* marker : tips->children()) {
+            shown = shown || marker->gameObject().activeSelf();
+        }
+        const auto* box = tips->gameObject().GetComponent<engine::BoxCollider>();
+        if (!shown || !box) continue;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        bool front = true;
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 local =
+                box->center + engine::Vec3{(corner & 1 ? 0.5f : -0.5f) * box->size.x,
+                                           (corner & 2 ? 0.5f : -0.5f) * box->size.y,
+                                           (corner & 4 ? 0.5f : -0.5f) * box->size.z};
+            const engine::Vec3 p = camera->WorldToScreenPoint(tips->TransformPoint(local));
+            front = front && p.z > 0;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, h - p.y);
+            y1 = std::max(y1, h - p.y);
+        }
+        // Off the screen, or a marker right under the camera: nothing for a panel to clear.
+        const float w = static_cast<float>(engine::Display::width());
+        const bool seen = x1 > 0 && x0 < w && y1 > 0 && y0 < h && x1 - x0 < 0.5f * w;
+        if (front && seen) rects.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    engine::WorldCanvas::SetKeepOut(kMarkerSource, std::move(rects));
+    // The big panels, where they were drawn: the bubbles keep off them.
+    std::vector<engine::PixelRect> panels;
+    std::vector<engine::GameObject*> big;
+    if (factoryUI_) big.push_back(factoryUI_->ItemGO.get());
+    for (auto& c : carriages_) {
+        if (c && c->floorUI() && c->floorUI()->IsShown()) big.push_back(c->floorUI()->itemGo());
+    }
+    for (engine::GameObject* object : big) {
+        auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
+        if (!canvas) continue;
+        canvas->keepOutSource = kPanelSource;
+        const auto* c = object->GetComponent<engine::Canvas>();
+        if (object->activeInHierarchy() && c && c->projectedVisible()) {
+            panels.push_back(canvas->screenRect());
+        }
+    }
+    engine::WorldCanvas::SetKeepOut(kPanelSource, std::move(panels));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const CarriagePanels* c = Carriage(slot);
+        engine::GameObject* object = c && c->floorLockUI() ? c->floorLockUI()->go.get() : nullptr;
+        auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
+        std::vector<engine::PixelRect> bubble;
+        if (canvas) {
+            canvas->keepOutSource = kBubbleSource + slot;
+            const auto* cv = object->GetComponent<engine::Canvas>();
+            if (object->activeInHierarchy() && cv && cv->projectedVisible()) {
+                bubble.push_back(canvas->screenRect());
+            }
+        }
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, std::move(bubble));
     }
 }
 

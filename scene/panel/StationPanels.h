@@ -39,8 +39,16 @@ public:
     void Detach();
     void Clear() { Detach(); }
     void Refresh();
-    // Once a frame, after the game's steps: brings the panels up to date with the cash.
+    // Once a frame, after the game's steps: brings the panels up to date with the cash and
+    // tells the panels where the carriages' markers are drawn, to keep off them.
     void LateUpdate();
+    // The keep-out sources of the markers and of the open carriage panel and the line panel
+    // (which the seat-row bubbles keep off); the fixed interface is another.
+    static constexpr int kMarkerSource = 2;
+    static constexpr int kPanelSource = 3;
+    // The seat-row bubbles, one source each (kBubbleSource + slot): a bubble keeps off those
+    // of the slots before it, and the earning texts keep off them all.
+    static constexpr int kBubbleSource = 4;
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.
@@ -56,6 +64,7 @@ private:
     void OnUnlockTime(MsgArgs args);
     void OnCloseFloorUI(MsgArgs args);
     void OnFloorEarnCoin(MsgArgs args);
+    void PublishMarkers();
 
     engine::Weak<engine::GameObject> line_;
     const FactoryInfo* info_ = nullptr;

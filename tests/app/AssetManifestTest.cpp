@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,35 @@ TEST_F(AssetManifestTest, ASameSizedEditIsCaughtByItsDigest) {
     file.close();
     EXPECT_NE(VerifyError().find("altered refdata/floor.txt (its SHA-256 differs)"),
               std::string::npos);
+}
+
+TEST_F(AssetManifestTest, AStampSkipsUnchangedFilesAndAFileWithANewTimeIsHashedAgain) {
+    TempDir save;
+    const fs::path stamp = save.path() / AssetManifest::kStampName;
+    std::string error;
+    ASSERT_TRUE(AssetManifest::Verify(assets.path(), error, stamp)) << error;
+    ASSERT_TRUE(fs::exists(stamp));
+    // A same-sized edit that keeps the file's time is not hashed again (what the stamp saves);
+    // without the stamp the digest catches it.
+    const fs::path floor = assets.path() / "refdata" / "floor.txt";
+    const auto time = fs::last_write_time(floor);
+    {
+        std::fstream file(floor, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(-2, std::ios::end);
+        file.put('#');
+    }
+    fs::last_write_time(floor, time);
+    EXPECT_TRUE(AssetManifest::Verify(assets.path(), error, stamp)) << error;
+    EXPECT_FALSE(AssetManifest::Verify(assets.path(), error));
+    // A new time: hashed again, and found altered.
+    fs::last_write_time(floor, time + std::chrono::seconds(5));
+    EXPECT_FALSE(AssetManifest::Verify(assets.path(), error, stamp));
+    EXPECT_NE(error.find("altered refdata/floor.txt (its SHA-256 differs)"), std::string::npos);
+    // A damaged stamp file only costs the hashing.
+    std::ofstream(stamp) << "not a stamp\n\x01\x02 12 x\n";
+    fs::remove(floor);
+    fs::copy_file(fs::path(CATLINE_ASSETS) / "refdata" / "floor.txt", floor);
+    EXPECT_TRUE(AssetManifest::Verify(assets.path(), error, stamp)) << error;
 }
 
 TEST_F(AssetManifestTest, TheGameStopsBeforeTheSaveWhenAnAssetIsMissing) {

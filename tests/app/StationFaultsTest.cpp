@@ -75,6 +75,14 @@ protected:
     engine::BoxCollider* Body(int slot) {
         return Car(slot).ItemGO->GetComponent<engine::BoxCollider>();
     }
+    bool TapMarker(int slot) {
+        engine::Transform* tips = Car(slot).Trans->Find("Tips");
+        auto* box = tips ? tips->gameObject().GetComponent<engine::BoxCollider>() : nullptr;
+        engine::Vec2 at;
+        if (!box || !PointOf(*box, at)) return false;
+        TapAt(at);
+        return true;
+    }
     bool TapBody(int slot) {
         engine::Vec2 at;
         if (!PointOf(*Body(slot), at)) return false;
@@ -193,8 +201,8 @@ TEST_F(StationFaultsTest, ADragThatStartsOnACarriageLeavesItsPanelAloneAndATapTo
     drag();
     EXPECT_EQ(OpenPanel(), 1) << "a drag does not close it either";
     host->RunSeconds(0.5);
-    ASSERT_TRUE(PointOf(*Body(1), at));
-    TapAt(at);
+    // The open panel may lie over the body now; its marker is never covered.
+    ASSERT_TRUE(TapMarker(1));
     EXPECT_EQ(OpenPanel(), 0);
 }
 

@@ -13,14 +13,18 @@
 #include "ScriptOnGame.h"
 #include "app/driver/ScriptRunner.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Display.h"
 #include "engine/render/TextMetrics.h"
+#include "engine/render/sdl/PngFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/tips/MsgTipWindow.h"
 #include "framework/window/WindowMgr.h"
+#include "support/TempDir.h"
 
 namespace catline::test {
 namespace {
@@ -226,6 +230,59 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
                              std::erase(name, '_');
                              return name;
                          });
+
+// The HUD's CEO label never draws on the portrait above it: Thai marks stand high above their
+// line. The frame drawn with the label and without it differ nowhere inside the portrait.
+class HudLabelClearOfIcon : public GameFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    engine::RgbaImage Frame() {
+        const std::string png = (dir_.path() / "frame.png").string();
+        EXPECT_TRUE(host->SaveScreenshot(png));
+        engine::RgbaImage image;
+        EXPECT_TRUE(engine::LoadPng(png, image));
+        return image;
+    }
+    TempDir dir_;
+};
+
+TEST_P(HudLabelClearOfIcon, TheCeoLabelLeavesThePortraitAlone) {
+    GameConfig config;
+    config.seed = 5;
+    config.language = GetParam();
+    BootToMain(config);
+    // The CEO button shows once the first carriage runs.
+    RunOnGame(*host, "advance 1s\nunlock 1\nhire\nadvance 2s\n");
+    engine::GameObject* hud = host->scene().FindByName("Win_MainWindow");
+    ASSERT_NE(hud, nullptr);
+    engine::Transform* button = hud->transform().Find("Root/Top/LeftPanel/CEO/Ceo00/BtnCeo");
+    ASSERT_NE(button, nullptr);
+    engine::Transform* icon = button->Find("Icon");
+    engine::Transform* label = button->Find("Text");
+    ASSERT_TRUE(icon && label);
+    const auto* portrait = icon->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(portrait, nullptr);
+    const engine::RgbaImage with = Frame();
+    ASSERT_NE(portrait->canvas(), nullptr);
+    const engine::PixelRect box = portrait->canvas()->Pixels().ToPixels(portrait->worldRect());
+    ASSERT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= with.width &&
+                box.y + box.h <= with.height);
+    label->gameObject().SetActive(false);
+    const engine::RgbaImage without = Frame();
+    int touched = 0;
+    for (int y = static_cast<int>(box.y); y < box.y + box.h; ++y) {
+        for (int x = static_cast<int>(box.x); x < box.x + box.w; ++x) {
+            const size_t i = (static_cast<size_t>(y) * with.width + x) * 4;
+            if (with.pixels[i] != without.pixels[i] ||
+                with.pixels[i + 1] != without.pixels[i + 1] ||
+                with.pixels[i + 2] != without.pixels[i + 2]) {
+                ++touched;
+            }
+        }
+    }
+    EXPECT_EQ(touched, 0) << "the label draws on " << touched << " pixels of the portrait";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HudLabelClearOfIcon, ::testing::Values("en", "ru", "th", "vi"));
 
 }  // namespace
 }  // namespace catline::test

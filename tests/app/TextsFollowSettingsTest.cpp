@@ -145,7 +145,7 @@ TEST_F(TextsFollowSettings, TheClockReadsTwelveAtNoonAndMidnightAndIsRightFromTh
     for (const auto& [hour, text] : {std::pair{"12", "12:11 PM"}, std::pair{"0", "12:00 AM"},
                                      std::pair{"11", "11:00 AM"}, std::pair{"19", "07:00 PM"}}) {
         script += std::string("game-hour ") + hour +
-                  (std::string(hour) == "12" ? "\nadvance 2s" : "") +
+                  (std::string(hour) == "12" ? "\nadvance 2s" : "\nadvance 3") +
                   "\ndump ui\nexpect ui.TopDataWindow.Root/up/Time/txtTime.text \"" + text + "\"\n";
     }
     driver::ScriptRunner runner;

@@ -48,6 +48,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "advance 61s\ntap-on Win_MainWindow/Root/FlyReward/Button\nadvance 1s\n"
                     "tap-on Win_FlyRewardWindow/Root/BG/btnCollect\n",
                     "/model/currencies/cash", "7728.0"},
+        // The random gift shows 128 (127.8) and pays ten times for the advert.
+        AdvertOffer{
+            "RandomGiftTimesTen", "TipGiftWindow",
+            "advance 135s\ntap-on Win_MainWindow/Root/Top/LeftPanel/Tip/tip2/BtnInformation\n"
+            "advance 3s\ntap-on Win_TipGiftWindow/Root/BG/btnAD\n",
+            "/model/currencies/cash", "2278.0"},
+        // After the free spin of the day, the advert's spin turns once it is
+        // watched and pays its prize.
+        AdvertOffer{"PaidSpin", "SpinWindow",
+                    "open SpinWindow\nadvance 1s\ntap-on Win_SpinWindow/Root/BG/btnHire\n"
+                    "advance 4s\ntap-on Win_SpinWindow/Root/BG/prize/btnOK\nadvance 6s\n"
+                    "tap-on Win_SpinWindow/Root/BG/btnHire\n",
+                    "/model/currencies/cash", "23427.0"},
         AdvertOffer{"Rebuild", "ResetFloorWindow",
                     "grant cash 1e9\nupgrade 1 24\nwait window RateWindow 1s\nadvance 0.5s\n"
                     "tap-on Win_RateWindow/Root/BG/btnNo\nadvance 6s\n"

@@ -76,18 +76,19 @@ TEST_F(AudioScript, TapsClickARefusedPurchaseSaysNoAndProgressPlaysItsSound) {
     EXPECT_EQ(Names(run.Line(15)), std::vector<std::string>{"denied"}) << run.Line(15);
 }
 
-// The volume sliders are 86 pixels wide at 540 x 960, under the Sound and Music buttons.
+// The volume sliders are tapped in the middle of their tracks, where they are drawn.
 TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
     const std::string settings = "Win_SettingWindow/Root/BG/Layout/";
+    const std::string volume = "tap-on " + settings + "Volume/";
     const RunResult run =
         Run("wait main\nadvance 1s\ndump audio\n"
             "tap-on Win_TopDataWindow/Root/up/btnSetting\n"  // 4
-            "dump audio\nadvance 1s\n"                       // the window has opened
-            "tap 141 312\n"  // 7: the middle of the Sound volume slider: 50%
-            "dump audio\n"
-            "tap 335 312\n"  // the middle of the Music volume slider
-            "dump prefs\nadvance 6\n"
-            "tap-on " +
+            "dump audio\nadvance 1s\n" +                     // the window has opened
+                volume +
+                "SoundVolume/Slider 0.5\n" +  // 7: 50%
+                "dump audio\n" + volume + "MusicVolume/Slider 0.5\n" +
+                "dump prefs\nadvance 6\n"
+                "tap-on " +
                 settings +
                 "BtnBg/btnSound\n"  // 12: off, so its own click is silent
                 "dump audio\n"
@@ -102,6 +103,8 @@ TEST_F(AudioScript, TheSwitchesAndSlidersActAtOnceAndAreKept) {
     ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
     EXPECT_EQ(Names(run.Line(5)), std::vector<std::string>{"click"}) << run.Line(5);
     EXPECT_DOUBLE_EQ(VolumeOf(run.Line(5), "click"), 0.3);
+    EXPECT_EQ(At(run.Line(7), "/value"), 0.5) << run.Line(7);
+    EXPECT_EQ(At(run.Line(9), "/value"), 0.5) << run.Line(9);
     // The slider's own tick plays at the volume it chose.
     EXPECT_DOUBLE_EQ(VolumeOf(run.Line(8), "click"), 0.15) << run.Line(8);
     EXPECT_EQ(At(run.Line(10), "/prefs/SoundVolume/value"), 50);
@@ -213,6 +216,53 @@ TEST_F(AudioScript, ClaimsAndRewardsPlayTheirSounds) {
     const std::vector<std::string> got = Names(achievement.Line(10));
     EXPECT_TRUE(Has(got, "claim")) << achievement.Line(10);
     EXPECT_TRUE(Has(got, "click")) << achievement.Line(10);
+}
+
+// The shipped tables, for a second line: the first line's stash fills while the player looks at
+// the second, and collecting it back on the first pays the figure the button shows.
+TEST_F(AudioScript, CollectingAStashAndAGiftPlayTheCoin) {
+    const std::string collect = "tap-on Win_MainWindow/Root/Bottom/btnCollect\n";
+    const RunResult run =
+        Run("wait main\ngrant cash 1000\nunlock 1 skip\nline 2\nadvance 10s\n"
+            "tap-on Win_MainWindow/Root/Bottom/btnPre\nadvance 1s\n"
+            "dump ui Win_MainWindow/Root/Bottom/btnCollect/txtGold\ndump model\ndump audio\n" +
+                collect +                                             // 11
+                "dump audio\ndump model\nadvance 0.5s\n" + collect +  // 15: nothing to collect
+                "dump audio\nquit\n",
+            {"--seed", "1", "--assets", CATLINE_ASSETS});
+    ASSERT_EQ(run.exitCode, 0) << run.output << run.log;
+    const double stash = At(run.Line(9), "/model/lines/1/stash").get<double>();
+    ASSERT_GT(stash, 0.0) << run.Line(9);
+    EXPECT_EQ(At(run.Line(8), "/ui/Win_MainWindow~1Root~1Bottom~1btnCollect~1txtGold/./text"),
+              std::to_string(static_cast<int>(stash)));
+    const std::vector<std::string> paid = Names(run.Line(12));
+    EXPECT_TRUE(Has(paid, "coin")) << run.Line(12);
+    EXPECT_TRUE(Has(paid, "click")) << run.Line(12);
+    EXPECT_DOUBLE_EQ(VolumeOf(run.Line(12), "coin"), 0.3);
+    EXPECT_DOUBLE_EQ(At(run.Line(13), "/model/currencies/cash").get<double>(), 1000.0 + stash);
+    // An empty stash: the tap clicks, no coin.
+    EXPECT_EQ(Names(run.Line(16)), std::vector<std::string>{"click"}) << run.Line(16);
+
+    // The random gift after 130 s, through its button in the tip column and its collect button,
+    // in a fresh game.
+    const TempDir fresh;
+    const RunResult gift =
+        Run("wait main\ngrant cash 1000\nunlock 1\nadvance 135s\ndump audio\n"
+            "tap-on Win_MainWindow/Root/Top/LeftPanel/Tip/tip2/BtnInformation\n"  // 6
+            "dump audio\nadvance 3s\ndump ui Win_TipGiftWindow/Root/BG/txtCount\n"
+            "tap-on Win_TipGiftWindow/Root/BG/btnOK\n"  // 10
+            "dump audio\nadvance 1s\ndump model\nquit\n",
+            {"--seed", "1"}, fresh.path());
+    ASSERT_EQ(gift.exitCode, 0) << gift.output << gift.log;
+    EXPECT_EQ(Names(gift.Line(7)), std::vector<std::string>{"click"}) << gift.Line(7);
+    const std::vector<std::string> collected = Names(gift.Line(11));
+    EXPECT_TRUE(Has(collected, "coin")) << gift.Line(11);
+    EXPECT_TRUE(Has(collected, "click")) << gift.Line(11);
+    // The gift paid what its window showed (128 with seed 1).
+    const std::string shown =
+        At(gift.Line(9), "/ui/Win_TipGiftWindow~1Root~1BG~1txtCount/./text").get<std::string>();
+    EXPECT_EQ(At(gift.Line(13), "/model/currencies/cash"), 1000.0 + std::stod(shown))
+        << gift.Line(13);
 }
 
 }  // namespace

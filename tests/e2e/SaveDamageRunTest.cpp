@@ -76,5 +76,21 @@ TEST_F(SaveDamageRunTest, AQuitBeforeTheGameIsUpWritesNothing) {
     EXPECT_EQ(engine::SaveBackups::List(save.path() / "catline.db").size(), backups);
 }
 
+TEST_F(SaveDamageRunTest, ASaveWhoseShmCannotBeOpenedIsPlayedOnAndStillExports) {
+    ASSERT_EQ(Run("wait main\ngrant cash 4321\nadvance 6s\n", {"--seed", "1"}).exitCode, 0);
+    // What a -shm of another user or on a full disk does: it cannot be opened.
+    fs::create_directory(save.path() / "catline.db-shm");
+    const RunResult run = Run("wait main\ndump model\nadvance 6s\n", {"--seed", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(At(run.Line(2), "/model/currencies/cash"), 4321.0) << run.output;
+    EXPECT_EQ(At(run.Last(), "/saved"), false);
+    EXPECT_NE(run.log.find("Save: The game cannot save right now"), std::string::npos) << run.log;
+    const ProgramResult out =
+        RunProgram({"--headless", "--skip-asset-check", "--assets", Assets().string(), "--save-dir",
+                    save.str(), "--export-save", "-"});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_NE(out.out.find("\"Gold\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace catline::test

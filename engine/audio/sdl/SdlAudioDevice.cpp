@@ -88,10 +88,12 @@ void SdlAudioDevice::PlayLoop(int source, const std::shared_ptr<const AudioClip>
                               float volume) {
     if (!open_) return;
     StopMusic();
+    if (badMusic_.count(clip)) return;
     const std::string& bytes = clip->bytes();
     music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!music_) {
         Log::Warning("Audio " + clip->name() + ": does not decode (" + Mix_GetError() + ")");
+        badMusic_.insert(clip);
         return;
     }
     musicClip_ = clip;

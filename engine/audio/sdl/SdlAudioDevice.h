@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -50,7 +51,8 @@ private:
     std::map<std::shared_ptr<const AudioClip>, Mix_Chunk*> chunks_;
     std::vector<int> channelSource_;  // the source each mixing channel last played for
     Mix_Music* music_ = nullptr;
-    std::shared_ptr<const AudioClip> musicClip_;  // holds the bytes the stream reads
+    std::shared_ptr<const AudioClip> musicClip_;           // holds the bytes the stream reads
+    std::set<std::shared_ptr<const AudioClip>> badMusic_;  // said once, then left silent
     int musicSource_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "framework/window/VelmoGraphicRaycaster.h"
 
 namespace catline::test {
@@ -128,9 +129,61 @@ TEST_F(TapOnCommand, AGreyedOutButtonTakesTheTapAndDoesNothing) {
     EXPECT_EQ(clicks, 0);
 }
 
+// A slider 200 pixels wide below the button, at a quarter, its handle 20 pixels square.
+TEST_F(TapOnCommand, ASliderIsTappedOnItsHandleOrAtAFractionOfItsTrack) {
+    engine::GameObject& track = canvas->CreateChild("Volume");
+    auto& rt = track.AddComponent<engine::RectTransform>();
+    rt.sizeDelta = {200, 20};
+    rt.anchoredPosition = {0, -200};
+    track.AddComponent<engine::Image>();
+    engine::GameObject& handle = track.CreateChild("Handle");
+    handle.AddComponent<engine::RectTransform>().sizeDelta = {20, 20};
+    handle.AddComponent<engine::Image>();
+    auto& slider = track.AddComponent<engine::Slider>();
+    slider.SetValue(0.25f);
+    std::vector<float> heard;
+    slider.AddListener([&](float value) { heard.push_back(value); });
+
+    int exit = -1;
+    driver::Json line = Run("tap-on TapCanvas/Volume", exit);
+    EXPECT_EQ(exit, 0) << line.dump();
+    EXPECT_EQ(line.value("ok", false), true);
+    // The handle's middle: a quarter along the track, 200 pixels below the screen's middle.
+    EXPECT_NEAR(line.value("x", 0.0), 220.0, 1.0) << line.dump();
+    EXPECT_NEAR(line.value("y", 0.0), 680.0, 1.0) << line.dump();
+    EXPECT_EQ(line.value("value", -1.0), 0.25);
+    EXPECT_TRUE(heard.empty()) << "the handle stays where it is";
+
+    line = Run("tap-on TapCanvas/Volume 0.75", exit);
+    EXPECT_EQ(exit, 0) << line.dump();
+    EXPECT_NEAR(line.value("x", 0.0), 320.0, 1.0) << line.dump();
+    EXPECT_EQ(line.value("value", -1.0), 0.75);
+    EXPECT_EQ(heard, std::vector<float>{0.75f});
+
+    // Greyed out: the tap lands and moves nothing.
+    slider.interactable = false;
+    line = Run("tap-on TapCanvas/Volume 0", exit);
+    EXPECT_EQ(exit, 0) << line.dump();
+    EXPECT_EQ(line.value("ok", true), false);
+    EXPECT_EQ(line.value("reason", ""), "not interactable");
+    EXPECT_EQ(line.value("value", -1.0), 0.75);
+    slider.interactable = true;
+
+    // Covered, as a button is.
+    engine::GameObject& cover = canvas->CreateChild("Cover");
+    cover.AddComponent<engine::RectTransform>().SetStretch();
+    cover.AddComponent<engine::Image>();
+    EXPECT_EQ(Run("tap-on TapCanvas/Volume 0.5", exit).value("error", ""),
+              "covered by TapCanvas/Cover");
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(Run("tap-on TapCanvas/Ok 0.5", exit).value("error", ""),
+              "TapCanvas/Ok is a button: FRACTION is for a slider");
+}
+
 TEST_F(TapOnCommand, AnObjectWithoutAButtonIsAnError) {
     int exit = -1;
-    EXPECT_EQ(Run("tap-on TapCanvas", exit).value("error", ""), "TapCanvas is not a button");
+    EXPECT_EQ(Run("tap-on TapCanvas", exit).value("error", ""),
+              "TapCanvas is not a button or a slider");
     EXPECT_EQ(Run("tap-on TapCanvas/Nowhere", exit).value("error", ""),
               "no object TapCanvas/Nowhere");
 }

@@ -54,10 +54,6 @@ const std::set<std::string> kKnownMisses = {
     "World/Factory_1_1(Clone)/guideClick/Hand",
     "carriage panel at the top level|World/Factory_1_1(Clone)/guideClick/Glow|covered by "
     "World/Factory_1_1(Clone)/guideClick/Hand",
-    // The open carriage panel lies over the seat-row bubble of its next row (a tap on the
-    // ground closes the panel and the bubble takes taps again).
-    "carriage panel at the top level|World/Factory_1_1(Clone)/Room/Carriage_1/LockUi/Image/btn|"
-    "covered by World/Factory_1_1(Clone)/Room/Carriage_1/productLineUI/BG",
     // The prize lies over the wheel and its Spin button until it is taken with OK.
     "spin prize|Win_SpinWindow/Root/BG/btnHire|covered by Win_SpinWindow/Root/BG/prize",
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -28,6 +29,7 @@ public:
     std::vector<std::string> calls;
     void PlayLoop(int source, const std::shared_ptr<const AudioClip>& clip, float v) override {
         calls.push_back("loop " + std::to_string(source) + " " + clip->name() + " " + Num(v));
+        looping.insert(source);
     }
     void PlayOnce(int source, const std::shared_ptr<const AudioClip>& clip, float v) override {
         calls.push_back("once " + std::to_string(source) + " " + clip->name() + " " + Num(v));
@@ -35,8 +37,13 @@ public:
     void SetVolume(int source, float v) override {
         calls.push_back("volume " + std::to_string(source) + " " + Num(v));
     }
-    void Stop(int source) override { calls.push_back("stop " + std::to_string(source)); }
-    bool IsPlaying(int) const override { return false; }
+    void Stop(int source) override {
+        calls.push_back("stop " + std::to_string(source));
+        looping.erase(source);
+    }
+    // Loops it took and has not stopped; effects end at once.
+    bool IsPlaying(int source) const override { return looping.count(source) > 0; }
+    std::set<int> looping;
 
 private:
     static std::string Num(float v) { return std::to_string(static_cast<int>(v * 100 + 0.5f)); }

@@ -13,6 +13,7 @@
 #include "engine/resources/Assets.h"
 #include "engine/resources/AudioClip.h"
 #include "support/BuildPaths.h"
+#include "support/OggDamage.h"
 #include "support/PcmCheck.h"
 #include "support/TempDir.h"
 
@@ -65,6 +66,7 @@ TEST_F(SdlAudioDeviceTest, EveryShippedSoundDecodesAndPlaysBelowFullScale) {
             // A music loop: a few seconds of it.
             mixer.PlayLoop(music, clip);
             EXPECT_TRUE(mixer.IsPlaying(music));
+            EXPECT_EQ(mixer.AudibleLoop(), entry.path().stem().string());
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             mixer.Stop(music);
         } else {
@@ -104,6 +106,33 @@ TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameIsSilentWithoutAnError) {
     EXPECT_EQ(mixer.TakeStarted().size(), 1u);
     device.Pause(true);  // minimised without a device: nothing to do, nothing goes wrong
     device.Pause(false);
+}
+
+// Whole, checksummed pages whose codec setup is garbage: the clip loads, the decoder refuses
+// it, says so once, and it stays silent however often the game asks.
+TEST_F(SdlAudioDeviceTest, AClipThatDoesNotDecodeIsSaidOnceAndPlaysNothing) {
+    const std::string bytes =
+        catline::test::UndecodableOgg(AudioClip::Load("sound/click")->bytes());
+    ASSERT_FALSE(bytes.empty());
+    auto broken = AudioClip::Decode("sound/broken", bytes);
+    ASSERT_NE(broken, nullptr);
+
+    SdlAudioDevice device;
+    ASSERT_TRUE(device.Open());
+    AudioMixer& mixer = AudioMixer::Main();
+    const int effects = mixer.CreateSource(), music = mixer.CreateSource();
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        mixer.PlayOnce(effects, broken);
+        mixer.PlayLoop(music, broken);
+        // Set as the music, yet nothing is heard: the driver reports no music.
+        EXPECT_EQ(mixer.AudibleLoop(), "");
+        mixer.Stop(music);
+    }
+    EXPECT_FALSE(device.IsPlaying(effects));
+    EXPECT_FALSE(device.IsPlaying(music));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);  // once as an effect, once as music
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Audio sound/broken: does not decode"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/resources/AudioClip.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/resources/TemplateLoader.h"
+#include "engine/ui/UiSystem.h"
 #include "support/BuildPaths.h"
 
 namespace engine {
@@ -83,6 +84,21 @@ TEST(TemplateMembersTest, AMemberOfTheWrongTypeIsSaid) {
             nlohmann::json::parse(std::string("{") + member + "}"), "templates/Fuzz");
         ASSERT_NE(built, nullptr);
         EXPECT_TRUE(log.Has(LogLevel::Warning, "is malformed and ignored"));
+    }
+}
+
+TEST(TemplateMembersTest, AComponentFieldOfTheWrongTypeKeepsItsDefaultAndIsSaid) {
+    UiSystem::RegisterComponents();
+    for (const char* field :
+         {R"("fontSize": "big")", R"("color": "#12")", R"("text": 5)", R"("bold": "yes")"}) {
+        SCOPED_TRACE(field);
+        LogCapture log;
+        const auto built = TemplateLoader::Build(
+            nlohmann::json::parse(std::string(R"({"components": [{"type": "Text", )") + field +
+                                  "}]}"),
+            "templates/Fuzz");
+        ASSERT_NE(built, nullptr);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, "its default is kept"));
     }
 }
 

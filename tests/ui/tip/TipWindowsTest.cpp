@@ -64,9 +64,11 @@ protected:
     int Draw(double reward, double share) const {
         const double r = reward / (income * share);
         EXPECT_NEAR(r, std::round(r), 1e-6) << reward;
-        EXPECT_GE(r, 10.0);
-        EXPECT_LE(r, 29.0);
-        return static_cast<int>(std::lround(r));
+        // The bounds hold for the whole draw: the quotient itself may land a hair below 10.
+        const int draw = static_cast<int>(std::lround(r));
+        EXPECT_GE(draw, 10) << r;
+        EXPECT_LE(draw, 29) << r;
+        return draw;
     }
 
     double income = 0.0;
