@@ -124,6 +124,12 @@ catline::bench::FullLine& TheLine() {
         Display::SetSize(540, 960);
         auto* l = new catline::bench::FullLine(10, 2);
         l->UntilBoarding();
+        // The HUD alone: a prompt that came up during the trips (the rating) goes.
+        catline::WindowMgr& windows = catline::WindowMgr::Instance();
+        for (const std::string& name : windows.OpenWindowNames()) {
+            if (name != "MainWindow" && name != "TopDataWindow") windows.CloseWindow(name);
+        }
+        for (int i = 0; i < 40; ++i) l->host->Step();
         return l;
     }();
     return *line;

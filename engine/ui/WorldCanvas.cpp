@@ -179,10 +179,10 @@ void WorldCanvas::SetKeepOut(int source, std::vector<PixelRect> rects) {
     Panels().keepOut[source] = std::move(rects);
 }
 
-std::vector<PixelRect> WorldCanvas::KeepOut(int exceptSource) {
+std::vector<PixelRect> WorldCanvas::KeepOut(int below) {
     std::vector<PixelRect> all;
     for (const auto& [source, rects] : Panels().keepOut) {
-        if (source != exceptSource) all.insert(all.end(), rects.begin(), rects.end());
+        if (below < 0 || source < below) all.insert(all.end(), rects.begin(), rects.end());
     }
     return all;
 }

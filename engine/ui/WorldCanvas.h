@@ -27,8 +27,8 @@ public:
     // Moved the shortest way off the keep-out rectangles (and inside the screen by
     // screenMargin, at least 0) when it would cover one.
     bool avoidKeepOut = false;
-    // The keep-out source this panel's own rectangle is published in (it does not keep off
-    // that one), or -1.
+    // The keep-out source this panel's own rectangle is published in, or -1. Sources are
+    // layered: a panel keeps off the sources numbered below its own (all of them without).
     int keepOutSource = -1;
 
     WorldCanvas() = default;
@@ -66,8 +66,8 @@ public:
     // Screen rectangles panels keep off (pixels from the top left), one list per source (the
     // fixed interface, markers in the scene); a source's new list replaces its old one.
     static void SetKeepOut(int source, std::vector<PixelRect> rects);
-    // Every source's rectangles but those of `exceptSource`.
-    static std::vector<PixelRect> KeepOut(int exceptSource = -1);
+    // The rectangles of the sources numbered below `below` (of every source for -1).
+    static std::vector<PixelRect> KeepOut(int below = -1);
     // The shortest move (x right, y down, pixels) that puts `rect` inside the screen (by
     // `margin`) and off every rectangle of `keepOut`; the least covering one when none is clear.
     static Vec2 ClearShift(const PixelRect& rect, const std::vector<PixelRect>& keepOut,

@@ -95,7 +95,8 @@ void FxEarnProxy::Awake() {
         rt->sizeDelta = kPanelSize;
         rt->pivot = {0.5f, 0.0f};
         root.AddComponent<engine::Canvas>().sortingOrder = 10;
-        root.AddComponent<engine::WorldCanvas>();
+        // It rises clear of the buttons, the prices and the markers rather than over them.
+        root.AddComponent<engine::WorldCanvas>().avoidKeepOut = true;
     }
     if (!label) label = &root.CreateChild("Text").transform();
     engine::Text* text = label->gameObject().GetComponent<engine::Text>();

@@ -14,6 +14,7 @@
 #include "model/floor/FloorInfo.h"
 #include "scene/panel/CarriagePanels.h"
 #include "scene/panel/FactoryUI.h"
+#include "scene/panel/FloorLockUIView.h"
 #include "scene/panel/FloorUI.h"
 
 namespace catline {
@@ -88,6 +89,8 @@ void StationPanels::Detach() {
     Register(false);
     engine::WorldCanvas::SetKeepOut(kMarkerSource, {});
     engine::WorldCanvas::SetKeepOut(kPanelSource, {});
+    for (int slot = 1; slot <= kSlots; ++slot)
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, {});
     factoryUI_.reset();
     for (auto& c : carriages_) c.reset();
     line_ = nullptr;
@@ -185,6 +188,20 @@ void StationPanels::PublishMarkers() {
         }
     }
     engine::WorldCanvas::SetKeepOut(kPanelSource, std::move(panels));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const CarriagePanels* c = Carriage(slot);
+        engine::GameObject* object = c && c->floorLockUI() ? c->floorLockUI()->go.get() : nullptr;
+        auto* canvas = object ? object->GetComponent<engine::WorldCanvas>() : nullptr;
+        std::vector<engine::PixelRect> bubble;
+        if (canvas) {
+            canvas->keepOutSource = kBubbleSource + slot;
+            const auto* cv = object->GetComponent<engine::Canvas>();
+            if (object->activeInHierarchy() && cv && cv->projectedVisible()) {
+                bubble.push_back(canvas->screenRect());
+            }
+        }
+        engine::WorldCanvas::SetKeepOut(kBubbleSource + slot, std::move(bubble));
+    }
 }
 
 void StationPanels::OnSitView(MsgArgs /*args*/) {

@@ -46,6 +46,9 @@ public:
     // (which the seat-row bubbles keep off); the fixed interface is another.
     static constexpr int kMarkerSource = 2;
     static constexpr int kPanelSource = 3;
+    // The seat-row bubbles, one source each (kBubbleSource + slot): a bubble keeps off those
+    // of the slots before it, and the earning texts keep off them all.
+    static constexpr int kBubbleSource = 4;
 
     FactoryUI* factoryUI() const { return factoryUI_.get(); }
     // The panels of carriage slot 1 to 10, or null.

@@ -70,7 +70,7 @@ protected:
             if (id != "LockUi" && id != "productLineUI" && id != "FactoryUI") continue;
             ++checked;
             const engine::PixelRect r = panel->screenRect();
-            // The bubbles keep off the open carriage panel and the line panel too.
+            // What it keeps off: the bubbles also the open carriage panel and the line panel.
             const std::vector<engine::PixelRect> keepOut =
                 engine::WorldCanvas::KeepOut(panel->keepOutSource);
             const std::string name = panel->gameObject().transform().Path() + " " + Show(r);

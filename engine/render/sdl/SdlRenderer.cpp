@@ -165,6 +165,12 @@ struct SdlRenderer::Impl {
     std::vector<uint32_t> sceneBuffer;
     SDL_Texture* sceneTexture = nullptr;
     int sceneW = 0, sceneH = 0;
+    // The last drawing of a station under a dimming mask, and the frames since.
+    static constexpr int kCoveredRate = 3;
+    std::vector<uint32_t> coveredScene;
+    int coveredW = 0, coveredH = 0;
+    long coveredCount = 0;
+    bool sceneReused = false;
     // The interface on the software renderer: pieces made once, copied by our own loops into
     // the frame; SDL draws only what they cannot (turned pieces, triangles).
     std::map<PieceKey, CachedPiece> pieces;
@@ -601,11 +607,56 @@ struct SdlRenderer::Impl {
 
     // Draws the scene's commands (the first `end`) with the rasterizer and leaves the frame
     // cleared to the background under them; false when there is no surface to draw into.
+    // Whether a window's dimming mask (an upright fill over the whole frame, at least half
+    // opaque) lies over the station.
+    static bool Covered(const DrawList& list, size_t sceneEnd) {
+        for (size_t i = sceneEnd; i < list.cmds.size(); ++i) {
+            const DrawCmd& c = list.cmds[i];
+            if (c.kind == DrawKind::Fill && c.angle == 0 && !c.clipped && c.dst.x <= 0 &&
+                c.dst.y <= 0 && c.dst.x + c.dst.w >= static_cast<float>(list.width) &&
+                c.dst.y + c.dst.h >= static_cast<float>(list.height) && ColorByte(c.color.a) >= 128)
+                return true;
+        }
+        return false;
+    }
+
+    // Under a dimming mask the station is drawn one frame in kCoveredRate; the frames between
+    // show the last drawing again. True when this frame shows it again.
+    bool ReuseCovered(bool covered, int w, int h) {
+        sceneReused =
+            covered && coveredW == w && coveredH == h && ++coveredCount % kCoveredRate != 0;
+        return sceneReused;
+    }
+    void KeepCovered(bool covered, const uint32_t* pixels, int w, int h, int pitch) {
+        coveredCount = 0;
+        if (!covered) {
+            coveredW = coveredH = 0;
+            return;
+        }
+        coveredW = w;
+        coveredH = h;
+        if (!pixels) return;  // the streaming texture keeps it
+        coveredScene.resize(static_cast<size_t>(w) * h);
+        for (int y = 0; y < h; ++y)
+            std::copy_n(pixels + static_cast<ptrdiff_t>(y) * pitch, w,
+                        coveredScene.data() + static_cast<size_t>(y) * w);
+    }
+
     bool DrawScene(const DrawList& list, size_t end, SDL_Surface* target) {
         PixelTarget pt;
+        const bool covered = Covered(list, end);
         if (target && !SDL_MUSTLOCK(target) && TargetOf(*target, list, pt)) {
+            if (ReuseCovered(covered, pt.width, pt.height) &&
+                coveredScene.size() == static_cast<size_t>(pt.width) * pt.height) {
+                for (int y = 0; y < pt.height; ++y)
+                    std::copy_n(coveredScene.data() + static_cast<size_t>(y) * pt.width, pt.width,
+                                pt.pixels + static_cast<ptrdiff_t>(y) * pt.pitch);
+                return true;
+            }
+            sceneReused = false;
             raster.Begin(pt, list.background);
             DrawScenePieces(list, end);
+            KeepCovered(covered, pt.pixels, pt.width, pt.height, pt.pitch);
             return true;
         }
         // Any other output: our own buffer, shown through a streaming texture.
@@ -622,6 +673,10 @@ struct SdlRenderer::Impl {
             }
             SDL_SetTextureBlendMode(sceneTexture, SDL_BLENDMODE_NONE);
         }
+        if (ReuseCovered(covered, list.width, list.height)) {
+            SDL_RenderCopy(renderer, sceneTexture, nullptr, nullptr);
+            return true;
+        }
         sceneBuffer.resize(static_cast<size_t>(list.width) * list.height);
         pt = {};
         pt.pixels = sceneBuffer.data();
@@ -634,6 +689,7 @@ struct SdlRenderer::Impl {
         DrawScenePieces(list, end);
         SDL_UpdateTexture(sceneTexture, nullptr, sceneBuffer.data(), list.width * 4);
         SDL_RenderCopy(renderer, sceneTexture, nullptr, nullptr);
+        KeepCovered(covered, nullptr, list.width, list.height, list.width);
         return true;
     }
 
@@ -767,6 +823,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height) {
 void SdlRenderer::Draw(const DrawList& list) { impl_->Draw(list); }
 
 const RasterStats& SdlRenderer::sceneStats() const { return impl_->raster.stats(); }
+
+bool SdlRenderer::sceneReused() const { return impl_->sceneReused; }
 
 const char* SdlRenderer::Name() const { return impl_->software ? "software" : "accelerated"; }
 

@@ -31,6 +31,9 @@ public:
     const char* Name() const override;
     // What the rasterizer drew of the last frame's station.
     const RasterStats& sceneStats() const;
+    // Whether the last frame showed the station's previous drawing again: under a window's
+    // full-screen dimming mask the station is drawn at a third of the frame rate.
+    bool sceneReused() const;
     // The last frame's pixels (read back from the output).
     bool ReadPixels(RgbaImage& image);
     // Drops cached text surfaces unused for this many frames.
