@@ -98,36 +98,40 @@ void UIRootTwoD::FitWindows() {
                 root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
             if (!rootRt || !root->gameObject().activeSelf()) continue;
             // The window's panels: its Root when it has a size of its own, and Root's direct
-            // children of a fixed size (full-screen dimmers and overlays are left out), with the
-            // buttons on their edges (a close button half over the corner).
-            engine::UiRect bounds;
-            bool any = false;
-            const auto add = [&](const engine::RectTransform& rt) {
+            // children of a fixed size (full-screen dimmers and overlays are left out). The
+            // buttons on their edges (a close button half over the corner) need only be on the
+            // screen, without the margin.
+            engine::UiRect bounds, edges;
+            bool any = false, anyEdge = false;
+            const auto add = [&](const engine::RectTransform& rt, engine::UiRect& into,
+                                 bool& seen) {
                 const bool fixed = rt.anchorMin == rt.anchorMax;
                 const bool panelSized =
                     rt.sizeDelta.x <= 2 * kReferenceWidth && rt.sizeDelta.y <= 2 * kReferenceHeight;
                 if (!fixed || !panelSized) return;
                 const engine::UiRect& r = rt.worldRect();
                 if (r.width() <= 0 || r.height() <= 0) return;  // not laid out yet
-                if (!any) {
-                    bounds = r;
+                if (!seen) {
+                    into = r;
                 } else {
-                    bounds = {std::min(bounds.xMin, r.xMin), std::min(bounds.yMin, r.yMin),
-                              std::max(bounds.xMax, r.xMax), std::max(bounds.yMax, r.yMax)};
+                    into = {std::min(into.xMin, r.xMin), std::min(into.yMin, r.yMin),
+                            std::max(into.xMax, r.xMax), std::max(into.yMax, r.yMax)};
                 }
-                any = true;
+                seen = true;
             };
-            add(*rootRt);
+            add(*rootRt, bounds, any);
             for (engine::Transform* child : root->children()) {
                 if (!child->gameObject().activeSelf()) continue;
-                if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) add(*rt);
+                if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) {
+                    add(*rt, bounds, any);
+                }
                 for (engine::Transform* part : child->children()) {
                     if (!part->gameObject().activeSelf() ||
                         !part->gameObject().GetComponent<engine::Button>()) {
                         continue;
                     }
                     if (auto* rt = part->gameObject().GetComponent<engine::RectTransform>()) {
-                        add(*rt);
+                        add(*rt, edges, anyEdge);
                     }
                 }
             }
@@ -136,7 +140,9 @@ void UIRootTwoD::FitWindows() {
             const float laidOut = rootRt->worldScale().x;
             const float own = root->localScale.x;
             if (laidOut <= 0 || own <= 0) continue;
-            const float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, area, kWindowMargin);
+            float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, area, kWindowMargin);
+            if (anyEdge)
+                fit = std::min(fit, FitScale(edges, rootRt->worldPivot(), laidOut, area, 0));
             if (std::fabs(fit - own) > 0.001f) root->localScale = {fit, fit, 1.0f};
         }
     }

@@ -38,8 +38,13 @@ TEST(WindowFitTest, PanelsShrinkAboutTheirPivotUntilTheFarthestSideFits) {
          1.0f,
          {0, 0, 500, 1000},
          (700.0f - 12) / 700},
-        // A notch takes 60 units off the top: the window keeps out of it.
-        {"notch", {150, 100, 850, 1200}, {500, 650}, 1.0f, {0, 0, 1000, 1274}, (624.0f - 12) / 550},
+        // A notch takes 234 units off the top: the window keeps out of it.
+        {"notch",
+         {150, 100, 850, 1200},
+         {500, 650},
+         1.0f,
+         {0, 0, 1000, 1100},
+         (1100.0f - 12 - 650) / 550},
         // A taskbar strip on the left of a landscape screen.
         {"side strip",
          {100, 100, 900, 900},
