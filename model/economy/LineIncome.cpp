@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "framework/table/RefMap.h"
 #include "model/boost/BoostMgr.h"
 #include "model/economy/StationTiming.h"
 #include "model/factory/FactoryInfo.h"
@@ -56,9 +58,24 @@ IncomeConditions CurrentIncomeConditions() {
     return when;
 }
 
+int StationLayoutOf(int lineId) {
+    const RefMap* map = RefMap::cacheMap.Find(lineId);
+    if (map == nullptr) return 1;
+    constexpr std::string_view kPrefix = "Factory_";
+    const std::string_view name = map->MapName;
+    if (name.substr(0, kPrefix.size()) != kPrefix) return 1;
+    int layout = 0;
+    for (const char c : name.substr(kPrefix.size())) {
+        if (c < '0' || c > '9') break;
+        layout = layout * 10 + (c - '0');
+        if (layout > 1000) return 1;
+    }
+    return layout >= 1 ? layout : 1;
+}
+
 LineInput LineInputOf(const FactoryInfo& line) {
     LineInput in;
-    in.line = line.FactoryID;
+    in.layout = StationLayoutOf(line.FactoryID);
     for (const auto& floor : line.FloorDic()) {
         if (floor->Level() < 1) continue;
         const int position = floor->GetFloorID();
@@ -88,7 +105,7 @@ LineIncome CountLineIncome(const LineInput& in, const IncomeConditions& when) {
         if (!c.inService) continue;
         Slot& slot = slots[i];
         slot.floor = &c;
-        slot.kind = KindOf(in.line, static_cast<int>(i) + 1);
+        slot.kind = KindOf(in.layout, static_cast<int>(i) + 1);
         slot.layout = LayoutOf(slot.kind);
         const int rows = std::clamp(c.rows, 1, slot.layout.rows);
         maxRows = std::max(maxRows, rows);

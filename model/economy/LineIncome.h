@@ -27,7 +27,8 @@ struct CarriageInput {
 };
 
 struct LineInput {
-    int line = 1;
+    // The station layout the line is shown with (its map row's "Factory_N_1": N).
+    int layout = 1;
     // The train's speed from the line's research.
     float conveyorMul = 1.0f;
     std::array<CarriageInput, 10> carriages{};
@@ -54,6 +55,9 @@ inline constexpr double kSpeedBoostFareMul = 1.5;
 // The conditions of this moment: the speed boost, the crew member and the timed boosts.
 IncomeConditions CurrentIncomeConditions();
 LineInput LineInputOf(const FactoryInfo& line);
+// The station layout of a line: the N of its map row's scene object "Factory_N_1", or the
+// first layout when the row is missing or names something else (the scene shows that one).
+int StationLayoutOf(int lineId);
 LineIncome CountLineIncome(const LineInput& line, const IncomeConditions& when);
 LineIncome CountLineIncome(const FactoryInfo& line, const IncomeConditions& when);
 

@@ -57,8 +57,9 @@ inline constexpr CarriageLayout LayoutOf(CarriageKind kind) {
     return {4, 4, false};
 }
 
-// Every line opens with plain seats; the later slots take turns through the other kinds,
-// shifted per line so that no two lines look the same. `slot` is 1 to 10.
+// Every layout opens with plain seats; the later slots take turns through the other kinds,
+// shifted per layout so that no two look the same. `line` is the station layout (the N of a
+// line template "Factory_N_1"), `slot` 1 to 10.
 inline constexpr CarriageKind KindOf(int line, int slot) {
     constexpr CarriageKind kCycle[] = {
         CarriageKind::Restaurant, CarriageKind::Seat,    CarriageKind::Lavatory,

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kMaxLevel = 25;
 // Seconds of income the player is ready to save for the next permit.
-constexpr double kSaveForPermit = 60.0;
 
 double LevelTerm(int level) { return 7.0 * (level - 1) + 10.0; }
 
@@ -135,7 +134,8 @@ void SimplePlayer::AddLineCandidates(int line, Purchase& best) const {
                 ValuePerCost(AddedIncome(*floor, [&](CarriageInput& c) { c.gain = next; }), p.cost);
             Consider(best, p);
         }
-        const int rows = station::LayoutOf(station::KindOf(line, floor->GetFloorID())).rows;
+        const int rows =
+            station::LayoutOf(station::KindOf(StationLayoutOf(line), floor->GetFloorID())).rows;
         if (floor->SitCount() < rows && !floor->Building()) {
             Purchase p;
             p.kind = Purchase::Kind::Seat;
@@ -198,16 +198,17 @@ void SimplePlayer::AddResearchCandidates(Purchase& best) const {
 Purchase SimplePlayer::Choose() const {
     FactoryMgr& factories = FactoryMgr::Instance();
     const int line = factories.CurFactoryID();
-    // A permit counts down in real time whatever else is bought: the player saves for the next
-    // one when a short while of income pays for it, and starts it the moment it can.
+    // A permit counts down in real time whatever else is bought: the player starts the next
+    // one the moment it can pay for it, and pays the second time as soon as it has ended.
     if (FactoryInfo* info = factories.GetFacotryInfoFromID(line)) {
         FloorInfo* next = info->GetLastFloor(false);
-        const double income = factories.FactorysPerSecondIncome;
-        const double missing =
-            next != nullptr ? next->GetUnlockCost() - CurrencyMgr::Instance().Gold() : 0.0;
-        if (next != nullptr && next->State == FloorState::Lock && next->TotalUnlockTime > 0.0f &&
-            next->Level() <= kMaxLevel - 1 &&
-            (missing <= 0.0 || (income > 0.0 && missing / income <= kSaveForPermit))) {
+        const bool starts =
+            next != nullptr && next->State == FloorState::Lock && next->TotalUnlockTime > 0.0f;
+        const bool ends =
+            next != nullptr &&
+            (next->State == FloorState::CompleteCutDown ||
+             (next->State == FloorState::WaitCutDown && next->GetUnlockTimeProgress() >= 1.0f));
+        if ((starts || ends) && next->CanUnlock()) {
             const Purchase permit = UnlockCandidate(*next, line);
             if (permit.kind == Purchase::Kind::Unlock) return permit;
         }

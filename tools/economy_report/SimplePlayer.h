@@ -2,8 +2,8 @@
 // best income per cost (unlocks, permits, upgrades, seat rows, cash research), as the line's
 // income works it out from the cycle of its station, measured as the seconds
 // until the purchase has paid for itself, the wait to afford it included. Once every carriage
-// of its line runs it also weighs the next line's first carriage and moves on with it. It saves
-// for the next permit when a minute of income pays for it and starts it at once. It never
+// of its line runs it also weighs the next line's first carriage and moves on with it. It starts
+// the next permit, and pays for it again once it has ended, as soon as it can. It never
 // watches an advert or spends diamonds; the session rebuilds every carriage as soon as it can.
 #pragma once
 
