@@ -32,7 +32,9 @@ public:
     static int width() { return s_width; }
     static int height() { return s_height; }
     static void SetSize(int width, int height);
-    // The area free of notches and rounded corners; the whole screen unless set.
+    // The area free of notches and rounded corners; the whole screen unless set. It is kept as
+    // its distances from the four edges, so a resized window keeps its edges clear; a size
+    // those distances no longer fit drops it with a log line.
     static ScreenRect SafeArea();
     static void SetSafeArea(ScreenRect area);
     static void ClearSafeArea() { s_hasSafeArea = false; }
@@ -56,7 +58,8 @@ private:
     static inline int s_height = 960;
     static inline bool s_hasSafeArea = false;
     static inline bool s_fullscreen = false;
-    static inline ScreenRect s_safeArea{};
+    // Left, bottom, right and top insets of the safe area, in pixels.
+    static inline float s_insets[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -47,8 +47,12 @@ void SafeAreaAdapter::Start() {
 
 void SafeAreaAdapter::Update() {
     if (!adaptOnOrientationChange) return;
+    // A desktop window is resized without turning: the anchors are fractions of the screen,
+    // so the same pixel insets need new ones.
     const engine::ScreenOrientation now = engine::Display::Orientation();
-    if (now == lastOrientation) return;
+    const bool resized =
+        engine::Display::width() != lastWidth || engine::Display::height() != lastHeight;
+    if (now == lastOrientation && !resized) return;
     lastOrientation = now;
     ApplySafeArea();
 }
@@ -57,10 +61,15 @@ void SafeAreaAdapter::ApplySafeArea() {
     engine::RectTransform* rt = rectTransform.get();
     if (!rt) return;
     const engine::ScreenRect area = engine::Display::SafeArea();
-    if (area == lastSafeArea) return;
+    if (area == lastSafeArea && engine::Display::width() == lastWidth &&
+        engine::Display::height() == lastHeight) {
+        return;
+    }
     lastSafeArea = area;
-    const float w = static_cast<float>(engine::Display::width());
-    const float h = static_cast<float>(engine::Display::height());
+    lastWidth = engine::Display::width();
+    lastHeight = engine::Display::height();
+    const float w = static_cast<float>(lastWidth);
+    const float h = static_cast<float>(lastHeight);
     float left = area.x, bottom = area.y;
     float right = w - (area.x + area.width), top = h - (area.y + area.height);
     switch (safeAreaType) {

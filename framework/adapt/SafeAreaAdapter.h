@@ -29,6 +29,8 @@ public:
     engine::Weak<engine::RectTransform> rectTransform;
     engine::ScreenRect lastSafeArea{};
     engine::ScreenOrientation lastOrientation = engine::ScreenOrientation::Portrait;
+    // The screen size the anchors were worked out for: they are fractions of it.
+    int lastWidth = 0, lastHeight = 0;
 
     SafeAreaAdapter() = default;
     // A clone finds its own rectangle when it starts.

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Display.h"
 #include "engine/resources/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/window/VelmoGraphicRaycaster.h"
@@ -67,7 +68,7 @@ void UIRootTwoD::SetUiScale(float scale) {
 }
 
 float UIRootTwoD::FitScale(const engine::UiRect& bounds, engine::Vec2 pivot, float current,
-                           engine::Vec2 size, float margin) {
+                           const engine::UiRect& area, float margin) {
     if (current <= 0 || bounds.width() <= 0 || bounds.height() <= 0) return 1.0f;
     float fit = 1.0f;
     // Each side's reach from the pivot at scale 1, against the room on that side.
@@ -75,17 +76,21 @@ float UIRootTwoD::FitScale(const engine::UiRect& bounds, engine::Vec2 pivot, flo
         reach /= current;
         if (reach > 0.5f) fit = std::min(fit, std::max(room, 0.0f) / reach);
     };
-    side(pivot.x - bounds.xMin, pivot.x - margin);
-    side(bounds.xMax - pivot.x, size.x - margin - pivot.x);
-    side(pivot.y - bounds.yMin, pivot.y - margin);
-    side(bounds.yMax - pivot.y, size.y - margin - pivot.y);
+    side(pivot.x - bounds.xMin, pivot.x - area.xMin - margin);
+    side(bounds.xMax - pivot.x, area.xMax - margin - pivot.x);
+    side(pivot.y - bounds.yMin, pivot.y - area.yMin - margin);
+    side(bounds.yMax - pivot.y, area.yMax - margin - pivot.y);
     return std::max(fit, 0.1f);
 }
 
 void UIRootTwoD::FitWindows() {
     for (engine::Canvas* canvas : {modalCanvas, tipCanvas}) {
         if (!canvas || !canvas->isActiveAndEnabled()) continue;
-        const engine::Vec2 size = canvas->size();
+        // Windows keep out of notches and system bars as the HUD's bars do.
+        const engine::ScreenRect safe = engine::Display::SafeArea();
+        const float px = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1.0f;
+        const engine::UiRect area{safe.x / px, safe.y / px, (safe.x + safe.width) / px,
+                                  (safe.y + safe.height) / px};
         for (engine::Transform* window : canvas->transform().children()) {
             if (!window->gameObject().activeInHierarchy()) continue;
             engine::Transform* root = window->Find("Root");
@@ -93,35 +98,51 @@ void UIRootTwoD::FitWindows() {
                 root ? root->gameObject().GetComponent<engine::RectTransform>() : nullptr;
             if (!rootRt || !root->gameObject().activeSelf()) continue;
             // The window's panels: its Root when it has a size of its own, and Root's direct
-            // children of a fixed size (full-screen dimmers and overlays are left out).
-            engine::UiRect bounds;
-            bool any = false;
-            const auto add = [&](const engine::RectTransform& rt) {
+            // children of a fixed size (full-screen dimmers and overlays are left out). The
+            // buttons on their edges (a close button half over the corner) need only be on the
+            // screen, without the margin.
+            engine::UiRect bounds, edges;
+            bool any = false, anyEdge = false;
+            const auto add = [&](const engine::RectTransform& rt, engine::UiRect& into,
+                                 bool& seen) {
                 const bool fixed = rt.anchorMin == rt.anchorMax;
                 const bool panelSized =
                     rt.sizeDelta.x <= 2 * kReferenceWidth && rt.sizeDelta.y <= 2 * kReferenceHeight;
                 if (!fixed || !panelSized) return;
                 const engine::UiRect& r = rt.worldRect();
                 if (r.width() <= 0 || r.height() <= 0) return;  // not laid out yet
-                if (!any) {
-                    bounds = r;
+                if (!seen) {
+                    into = r;
                 } else {
-                    bounds = {std::min(bounds.xMin, r.xMin), std::min(bounds.yMin, r.yMin),
-                              std::max(bounds.xMax, r.xMax), std::max(bounds.yMax, r.yMax)};
+                    into = {std::min(into.xMin, r.xMin), std::min(into.yMin, r.yMin),
+                            std::max(into.xMax, r.xMax), std::max(into.yMax, r.yMax)};
                 }
-                any = true;
+                seen = true;
             };
-            add(*rootRt);
+            add(*rootRt, bounds, any);
             for (engine::Transform* child : root->children()) {
                 if (!child->gameObject().activeSelf()) continue;
-                if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) add(*rt);
+                if (auto* rt = child->gameObject().GetComponent<engine::RectTransform>()) {
+                    add(*rt, bounds, any);
+                }
+                for (engine::Transform* part : child->children()) {
+                    if (!part->gameObject().activeSelf() ||
+                        !part->gameObject().GetComponent<engine::Button>()) {
+                        continue;
+                    }
+                    if (auto* rt = part->gameObject().GetComponent<engine::RectTransform>()) {
+                        add(*rt, edges, anyEdge);
+                    }
+                }
             }
             if (!any) continue;
             // Measured as laid out: the window's opening scale and Root's fit divide out.
             const float laidOut = rootRt->worldScale().x;
             const float own = root->localScale.x;
             if (laidOut <= 0 || own <= 0) continue;
-            const float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, size, kWindowMargin);
+            float fit = FitScale(bounds, rootRt->worldPivot(), laidOut, area, kWindowMargin);
+            if (anyEdge)
+                fit = std::min(fit, FitScale(edges, rootRt->worldPivot(), laidOut, area, 0));
             if (std::fabs(fit - own) > 0.001f) root->localScale = {fit, fit, 1.0f};
         }
     }

@@ -47,9 +47,9 @@ public:
     // screen (a scale on its "Root"), and lets it grow back to 1 when there is room again.
     void FitWindows();
     // The scale that fits panels spanning `bounds` (canvas units, as laid out at `current`
-    // scale around `pivot`) into a canvas of `size`; 1 at most.
+    // scale around `pivot`) into `area` of the canvas (its safe area); 1 at most.
     static float FitScale(const engine::UiRect& bounds, engine::Vec2 pivot, float current,
-                          engine::Vec2 size, float margin);
+                          const engine::UiRect& area, float margin);
 
     void LateUpdate() override;
 

@@ -15,6 +15,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/TextMetrics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -226,6 +228,93 @@ TEST_F(SafeArea, TheTopAndBottomBarsKeepInsideIt) {
     }
 }
 
+// Where a window's panel and close button are on the screen, y up from the bottom.
+std::vector<Control> WindowParts(const char* name, std::initializer_list<const char*> paths) {
+    std::vector<Control> out;
+    BaseWindow* window = WindowMgr::Instance().GetWindow(name);
+    const engine::Canvas* modal = UIRootTwoD::Instance().modalCanvas;
+    if (!window || !modal) return out;
+    for (const char* path : paths) {
+        const engine::Transform* t = window->transform().Find(path);
+        if (!t) continue;
+        if (const auto* rt = t->gameObject().GetComponent<engine::RectTransform>()) {
+            out.push_back({std::string(name) + "/" + path, t, OnScreen(*rt, *modal)});
+        }
+    }
+    return out;
+}
+
+bool InsideArea(const engine::UiRect& r, const engine::ScreenRect& area) {
+    return r.xMin >= area.x - 0.5f && r.yMin >= area.y - 0.5f &&
+           r.xMax <= area.x + area.width + 0.5f && r.yMax <= area.y + area.height + 0.5f;
+}
+
+// Windows over the HUD keep out of the notch and the system bars too: shrunk to the safe
+// area, their close button inside it and taken where it is drawn.
+TEST_F(SafeArea, WindowsKeepInsideItWithTheirCloseButtons) {
+    struct Case {
+        ScreenSize size;
+        engine::ScreenRect safe;
+    } cases[] = {{{540, 960}, {0, 60, 540, 840}}, {{1366, 768}, {80, 40, 1206, 688}}};
+    for (const Case& c : cases) {
+        for (const char* name : {"SettingWindow", "UpgradeWindow"}) {
+            engine::Display::SetSize(c.size.width, c.size.height);
+            engine::Display::SetSafeArea(c.safe);
+            BootStation(6);
+            SettingsMgr::Instance().SetUiScale(150);
+            WindowMgr::Instance().OpenWindow(name);
+            host->RunSeconds(1);
+            const std::vector<Control> parts = WindowParts(name, {"Root/BG", "Root/BG/btnClose"});
+            ASSERT_EQ(parts.size(), 2u) << name;
+            for (const Control& part : parts) {
+                const engine::UiRect& r = part.rect;
+                EXPECT_TRUE(InsideArea(r, c.safe))
+                    << ScreenName(c.size) << " " << part.name << " at " << r.xMin << "," << r.yMin
+                    << " - " << r.xMax << "," << r.yMax;
+            }
+            ASSERT_EQ(
+                RunScript("tap-on Win_" + std::string(name) + "/Root/BG/btnClose\nadvance 30\n"),
+                "");
+            const std::vector<std::string> open = WindowMgr::Instance().OpenWindowNames();
+            EXPECT_EQ(std::find(open.begin(), open.end(), name), open.end())
+                << ScreenName(c.size) << " " << name << " stays open";
+            host.reset();
+            engine::Display::Reset();
+        }
+    }
+}
+
+// A safe area given in pixels keeps its distances from the edges when a desktop window is
+// resized; a window too small for them drops it with a log line and uses the whole window.
+TEST_F(SafeArea, AResizedWindowKeepsTheSameInsets) {
+    engine::Display::SetSize(1280, 720);
+    engine::Display::SetSafeArea({60, 30, 1160, 660});  // 60 left and right, 30 top and bottom
+    BootStation(6);
+    host->RunSeconds(1);
+    struct Size {
+        int width, height;
+    } sizes[] = {{1366, 768}, {1920, 1080}, {540, 960}};
+    for (const Size& size : sizes) {
+        engine::Display::SetSize(size.width, size.height);
+        host->RunSeconds(0.5);
+        const engine::ScreenRect expected{60, 30, size.width - 120.0f, size.height - 60.0f};
+        EXPECT_EQ(engine::Display::SafeArea(), expected);
+        for (const Control& control : HudControls()) {
+            EXPECT_TRUE(InsideArea(control.rect, expected))
+                << size.width << "x" << size.height << " " << control.name << " at "
+                << control.rect.xMin << "," << control.rect.yMin << " - " << control.rect.xMax
+                << "," << control.rect.yMax;
+        }
+    }
+    engine::LogCapture log;
+    engine::Display::SetSize(100, 50);
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Warning,
+                "The safe area no longer fits the window (100x50); the whole window is used"));
+    EXPECT_EQ(engine::Display::SafeArea(), (engine::ScreenRect{0, 0, 100, 50}));
+    host->RunSeconds(0.2);  // the bars follow without harm
+}
+
 class InterfaceSize : public StationFixture {
 protected:
     void TearDown() override {
@@ -276,7 +365,7 @@ dump ui Win_SettingWindow/Root/BG/Layout/Display
 expect ui.Win_SettingWindow/Root/BG/Layout/Display.txtScale.text 120%
 dump prefs
 expect prefs.UiScale.value 120
-tap-on Win_SettingWindow/Root/BG/Layout/Display/btnFullscreen
+tap-on Win_SettingWindow/Root/BG/Layout/Screen/btnFullscreen
 advance 2
 )";
     ASSERT_EQ(RunScript(taps), "");
@@ -286,13 +375,80 @@ advance 2
     for (int i = 0; i < 4; ++i) {
         down += "tap-on Win_SettingWindow/Root/BG/Layout/Display/btnSmaller\nadvance 2\n";
     }
-    ASSERT_EQ(RunScript(down + "tap-on Win_SettingWindow/Root/BG/Layout/Display/btnFullscreen\n"),
+    ASSERT_EQ(RunScript(down + "tap-on Win_SettingWindow/Root/BG/Layout/Screen/btnFullscreen\n"),
               "");
     EXPECT_EQ(SettingsMgr::Instance().UiScale(), 80);
     EXPECT_FALSE(engine::Display::Fullscreen());
     // At the smallest size the "-" button is greyed out: a tap on it does nothing.
     ASSERT_EQ(RunScript("tap-on Win_SettingWindow/Root/BG/Layout/Display/btnSmaller\n"), "");
     EXPECT_EQ(SettingsMgr::Instance().UiScale(), 80);
+}
+
+// The full-screen switch has a row of its own under the interface size: clear of the "-", the
+// figure and "+", inside the panel and the screen, its label at its own size (not shrunk) in
+// the longest languages, and a tap on it switches.
+TEST_F(InterfaceSize, TheFullScreenSwitchHasItsOwnRowInTheLongestLanguages) {
+    struct Case {
+        ScreenSize size;
+        int uiScale;
+    } cases[] = {{{540, 960}, 100}, {{1366, 768}, 100}, {{1366, 768}, 150}};
+    for (const char* language : {"en", "de", "ru"}) {
+        for (const Case& c : cases) {
+            const std::string name = std::string(language) + " " + ScreenName(c.size) + " " +
+                                     std::to_string(c.uiScale) + "%";
+            engine::Display::SetSize(c.size.width, c.size.height);
+            GameConfig config;
+            config.seed = 5;
+            config.language = language;
+            BootToMain(config);
+            SettingsMgr::Instance().SetUiScale(c.uiScale);
+            ASSERT_EQ(RunScript("open SettingWindow\nadvance 40\n"), "") << name;
+            BaseWindow* window = WindowMgr::Instance().GetWindow("SettingWindow");
+            ASSERT_NE(window, nullptr) << name;
+            const engine::Canvas* modal = UIRootTwoD::Instance().modalCanvas;
+            auto rectOf = [&](const char* path) {
+                const engine::Transform* t = window->transform().Find(path);
+                EXPECT_NE(t, nullptr) << name << " " << path;
+                return t ? OnScreen(*t->gameObject().GetComponent<engine::RectTransform>(), *modal)
+                         : engine::UiRect{};
+            };
+            const engine::UiRect button = rectOf("Root/BG/Layout/Screen/btnFullscreen");
+            const engine::UiRect panel = rectOf("Root/BG");
+            EXPECT_TRUE(
+                Inside(button, static_cast<float>(c.size.width), static_cast<float>(c.size.height)))
+                << name;
+            EXPECT_TRUE(button.xMin >= panel.xMin && button.xMax <= panel.xMax &&
+                        button.yMin >= panel.yMin && button.yMax <= panel.yMax)
+                << name << ": outside the panel";
+            for (const char* other :
+                 {"Root/BG/Layout/Display/btnSmaller", "Root/BG/Layout/Display/txtScale",
+                  "Root/BG/Layout/Display/btnLarger"}) {
+                EXPECT_LT(button.yMax, rectOf(other).yMin) << name << ": not below " << other;
+            }
+            const engine::Transform* label =
+                window->transform().Find("Root/BG/Layout/Screen/btnFullscreen/Face/Text");
+            ASSERT_NE(label, nullptr);
+            const auto* text = label->gameObject().GetComponent<engine::Text>();
+            ASSERT_NE(text, nullptr);
+            if (engine::TextMetrics::Available()) {
+                const engine::CanvasPixels px = text->canvas()->Pixels();
+                engine::DrawList list;
+                text->Emit(list, px);
+                ASSERT_FALSE(list.cmds.empty()) << name;
+                const float authored =
+                    text->fontSize * px.scale * text->rectTransform()->worldScale().y;
+                EXPECT_GE(list.cmds.back().fontPixels, authored - 0.5f)
+                    << name << ": \"" << text->text << "\" shrunk to fit";
+            }
+            ASSERT_EQ(RunScript("tap-on Win_SettingWindow/Root/BG/Layout/Screen/btnFullscreen\n"
+                                "advance 2\n"),
+                      "")
+                << name;
+            EXPECT_TRUE(engine::Display::Fullscreen()) << name;
+            host.reset();
+            engine::Display::Reset();
+        }
+    }
 }
 
 TEST_F(InterfaceSize, AStoredSizeOutOfRangeFallsBackWithALogLine) {

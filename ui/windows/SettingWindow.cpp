@@ -73,7 +73,7 @@ void SettingWindow::InitCtrl() {
     volume_.Bind(transform());
     btnSmaller = Child<engine::Button>("Root/BG/Layout/Display/btnSmaller");
     btnLarger = Child<engine::Button>("Root/BG/Layout/Display/btnLarger");
-    btnFullscreen = Child<engine::Button>("Root/BG/Layout/Display/btnFullscreen");
+    btnFullscreen = Child<engine::Button>("Root/BG/Layout/Screen/btnFullscreen");
     txtScale = Child<engine::Text>("Root/BG/Layout/Display/txtScale");
     const auto resize = [this, &settings](int32_t step) {
         settings.SetUiScale(settings.UiScale() + step);
