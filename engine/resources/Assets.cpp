@@ -1,7 +1,6 @@
 #include "engine/resources/Assets.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -44,7 +43,14 @@ std::optional<std::string> Assets::ReadText(std::string_view relativePath) {
     if (!std::filesystem::is_regular_file(full, ec)) return std::nullopt;
     std::ifstream in(full, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read into a string sized for the file: growing it byte by byte leaves up to twice the
+    // file's size allocated, and clips keep their bytes for as long as they play.
+    std::string text;
+    if (const auto size = std::filesystem::file_size(full, ec); !ec) text.reserve(size);
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
     if (in.bad()) return std::nullopt;
     return text;
 }
