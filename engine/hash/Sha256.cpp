@@ -1,37 +1,34 @@
 #include "engine/hash/Sha256.h"
 
-#include <openssl/evp.h>
+// The plain SHA-256 calls, not the EVP interface: EVP's first use loads the library's
+// configuration and its algorithm providers, 2 to 3 MB of resident pages for one hash. The
+// plain calls run the same block code with the same processor dispatch.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/sha.h>
 
 #include <fstream>
 
 namespace engine {
 
 struct Sha256::Context {
-    EVP_MD_CTX* md = nullptr;
+    SHA256_CTX sha{};
     bool ok = false;
 };
 
-Sha256::Sha256() : ctx_(new Context) {
-    ctx_->md = EVP_MD_CTX_new();
-    ctx_->ok = ctx_->md && EVP_DigestInit_ex(ctx_->md, EVP_sha256(), nullptr) == 1;
-}
+Sha256::Sha256() : ctx_(new Context) { ctx_->ok = SHA256_Init(&ctx_->sha) == 1; }
 
-Sha256::~Sha256() {
-    if (ctx_->md) EVP_MD_CTX_free(ctx_->md);
-    delete ctx_;
-}
+Sha256::~Sha256() { delete ctx_; }
 
 void Sha256::Update(std::string_view bytes) {
     if (ctx_->ok && !bytes.empty())
-        ctx_->ok = EVP_DigestUpdate(ctx_->md, bytes.data(), bytes.size()) == 1;
+        ctx_->ok = SHA256_Update(&ctx_->sha, bytes.data(), bytes.size()) == 1;
 }
 
 std::string Sha256::HexDigest() {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int size = 0;
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    constexpr unsigned int size = SHA256_DIGEST_LENGTH;
     // A failed library call gives a digest no file has, so a check fails rather than passes.
-    if (!ctx_->ok || EVP_DigestFinal_ex(ctx_->md, digest, &size) != 1 || size != 32)
-        return std::string(64, 'x');
+    if (!ctx_->ok || SHA256_Final(digest, &ctx_->sha) != 1) return std::string(64, 'x');
     ctx_->ok = false;
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out(64, '0');
