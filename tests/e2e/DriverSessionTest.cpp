@@ -58,7 +58,8 @@ TEST_F(DriverSession, AGameRunningUnfocusedIsNotPaidAgainOnReturn) {
     const std::string start =
         "wait main\ngrant cash 20000\nunlock 1\nupgrade 1\nunlock 2\nupgrade 2\nlose-focus\n";
     const std::string back = "dump model\nregain-focus\ndump model\ndump windows\n";
-    const RunResult running = Run(start + "advance 600s\n" + back, {"--seed", "1"});
+    // Just past the 300 s from which a return opens the offline window.
+    const RunResult running = Run(start + "advance 310s\n" + back, {"--seed", "1"});
     ASSERT_EQ(running.exitCode, 0) << running.output << running.log;
     EXPECT_EQ(At(running.Line(11), "/model/currencies/cash"),
               At(running.Line(9), "/model/currencies/cash"))
