@@ -30,6 +30,21 @@ std::string RoughSpan(int64_t seconds) {
     return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
 }
 
+SaveNotice RestoredTip(int64_t seconds) {
+    SaveNotice notice;
+    if (seconds < 60) {
+        notice.tip = "Restored backup: {0} s lost";
+        notice.tipArgs = {seconds};
+    } else if (seconds < 3600) {
+        notice.tip = "Restored backup: {0} min lost";
+        notice.tipArgs = {seconds / 60};
+    } else {
+        notice.tip = "Restored backup: {0} h {1} min lost";
+        notice.tipArgs = {seconds / 3600, seconds / 60 % 60};
+    }
+    return notice;
+}
+
 SaveNotice OpenNotice(const engine::PrefOpenReport& report) {
     switch (report.state) {
         case State::Ok:
@@ -42,10 +57,14 @@ SaveNotice OpenNotice(const engine::PrefOpenReport& report) {
                         "Your save was damaged and has been restored from the backup of " +
                             UtcText(report.backupTime) + "; what was played after that is lost."};
             }
-            return {"Restored backup: " + RoughSpan(report.lostSeconds) + " lost",
-                    "Your save was damaged and has been restored from the backup of " +
-                        UtcText(report.backupTime) + "; about " + RoughSpan(report.lostSeconds) +
-                        " of progress before the damage is lost."};
+            {
+                SaveNotice notice = RestoredTip(report.lostSeconds);
+                notice.detail = "Your save was damaged and has been restored from the backup of " +
+                                UtcText(report.backupTime) + "; about " +
+                                RoughSpan(report.lostSeconds) +
+                                " of progress before the damage is lost.";
+                return notice;
+            }
         case State::StartedEmpty:
             return {"Save damaged: starting anew",
                     "Your save was damaged and no good backup was found: the game starts anew. "
@@ -81,7 +100,7 @@ SaveNotice SavingWorksAgainNotice() {
 void ShowSaveNotice(const SaveNotice& notice) {
     engine::Log::Write(notice.problem ? engine::LogLevel::Error : engine::LogLevel::Info,
                        "Save: " + notice.detail);
-    MsgTipWindow::ShowTip(notice.tip);
+    MsgTipWindow::ShowTip(notice.tip, notice.tipArgs);
 }
 
 int64_t WallClockNow() {

@@ -4,16 +4,20 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefBackend.h"
+#include "framework/tools/Format.h"
 
 namespace catline {
 
-// What the player is told: a short line for the message tip, the whole story for the log.
+// What the player is told: a short line for the message tip (a key of the language table and
+// its arguments), the whole story for the log.
 struct SaveNotice {
     std::string tip;
     std::string detail;
     bool problem = true;
+    std::vector<FormatArg> tipArgs = {};
 };
 
 // For what opening the save found; an empty tip when there is nothing to say.
@@ -24,7 +28,9 @@ SaveNotice SavingWorksAgainNotice();
 void ShowSaveNotice(const SaveNotice& notice);
 // Real time in Unix seconds, whatever the game's device clock says (backups are named by it).
 int64_t WallClockNow();
-// "2 h 5 min", "4 min", "30 s": a rough span for the player.
+// "2 h 5 min", "4 min", "30 s": a rough span for the log.
 std::string RoughSpan(int64_t seconds);
+// The restore tip for a loss of `seconds`: its key by the span's unit, with the figures.
+SaveNotice RestoredTip(int64_t seconds);
 
 }  // namespace catline
