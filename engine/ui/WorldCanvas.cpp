@@ -126,8 +126,14 @@ bool WorldCanvas::Project(const Camera* camera, const ScreenProjection& projecti
             c->SetProjection(px, depth, false);
             return false;
         }
-        shift_ =
-            ClearShift(screenRect_, KeepOut(keepOutSource), w, h, std::max(0.0f, screenMargin));
+        std::vector<PixelRect> keepOut = KeepOut(keepOutSource);
+        const float margin = std::max(0.0f, screenMargin);
+        if (!memo_.valid || memo_.rect != screenRect_ || memo_.screenW != w || memo_.screenH != h ||
+            memo_.margin != margin || memo_.keepOut != keepOut) {
+            memo_.shift = ClearShift(screenRect_, keepOut, w, h, margin);
+            memo_ = {true, screenRect_, w, h, margin, std::move(keepOut), memo_.shift};
+        }
+        shift_ = memo_.shift;
         px.originX += shift_.x;
         px.originY += shift_.y;
         screenRect_.x += shift_.x;
@@ -239,7 +245,12 @@ Vec2 WorldCanvas::ClearShift(const PixelRect& rect, const std::vector<PixelRect>
                         bestCover = cover;
                         bestDistance = distance;
                     }
-                    if (cover > 0 && next.size() < 256) next.push_back(r);
+                    // A place farther than a clear one found already leads nowhere better;
+                    // the same place reached twice is searched once.
+                    if (cover > 0 && next.size() < 256 && (!clear || distance < bestDistance) &&
+                        std::find(next.begin(), next.end(), r) == next.end()) {
+                        next.push_back(r);
+                    }
                 }
             }
         }

@@ -82,6 +82,15 @@ private:
     mutable Weak<Canvas> canvas_;
     PixelRect screenRect_{};
     Vec2 shift_{};
+    // The last keep-out search and what it was asked: a panel that stands still over
+    // rectangles that stand still gets the same answer without searching again.
+    struct ShiftMemo {
+        bool valid = false;
+        PixelRect rect{};
+        float screenW = 0, screenH = 0, margin = 0;
+        std::vector<PixelRect> keepOut;
+        Vec2 shift{};
+    } memo_;
 };
 
 }  // namespace engine
