@@ -2,7 +2,6 @@
 // labels, icons, bars); a real full line's whole frames with the HUD and with the Research
 // window open; its scene alone at the portrait and a desktop size; its interface alone; and one
 // whole-surface fill, the machine's fill rate, so that the ratios hold on any machine.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/sdl/FillRate.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/resources/Assets.h"
 #include "engine/resources/SpriteAtlas.h"
@@ -165,14 +165,11 @@ BENCHMARK(BM_FrameFullLineModal)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The machine's fill rate: one fill of a whole 540 x 960 surface.
 void BM_FillBaseline(benchmark::State& state) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32);
-    Uint32 colour = 0;
+    engine::FillRate fill(540, 960);
     for (auto _ : state) {
-        SDL_FillRect(s, nullptr, ++colour);
-        benchmark::DoNotOptimize(s->pixels);
+        benchmark::DoNotOptimize(fill.FillOnce());
         benchmark::ClobberMemory();
     }
-    SDL_FreeSurface(s);
 }
 BENCHMARK(BM_FillBaseline)->Unit(benchmark::kMicrosecond);
 
